@@ -1,0 +1,21 @@
+#pragma once
+// The commands of zilvan-cli. Each takes the arguments after its name and
+// returns the exit code: 0 done, 1 the file could not be read or written,
+// 2 wrong usage.
+
+#include <string>
+#include <vector>
+
+using CliArgs = std::vector<std::string>;
+
+struct CliCommand {
+    const char* name;
+    const char* usage;   // the line shown in the usage text
+    int (*run)(const CliArgs& args);
+};
+
+// Every command, in the order the usage text lists them.
+const std::vector<CliCommand>& CliCommands();
+
+// Prints the usage text on standard error and returns 2.
+int UsageError();

@@ -1,0 +1,5 @@
+#pragma once
+// Process-wide values: one per program run.
+
+// Input unit system: 0 gravity units (kg/cm2, t), 1 SI units (N/mm2, kN).
+extern int g_bSIUnit;

@@ -1,0 +1,74 @@
+#pragma once
+// One wall page: inputs, results and the messages of its last calculation.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class CZilvan : public CObject {
+    DECLARE_SERIAL(CZilvan)
+public:
+    CZilvan() = default;
+    void Serialize(CArchive& ar) override;
+
+    // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.
+    void FormatWallBarText();
+
+    // Copies the inputs a newly inserted page takes over from the current one.
+    void InheritInputsFrom(const CZilvan& src);
+
+    std::string m_strMark = "W";
+    std::string m_strConcrete = "Fc210";
+    std::string m_strWallBarMaterial = "SD295";
+    std::string m_strHoopMaterial = "SD295";
+    std::string m_strWallBar1 = "D10";
+    std::string m_strWallBar2;
+    std::string m_strVertBar = "D13";
+    std::string m_strHorzBar = "D13";
+    std::string m_strDiagBar = "D13";
+    std::array<std::string, 2> m_strHoopBar = {"D10", "D10"};
+    double m_dThickness = 150;
+    double m_dLength = 7000;
+    double m_dHeight = 3000;
+    double m_dClearLength = 6500;
+    double m_dClearHeight = 2500;
+    double m_dOpeningWidth = 0;
+    double m_dOpeningHeight = 0;
+    double m_dR1 = 0;
+    double m_dR2 = 0;
+    double m_dR3 = 0;
+    int m_nArrangement = 1;      // 0 single (S), 1 double (D), 2 staggered (T)
+    int m_nWallBarPitch = 200;
+    double m_dPs = 0;
+    double m_dQs = 0;
+    double m_dFactorN = 2.0;
+    double m_dQD = 0;
+    double m_dQ1 = 0;
+    int m_nJudge1 = 0;           // 0 "-", 1 "OK", 2 "NG"
+    std::array<double, 2> m_dColumnB = {500, 500};
+    std::array<double, 2> m_dColumnD = {500, 500};
+    std::array<double, 2> m_dColumnDt = {50, 50};
+    std::array<int, 2> m_nHoopCount = {2, 2};
+    std::array<int, 2> m_nHoopPitch = {100, 100};
+    std::array<double, 2> m_dQc = {0, 0};
+    double m_dQw = 0;
+    double m_dQ2 = 0;
+    int m_nJudge2 = 0;
+    double m_dOpeningWidth2 = 0;
+    double m_dOpeningHeight2 = 0;
+    double m_dTv = 0;
+    double m_dTh = 0;
+    double m_dTd = 0;
+    double m_dAtV = 0;
+    double m_dAtH = 0;
+    double m_dAtD = 0;
+    double m_dAtDPrime = 0;
+    int m_nBarCountV = 0;
+    int m_nBarCountH = 0;
+    int m_nBarCountD = 0;
+    std::string m_strWallBarText;    // derived, never stored
+    std::vector<std::string> m_arrErrors;
+    std::vector<std::string> m_arrWarnings;
+};

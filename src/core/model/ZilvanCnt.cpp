@@ -1,0 +1,65 @@
+#include "model/ZilvanCnt.h"
+
+#include "platform/Archive.h"
+
+IMPLEMENT_SERIAL(CZilvanCnt, 0)
+
+CZilvanCnt::~CZilvanCnt()
+{
+    ClearConcrete();
+    ClearBarRaw();
+    ClearBar();
+    ClearPages();
+}
+
+namespace {
+
+template <class List>
+auto FindByName(const List& list, std::string_view name) -> decltype(list.GetHead())
+{
+    for (auto pos = list.GetHeadPosition(); pos;) {
+        auto* p = List::GetNext(pos);
+        if (p->m_strName == name) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CConcreteRaw* CZilvanCnt::FindConcrete(std::string_view name) const { return FindByName(m_listConcrete, name); }
+CBarRaw* CZilvanCnt::FindBarMaterial(std::string_view name) const { return FindByName(m_listBarRaw, name); }
+CBar* CZilvanCnt::FindBarShape(std::string_view name) const { return FindByName(m_listBar, name); }
+
+void CZilvanCnt::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteWord(static_cast<std::uint16_t>(m_nRateFormula));
+        StoreObjectList(ar, m_listPage);
+        return;
+    }
+    // Files before 1.03 were calculated with r = min(r1, r2).
+    m_nRateFormula = g_strFileVersion >= "1.03" ? ar.ReadWord() : 1;
+    ClearPages();
+    LoadObjectList<CZilvan>(ar, m_listPage);
+}
+
+namespace {
+
+class CZilvanClassRegistry : public CClassRegistry {
+public:
+    const CRuntimeClass* FindClass(std::string_view name) const override
+    {
+        for (const CRuntimeClass* p : {&CZilvan::classInfo, &CZilvanCnt::classInfo, &CConcreteRaw::classInfo,
+                                       &CBarRaw::classInfo, &CBar::classInfo})
+            if (p->m_lpszClassName == name) return p;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+const CClassRegistry& ZilvanClasses()
+{
+    static const CZilvanClassRegistry registry;
+    return registry;
+}

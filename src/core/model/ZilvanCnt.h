@@ -1,0 +1,49 @@
+#pragma once
+// The project container: the three material tables, the wall pages and the
+// choice of the reduction-rate formula.
+
+#include <string_view>
+
+#include "model/Materials.h"
+#include "model/Zilvan.h"
+#include "platform/ObjList.h"
+
+using CConcreteList = CObjList<CConcreteRaw>;
+using CBarRawList = CObjList<CBarRaw>;
+using CBarList = CObjList<CBar>;
+using CPageList = CObjList<CZilvan>;
+using POSITION = CPageList::POSITION;
+
+class CZilvanCnt : public CObject {
+    DECLARE_SERIAL(CZilvanCnt)
+public:
+    CZilvanCnt() = default;
+    ~CZilvanCnt() override;
+
+    // The document's part: the formula, then the counted page list.
+    void Serialize(CArchive& ar) override;
+
+    void ClearConcrete() { m_listConcrete.RemoveAll(); }
+    void ClearBarRaw() { m_listBarRaw.RemoveAll(); }
+    void ClearBar() { m_listBar.RemoveAll(); }
+    void ClearPages() { m_listPage.RemoveAll(); }
+
+    // First record of that exact name, or nullptr.
+    CConcreteRaw* FindConcrete(std::string_view name) const;
+    CBarRaw* FindBarMaterial(std::string_view name) const;
+    CBar* FindBarShape(std::string_view name) const;
+
+    // The calculation of one page (defined with the calculation): 0 when it
+    // ran to its end, 1 when it stopped on errors.
+    int CheckWall(CZilvan& page) const;
+    void CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const;
+
+    int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
+    CConcreteList m_listConcrete;
+    CBarRawList m_listBarRaw;
+    CBarList m_listBar;
+    CPageList m_listPage;
+};
+
+// The five classes the program's files may name.
+const CClassRegistry& ZilvanClasses();

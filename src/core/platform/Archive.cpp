@@ -1,0 +1,287 @@
+#include "platform/Archive.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Cp932.h"
+
+std::string g_strFileVersion;
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 16;
+constexpr std::uint16_t kNullTag = 0x0000;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint32_t kBigClassTag = 0x80000000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::size_t kMaxClassName = 63;
+
+[[noreturn]] void Fail(CArchiveException::Cause cause)
+{
+    throw CArchiveException(cause, "予期しないﾌｧｲﾙ形式です。");
+}
+
+}  // namespace
+
+CArchive::CArchive() : m_mode(store) {}
+
+CArchive::CArchive(std::FILE* fp) : m_mode(store), m_fp(fp) { m_buf.reserve(kChunkSize * 2); }
+
+CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
+    : m_mode(load), m_pRegistry(&registry),
+      m_pCur(reinterpret_cast<const std::uint8_t*>(bytes.data())),
+      m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size())
+{
+    m_arrLoadMap.push_back(nullptr);
+}
+
+CArchive::CArchive(std::FILE* fp, std::uint64_t nFileSize, const CClassRegistry& registry)
+    : m_mode(load), m_pRegistry(&registry), m_fp(fp), m_nFileLeft(nFileSize)
+{
+    m_arrLoadMap.push_back(nullptr);
+}
+
+CArchive::~CArchive() = default;
+
+// ---- storing ----
+
+void CArchive::WriteBytes(const void* p, std::size_t n)
+{
+    m_buf.append(static_cast<const char*>(p), n);
+    if (m_fp && m_buf.size() >= kChunkSize) Flush();
+}
+
+void CArchive::Flush()
+{
+    if (!m_fp || m_buf.empty()) return;
+    std::size_t n = std::fwrite(m_buf.data(), 1, m_buf.size(), m_fp);
+    bool bOk = n == m_buf.size();
+    m_buf.clear();
+    if (!bOk) throw CArchiveException(CArchiveException::writeFault, "ﾌｧｲﾙへの書き込みに失敗しました。");
+}
+
+void CArchive::WriteByte(std::uint8_t b) { WriteBytes(&b, 1); }
+
+void CArchive::WriteWord(std::uint16_t w)
+{
+    std::uint8_t b[2] = {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 8)};
+    WriteBytes(b, 2);
+}
+
+void CArchive::WriteDWord(std::uint32_t dw)
+{
+    std::uint8_t b[4];
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(dw >> (8 * i));
+    WriteBytes(b, 4);
+}
+
+void CArchive::WriteDouble(double d)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &d, 8);
+    std::uint8_t b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(u >> (8 * i));
+    WriteBytes(b, 8);
+}
+
+void CArchive::WriteString(std::string_view utf8)
+{
+    std::string bytes;
+    if (!cp932::FromUtf8(utf8, bytes)) {
+        throw CArchiveException(CArchiveException::notEncodable,
+                                "「" + std::string(utf8) + "」にはﾌｧｲﾙに保存できない文字が含まれています。");
+    }
+    std::size_t n = bytes.size();
+    if (n < 0xFF) {
+        WriteByte(static_cast<std::uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        WriteByte(0xFF);
+        WriteWord(static_cast<std::uint16_t>(n));
+    } else {
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteDWord(static_cast<std::uint32_t>(n));
+    }
+    WriteBytes(bytes.data(), n);
+}
+
+void CArchive::WriteCount(std::uint64_t n)
+{
+    if (n < 0xFFFF) {
+        WriteWord(static_cast<std::uint16_t>(n));
+    } else {
+        WriteWord(0xFFFF);
+        WriteDWord(static_cast<std::uint32_t>(n));
+    }
+}
+
+void CArchive::WriteNullObject() { WriteWord(kNullTag); }
+
+void CArchive::WriteObject(const CObject& obj)
+{
+    const CRuntimeClass* pClass = obj.GetRuntimeClass();
+    auto it = m_mapClassIndex.find(pClass);
+    if (it == m_mapClassIndex.end()) {
+        WriteWord(kNewClassTag);
+        WriteWord(pClass->m_wSchema);
+        WriteWord(static_cast<std::uint16_t>(pClass->m_lpszClassName.size()));
+        WriteBytes(pClass->m_lpszClassName.data(), pClass->m_lpszClassName.size());
+        m_mapClassIndex.emplace(pClass, ++m_nMapCount);
+    } else if (it->second < kBigObjectTag) {
+        WriteWord(static_cast<std::uint16_t>(kClassTag | it->second));
+    } else {
+        WriteWord(kBigObjectTag);
+        WriteDWord(kBigClassTag | it->second);
+    }
+    ++m_nMapCount;  // the object's own index
+    const_cast<CObject&>(obj).Serialize(*this);
+}
+
+// ---- loading ----
+
+std::uint64_t CArchive::BytesLeft() const
+{
+    return static_cast<std::uint64_t>(m_pEnd - m_pCur) + m_nFileLeft;
+}
+
+void CArchive::Need(std::size_t n)
+{
+    std::size_t nHave = static_cast<std::size_t>(m_pEnd - m_pCur);
+    if (nHave >= n) return;
+    if (BytesLeft() < n) Fail(CArchiveException::endOfFile);
+    // Keep the unread bytes, then fill the chunk from the file.
+    std::size_t nWant = std::max(n, kChunkSize);
+    std::vector<std::uint8_t> next(std::min<std::uint64_t>(nWant, BytesLeft()));
+    std::memcpy(next.data(), m_pCur, nHave);
+    std::size_t nRead = static_cast<std::size_t>(next.size() - nHave);
+    if (std::fread(next.data() + nHave, 1, nRead, m_fp) != nRead) Fail(CArchiveException::endOfFile);
+    m_nFileLeft -= nRead;
+    m_chunk.swap(next);
+    m_pCur = m_chunk.data();
+    m_pEnd = m_pCur + m_chunk.size();
+}
+
+void CArchive::ReadBytes(void* p, std::size_t n)
+{
+    Need(n);
+    std::memcpy(p, m_pCur, n);
+    m_pCur += n;
+}
+
+std::uint8_t CArchive::ReadByte()
+{
+    Need(1);
+    return *m_pCur++;
+}
+
+std::uint16_t CArchive::ReadWord()
+{
+    Need(2);
+    std::uint16_t w = static_cast<std::uint16_t>(m_pCur[0] | (m_pCur[1] << 8));
+    m_pCur += 2;
+    return w;
+}
+
+std::uint32_t CArchive::ReadDWord()
+{
+    Need(4);
+    std::uint32_t dw = 0;
+    for (int i = 3; i >= 0; --i) dw = (dw << 8) | m_pCur[i];
+    m_pCur += 4;
+    return dw;
+}
+
+double CArchive::ReadDouble()
+{
+    Need(8);
+    std::uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = (u << 8) | m_pCur[i];
+    m_pCur += 8;
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+}
+
+// A length prefix; bWide tells whether the wide marker came first.
+std::uint64_t CArchive::ReadStringLength(bool& bWide)
+{
+    bWide = false;
+    for (;;) {
+        std::uint8_t b = ReadByte();
+        if (b < 0xFF) return b;
+        std::uint16_t w = ReadWord();
+        if (w == 0xFFFE) {
+            if (bWide) Fail(CArchiveException::badFormat);
+            bWide = true;
+            continue;
+        }
+        if (w < 0xFFFF) return w;
+        return ReadDWord();
+    }
+}
+
+std::string CArchive::ReadString()
+{
+    bool bWide;
+    std::uint64_t n = ReadStringLength(bWide);
+    std::uint64_t nBytes = bWide ? 2 * n : n;
+    if (nBytes > BytesLeft()) Fail(CArchiveException::endOfFile);
+    std::size_t len = static_cast<std::size_t>(nBytes);
+    Need(len);
+    std::string_view raw(reinterpret_cast<const char*>(m_pCur), len);
+    std::string s = bWide ? cp932::WideToUtf8(raw) : cp932::ToUtf8(raw);
+    m_pCur += len;
+    return s;
+}
+
+std::uint64_t CArchive::ReadCount()
+{
+    std::uint64_t n = ReadWord();
+    if (n == 0xFFFF) n = ReadDWord();
+    // Every element takes at least one byte: a larger count cannot be real.
+    if (n > BytesLeft()) Fail(CArchiveException::endOfFile);
+    return n;
+}
+
+CArchive::Tag CArchive::ReadTag()
+{
+    std::uint16_t w = ReadWord();
+    if (w == kNewClassTag) return {true, true, 0};
+    if (w == kBigObjectTag) {
+        std::uint32_t dw = ReadDWord();
+        return {(dw & kBigClassTag) != 0, false, dw & ~kBigClassTag};
+    }
+    return {(w & kClassTag) != 0, false, static_cast<std::uint32_t>(w & ~kClassTag)};
+}
+
+std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass& expected)
+{
+    Tag tag = ReadTag();
+    const CRuntimeClass* pClass = nullptr;
+    if (!tag.bClass) {
+        // A null tag or a reference to an object read before: no new object.
+        if (tag.nIndex >= m_arrLoadMap.size()) Fail(CArchiveException::badIndex);
+        Fail(CArchiveException::badObject);
+    }
+    if (tag.bNewClass) {
+        std::uint16_t wSchema = ReadWord();
+        std::uint16_t nLen = ReadWord();
+        if (nLen > kMaxClassName) Fail(CArchiveException::badClass);
+        char name[kMaxClassName];
+        ReadBytes(name, nLen);
+        pClass = m_pRegistry->FindClass(std::string_view(name, nLen));
+        if (!pClass) Fail(CArchiveException::badClass);
+        if (pClass->m_wSchema != wSchema) Fail(CArchiveException::badSchema);
+        m_arrLoadMap.push_back(pClass);
+    } else {
+        if (tag.nIndex == 0 || tag.nIndex >= m_arrLoadMap.size() || !m_arrLoadMap[tag.nIndex])
+            Fail(CArchiveException::badIndex);
+        pClass = m_arrLoadMap[tag.nIndex];
+    }
+    if (pClass != &expected) Fail(CArchiveException::badObject);
+    std::unique_ptr<CObject> pObj = pClass->m_pfnCreateObject();
+    m_arrLoadMap.push_back(nullptr);  // the object's own index
+    pObj->Serialize(*this);
+    return pObj;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The object archive every binary file of the program is written in:
+// little-endian primitives, length-prefixed cp932 strings, counts, and
+// objects tagged with their class name and schema (one map per file).
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Object.h"
+
+// The version text of the document or default file being read; the record
+// serializers compare it byte-wise with the version that added a field.
+extern std::string g_strFileVersion;
+
+// A read or write that cannot go on.
+class CArchiveException : public std::runtime_error {
+public:
+    enum Cause {
+        endOfFile,      // read past the end (or a length larger than what is left)
+        badIndex,       // a tag referring to an index not yet assigned
+        badClass,       // a class that is none of the program's, or a name too long
+        badSchema,      // a known class with another schema
+        badObject,      // a null tag, a reference, or another class inside a list
+        badFormat,      // any other unexpected layout (a wide marker after a wide marker)
+        notEncodable,   // a text with no cp932 form, refused on writing
+        writeFault,     // the file could not be written
+    };
+    CArchiveException(Cause cause, std::string what)
+        : std::runtime_error(std::move(what)), m_cause(cause) {}
+    Cause m_cause;
+};
+
+class CArchive {
+public:
+    enum Mode { store, load };
+
+    // Storing into memory; Bytes() gives the result.
+    CArchive();
+    // Storing into an open file (buffered; Flush() or Close() writes the rest).
+    explicit CArchive(std::FILE* fp);
+    // Loading from bytes in memory (not copied: they must outlive the archive).
+    CArchive(std::string_view bytes, const CClassRegistry& registry);
+    // Loading from an open file of known size, in chunks.
+    CArchive(std::FILE* fp, std::uint64_t nFileSize, const CClassRegistry& registry);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+    ~CArchive();
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+
+    // Storing.
+    void WriteByte(std::uint8_t b);
+    void WriteWord(std::uint16_t w);
+    void WriteDWord(std::uint32_t dw);
+    void WriteDouble(double d);
+    void WriteString(std::string_view utf8);  // throws notEncodable
+    void WriteCount(std::uint64_t n);
+    void WriteObject(const CObject& obj);      // tag, class when new, body
+    void WriteNullObject();
+    void Flush();                              // writes buffered bytes to the file
+    const std::string& Bytes() const { return m_buf; }
+
+    // Loading.
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDWord();
+    double ReadDouble();
+    std::string ReadString();                  // UTF-8
+    std::uint64_t ReadCount();
+    // Reads a new object that must be of class expected (a null tag, a
+    // reference or another class throws badObject).
+    std::unique_ptr<CObject> ReadNewObject(const CRuntimeClass& expected);
+    std::uint64_t BytesLeft() const;
+
+    // Integer fields travel as their low 16 bits, read back unsigned.
+    void WordField(int& n) { if (IsStoring()) WriteWord(static_cast<std::uint16_t>(n)); else n = ReadWord(); }
+    void DoubleField(double& d) { if (IsStoring()) WriteDouble(d); else d = ReadDouble(); }
+    void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
+
+private:
+    void Need(std::size_t n);     // ensures n bytes are buffered, or throws endOfFile
+    void ReadBytes(void* p, std::size_t n);
+    void WriteBytes(const void* p, std::size_t n);
+    std::uint64_t ReadStringLength(bool& bWide);
+    struct Tag {
+        bool bClass;       // a class (reference or new) rather than an object
+        bool bNewClass;    // the class itself follows
+        std::uint32_t nIndex;
+    };
+    Tag ReadTag();
+
+    Mode m_mode;
+    const CClassRegistry* m_pRegistry = nullptr;
+    std::FILE* m_fp = nullptr;
+
+    // Storing: pending bytes; class indices of this file.
+    std::string m_buf;
+    std::unordered_map<const CRuntimeClass*, std::uint32_t> m_mapClassIndex;
+
+    // Loading: the window [m_pCur, m_pEnd) of bytes not yet read.
+    const std::uint8_t* m_pCur = nullptr;
+    const std::uint8_t* m_pEnd = nullptr;
+    std::vector<std::uint8_t> m_chunk;
+    std::uint64_t m_nFileLeft = 0;  // bytes of the file not yet in the window
+    // Index -> class (nullptr for an object index).
+    std::vector<const CRuntimeClass*> m_arrLoadMap;
+
+    std::uint32_t m_nMapCount = 0;  // indices handed out so far
+};
+
+// Counted object lists: a count, then each element as a new object.
+template <class List>
+void StoreObjectList(CArchive& ar, const List& list)
+{
+    ar.WriteCount(list.GetCount());
+    for (const auto& elem : list) ar.WriteObject(elem);
+}
+
+// Appends each element read at the tail; elements read before a failure stay.
+template <class T, class List>
+void LoadObjectList(CArchive& ar, List& list)
+{
+    std::uint64_t n = ar.ReadCount();
+    for (std::uint64_t i = 0; i < n; ++i) {
+        std::unique_ptr<CObject> p = ar.ReadNewObject(T::classInfo);
+        list.AddTail(std::unique_ptr<T>(static_cast<T*>(p.release())));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The Japanese code page of the files (cp932) against UTF-8 in memory.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cp932 {
+
+// UTF-8 to cp932. False when a character has no cp932 form (or the text is
+// not valid UTF-8); out then holds nothing useful.
+bool FromUtf8(std::string_view utf8, std::string& out);
+
+// cp932 to UTF-8. A byte sequence that is no cp932 character becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes);
+
+// UTF-16LE (the wide form of older files) to UTF-8; a character without a
+// cp932 form becomes '?', as the conversion to the code page would give.
+std::string WideToUtf8(std::string_view utf16le);
+
+// Whether the text can be written in cp932.
+bool IsEncodable(std::string_view utf8);
+
+// Length in bytes of the cp932 form (characters without one count 2).
+std::size_t ByteLength(std::string_view utf8);
+
+// The longest beginning of the text whose cp932 form has at most nBytes
+// bytes, never cutting a character.
+std::string CutToBytes(std::string_view utf8, std::size_t nBytes);
+
+}  // namespace cp932

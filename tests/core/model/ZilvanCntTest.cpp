@@ -1,0 +1,135 @@
+#include "model/ZilvanCnt.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Archive.h"
+#include "support/Bytes.h"
+
+namespace {
+
+class Container : public ::testing::Test {
+protected:
+    void TearDown() override { g_strFileVersion.clear(); }
+
+    static void AddConcrete(CZilvanCnt& cnt, const char* name, double fc)
+    {
+        auto p = std::make_unique<CConcreteRaw>();
+        p->m_strName = name;
+        p->m_dFc = fc;
+        cnt.m_listConcrete.AddTail(std::move(p));
+    }
+};
+
+TEST_F(Container, LookupsAreExactAndFirstMatchWins)
+{
+    CZilvanCnt cnt;
+    EXPECT_EQ(cnt.FindConcrete("Fc210"), nullptr);
+    AddConcrete(cnt, "Fc210", 210);
+    AddConcrete(cnt, "Fc210", 999);
+    EXPECT_EQ(cnt.FindConcrete("Fc210")->m_dFc, 210);
+    for (const char* miss : {"fc210", "Fc210 ", " Fc210", "Ｆｃ210", "Fc21"}) EXPECT_EQ(cnt.FindConcrete(miss), nullptr) << miss;
+
+    cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
+    cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 15, 13.0, 1.3, 4.1));
+    EXPECT_EQ(cnt.FindBarShape("D13")->m_nOuterDia, 14);
+    EXPECT_EQ(cnt.FindBarMaterial("SD295"), nullptr);
+}
+
+TEST_F(Container, StoresFormulaAndCountedPages)
+{
+    CZilvanCnt cnt;
+    cnt.m_nRateFormula = 1;
+    CArchive ar;
+    cnt.Serialize(ar);
+    EXPECT_EQ(ar.Bytes(), Le16(1) + Le16(0));
+
+    cnt.m_listPage.AddTail(std::make_unique<CZilvan>());
+    cnt.m_listPage.AddTail(std::make_unique<CZilvan>());
+    CArchive ar2;
+    cnt.Serialize(ar2);
+    std::string head = Le16(1) + Le16(2) + Le16(0xFFFF) + Le16(0) + Le16(7) + "CZilvan";
+    EXPECT_EQ(ar2.Bytes().substr(0, head.size()), head);
+    std::size_t body = (ar2.Bytes().size() - head.size() - 2) / 2;
+    EXPECT_EQ(ar2.Bytes().substr(head.size() + body, 2), Bytes({0x01, 0x80}));
+}
+
+TEST_F(Container, LoadReplacesPagesAndFollowsTheVersion)
+{
+    CZilvanCnt src;
+    src.m_nRateFormula = 0;
+    src.m_listPage.AddTail(std::make_unique<CZilvan>());
+    src.m_listPage.GetTail()->m_strMark = "W9";
+    g_strFileVersion = "1.03";
+    CArchive ar;
+    src.Serialize(ar);
+
+    CZilvanCnt dst;
+    AddConcrete(dst, "Fc210", 210);
+    dst.m_listPage.AddTail(std::make_unique<CZilvan>());
+    dst.m_listPage.AddTail(std::make_unique<CZilvan>());
+    dst.m_nRateFormula = 1;
+    CArchive in(ar.Bytes(), ZilvanClasses());
+    dst.Serialize(in);
+    EXPECT_EQ(dst.m_nRateFormula, 0);
+    ASSERT_EQ(dst.m_listPage.GetCount(), 1u);
+    EXPECT_EQ(dst.m_listPage.GetHead()->m_strMark, "W9");
+    EXPECT_EQ(dst.m_listConcrete.GetCount(), 1u);
+
+    // Before 1.03 there is no formula word and the formula is 1.
+    g_strFileVersion = "1.02";
+    std::string old = ar.Bytes().substr(2);
+    CArchive in2(old, ZilvanClasses());
+    dst.Serialize(in2);
+    EXPECT_EQ(dst.m_nRateFormula, 1);
+    EXPECT_EQ(dst.m_listPage.GetCount(), 1u);
+}
+
+TEST_F(Container, ReadErrorKeepsThePagesReadSoFar)
+{
+    CZilvanCnt src;
+    for (int i = 0; i < 3; ++i) src.m_listPage.AddTail(std::make_unique<CZilvan>());
+    g_strFileVersion = "1.03";
+    CArchive ar;
+    src.Serialize(ar);
+    std::string cut = ar.Bytes().substr(0, ar.Bytes().size() - 10);
+    CZilvanCnt dst;
+    CArchive in(cut, ZilvanClasses());
+    EXPECT_THROW(dst.Serialize(in), CArchiveException);
+    EXPECT_EQ(dst.m_listPage.GetCount(), 2u);
+}
+
+TEST(PageList, StablePositionsThroughInsertAndRemove)
+{
+    CPageList list;
+    EXPECT_EQ(list.GetHeadPosition(), nullptr);
+    POSITION a = list.AddTail(std::make_unique<CZilvan>());
+    POSITION c = list.AddTail(std::make_unique<CZilvan>());
+    POSITION b = list.InsertAfter(a, std::make_unique<CZilvan>());
+    POSITION z = list.InsertBefore(a, std::make_unique<CZilvan>());
+    CPageList::GetAt(a)->m_strMark = "A";
+    CPageList::GetAt(b)->m_strMark = "B";
+    CPageList::GetAt(c)->m_strMark = "C";
+    CPageList::GetAt(z)->m_strMark = "Z";
+    std::string order;
+    for (const CZilvan& p : list) order += p.m_strMark;
+    EXPECT_EQ(order, "ZABC");
+    EXPECT_EQ(list.FindIndex(2), b);
+    EXPECT_EQ(list.FindIndex(4), nullptr);
+    EXPECT_EQ(list.FindIndex(-1), nullptr);
+    list.RemoveAt(a);
+    EXPECT_EQ(CPageList::NextPosition(z), b);
+    EXPECT_EQ(CPageList::PrevPosition(b), z);
+    list.RemoveAt(z);
+    list.RemoveAt(c);
+    EXPECT_EQ(list.GetHeadPosition(), b);
+    EXPECT_EQ(list.GetTailPosition(), b);
+    EXPECT_EQ(list.GetCount(), 1u);
+    std::unique_ptr<CZilvan> p = list.Detach(b);
+    EXPECT_EQ(p->m_strMark, "B");
+    EXPECT_TRUE(list.IsEmpty());
+    POSITION only = list.InsertAfter(nullptr, std::make_unique<CZilvan>());
+    EXPECT_EQ(only, list.GetHeadPosition());
+    EXPECT_EQ(only, list.GetTailPosition());
+}
+
+}  // namespace
