@@ -1,0 +1,73 @@
+#pragma once
+// A material table file: one counted object list of the archive and nothing
+// else (no signature, no version).
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/ZilvanCnt.h"
+#include "platform/Archive.h"
+#include "platform/ObjList.h"
+
+// The file names of the tables in the program directory.
+inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.tbl" : "ConcRaw.tbl"; }
+inline const char* BarRawTableName(int bSIUnit) { return bSIUnit ? "BarRawSI.tbl" : "BarRaw.tbl"; }
+inline const char* BarShapeTableName() { return "BarShape.tbl"; }
+
+struct CFileCloser {
+    void operator()(std::FILE* fp) const { std::fclose(fp); }
+};
+using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
+
+// Opens a regular file for reading and gives its size; none when it cannot
+// be opened (missing, unreadable, a directory).
+CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
+
+// Replaces the file's contents by the bytes: they go to a temporary file
+// beside it, which is renamed over the file only when all of it was written,
+// so a failed write leaves the previous file as it was. False on failure.
+bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads a table file into the list. When the file cannot be opened, returns
+// false and leaves the list as it is. Otherwise the list is cleared and each
+// record is appended in file order; a file that cannot be read completely
+// throws CArchiveException with the records read so far in the list.
+template <class T>
+bool ReadTableFile(const std::filesystem::path& path, CObjList<T>& list)
+{
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (!fp) return false;
+    list.RemoveAll();
+    CArchive ar(fp.get(), nSize, ZilvanClasses());
+    LoadObjectList<T>(ar, list);
+    return true;
+}
+
+// The bytes of a table file holding the list. Throws CArchiveException
+// (notEncodable) for a name with no cp932 form.
+template <class T>
+std::string TableFileBytes(const CObjList<T>& list)
+{
+    CArchive ar;
+    StoreObjectList(ar, list);
+    return ar.Bytes();
+}
+
+// Writes the list as a table file, replacing any previous one. False when the
+// file could not be written (nor a name encoded); the previous file then stays.
+template <class T>
+bool WriteTableFile(const std::filesystem::path& path, const CObjList<T>& list)
+{
+    std::string bytes;
+    try {
+        bytes = TableFileBytes(list);
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return WriteFileBytes(path, bytes);
+}
