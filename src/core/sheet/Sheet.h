@@ -1,0 +1,48 @@
+#pragma once
+// The sheet of the current page: its cells and the converted forces they
+// show. The document owns one and rebuilds it whenever the page shown or its
+// layout may have changed; edits and calculations need no rebuild, since the
+// cells point at the page's fields.
+
+#include "platform/ObjList.h"
+#include "sheet/SheetCell.h"
+
+class CZilvan;
+class CZilvanCnt;
+
+// A force of the page converted into another unit system for one build.
+class CSheetValue {
+public:
+    double m_dValue = 0;
+};
+
+class CSheet {
+public:
+    CSheet() = default;
+    CSheet(const CSheet&) = delete;
+    CSheet& operator=(const CSheet&) = delete;
+
+    // Rebuilds the cells of pPage (none: an empty sheet). bValuesOnly leaves
+    // out the label part; bUseOutputUnits shows the forces in nOutputUnits
+    // (0 gravity, 1 SI) instead of the input unit system.
+    void BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, int bUseOutputUnits,
+                    int nOutputUnits);
+
+    // Appends a cell; editable cells get the next id, the others -1.
+    CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
+                        CSheetCell::Value value);
+    void ClearCells() { m_listCells.RemoveAll(); }
+
+    // Frees the converted forces of the last build and returns the unit
+    // system the new build shows.
+    int BeginOutputUnits(int bUseOutputUnits, int nOutputUnits);
+    // The value a cell shows for the force: the field itself, or a copy
+    // converted into the output unit system taken now.
+    double* OutputValue(double* pValue, double dScale);
+
+    CObjList<CSheetCell> m_listCells;
+    int m_nNextCellId = 0;
+    int m_bOutputUnits = 0;
+    int m_nOutputUnits = 0;   // unit system of the current build's output units
+    CObjList<CSheetValue> m_listOutputValues;
+};
