@@ -1,0 +1,59 @@
+#include "print/PrintFont.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/Cp932.h"
+#include "platform/ProfileStore.h"
+
+namespace {
+
+constexpr std::string_view kSection = "Font";
+constexpr std::string_view kDefaultFaceName = "ＭＳ 明朝";
+constexpr int kDefaultPoints = 12;
+constexpr int kDefaultWeight = 400;
+
+// Truncation toward zero that keeps any profile value inside int.
+int TruncToInt(double d)
+{
+    return static_cast<int>(std::clamp(d, double(INT_MIN), double(INT_MAX)));
+}
+
+}  // namespace
+
+void CPrintFont::SetFaceName(std::string_view name)
+{
+    m_strFaceName = cp932::CutToBytes(name, kFaceNameBytes);
+}
+
+int PointsToFontHeight(int nPoints)
+{
+    return -TruncToInt(nPoints * 4.0 / 3.0 + 0.5);
+}
+
+int FontHeightToPoints(int nHeight)
+{
+    return TruncToInt(-double(nHeight) * 3.0 / 4.0 + 0.5);
+}
+
+CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts)
+{
+    CPrintFont font;
+    font.SetFaceName(profile.GetProfileString(kSection, "FontName", kDefaultFaceName));
+    font.m_nHeight = PointsToFontHeight(profile.GetProfileInt(kSection, "FontPoint", kDefaultPoints));
+    font.m_nWeight = profile.GetProfileInt(kSection, "FontWeight", kDefaultWeight);
+    font.m_nItalic = static_cast<std::uint8_t>(profile.GetProfileInt(kSection, "FontItalic", 0));
+    font.m_nCharSet = 128;         // Shift-JIS
+    font.m_nOutPrecision = 3;      // stroke precision
+    font.m_nPitchAndFamily = 0x11; // fixed pitch, roman family
+    if (pFonts && !pFonts->CanCreateFont(font)) font = pFonts->SystemFont();
+    return font;
+}
+
+void WritePrintFont(CProfileStore& profile, const CPrintFont& font)
+{
+    profile.WriteProfileString(kSection, "FontName", font.m_strFaceName);
+    profile.WriteProfileInt(kSection, "FontPoint", FontHeightToPoints(font.m_nHeight));
+    profile.WriteProfileInt(kSection, "FontWeight", font.m_nWeight);
+    profile.WriteProfileInt(kSection, "FontItalic", font.m_nItalic);
+}
