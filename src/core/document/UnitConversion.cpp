@@ -1,0 +1,23 @@
+#include "document/UnitConversion.h"
+
+#include "model/ZilvanCnt.h"
+#include "platform/Cp932.h"
+
+double ConvertForce(double dForce, int nFromSI, int nToSI)
+{
+    if (!nFromSI == !nToSI) return dForce;
+    return nToSI ? dForce * kSIConversionFactor : dForce / kSIConversionFactor;
+}
+
+std::string SIConcreteName(std::string_view name)
+{
+    return cp932::CutToBytes(name, kSIConcreteNameBytes);
+}
+
+void ConvertUnits(CZilvanCnt& cnt, double dFactor, bool bRename)
+{
+    for (CZilvan& page : cnt.m_listPage) {
+        if (bRename) page.m_strConcrete = SIConcreteName(page.m_strConcrete);
+        page.m_dQs *= dFactor;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The two input unit systems (0 gravity: kg/cm2 and t; 1 SI: N/mm2 and kN)
+// and the conversion of a project's input forces from gravity to SI numbers.
+//
+// Switching the input unit system changes no number in any page; the document
+// does it in this order (to SI; to gravity with the roles exchanged):
+//   1. if g_bSIUnit is already 1 (0), do nothing at all: no rebuild, the
+//      modified flag stays as it is;
+//   2. SaveTables: the changed tables are written under the names of the
+//      system being left;
+//   3. g_bSIUnit = 1 (0);
+//   4. LoadTables: the tables of the new system are read; when one cannot be
+//      read completely, the switch stops here with "ｺﾏﾝﾄﾞの実行に失敗しました。";
+//   5. BuildSheet(0, 0), LoadPolicyText(0), update all views, set the
+//      modified flag.
+//
+// The unit conversion command runs the conversion dialog (factor
+// kSIConversionFactor, renaming on); on OK it calls ConvertUnits with the
+// dialog's values, then BuildSheet(0, 0), updates all views and sets the
+// modified flag. Cancel changes nothing. g_bSIUnit keeps its value.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class CZilvanCnt;
+
+// kN per t; the initial factor of the conversion dialog.
+inline constexpr double kSIConversionFactor = 9.80665;
+
+// Concrete names keep this many bytes of their cp932 form when renamed.
+inline constexpr std::size_t kSIConcreteNameBytes = 4;
+
+// A force of unit system nFromSI (0 t, 1 kN) in unit system nToSI.
+double ConvertForce(double dForce, int nFromSI, int nToSI);
+
+// The concrete name of the SI tables for a gravity name: its first four
+// bytes, never cutting a character ("Fc210" becomes "Fc21").
+std::string SIConcreteName(std::string_view name);
+
+// Every page in order: when bRename, the concrete name is shortened as above;
+// the design shear force m_dQs is multiplied by dFactor (any number). No other
+// field, result or material record changes.
+void ConvertUnits(CZilvanCnt& cnt, double dFactor, bool bRename);
