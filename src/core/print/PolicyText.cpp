@@ -1,0 +1,66 @@
+#include "print/PolicyText.h"
+
+#include <fstream>
+
+#include "platform/Cp932.h"
+
+namespace {
+
+// Bytes of one read; a longer line arrives in several.
+constexpr std::size_t kChunkBytes = 255;
+
+// The file's bytes, or nothing when it cannot be read.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    char buf[4096];
+    while (file.read(buf, sizeof buf) || file.gcount() > 0) bytes.append(buf, file.gcount());
+    return !file.bad();  // a read error (a folder, say) gives no text
+}
+
+}  // namespace
+
+std::filesystem::path PolicyFilePath(const std::filesystem::path& progDir, int nSI)
+{
+    return progDir / (nSI ? "計算方針SI.txt" : "計算方針.txt");
+}
+
+std::vector<std::string> PolicyFileLines(std::string_view bytes)
+{
+    // As text: a carriage return before a newline is not part of the line.
+    std::string text = cp932::ToUtf8(bytes);
+    std::string unix;
+    unix.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) unix += text[i];
+    }
+
+    std::vector<std::string> lines;
+    std::string_view rest = unix;
+    while (!rest.empty()) {
+        // One read: up to and including the newline, at most 255 bytes of the
+        // cp932 form, never splitting a character.
+        std::size_t nLine = rest.find('\n');
+        nLine = nLine == std::string_view::npos ? rest.size() : nLine + 1;
+        std::string chunk = cp932::CutToBytes(rest.substr(0, nLine), kChunkBytes);
+        rest.remove_prefix(chunk.size());
+        if (chunk.front() == ';') continue;
+        if (chunk.back() == '\n') chunk.back() = ' ';
+        lines.push_back(std::move(chunk));
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI,
+                                        int nInputSI, int nRateFormula)
+{
+    std::vector<std::string> lines;
+    std::string bytes;
+    if (ReadFileBytes(PolicyFilePath(progDir, nFileSI), bytes)) lines = PolicyFileLines(bytes);
+    lines.emplace_back();
+    lines.push_back(std::string("・入力単位　　") + (nInputSI ? "ＳＩ単位" : "重力単位"));
+    lines.push_back(std::string("・耐力低減率　") +
+                    (nRateFormula == 1 ? "r = min(r1, r2)" : "r = min(r1, r2, r3)"));
+    return lines;
+}
