@@ -10,6 +10,8 @@
 class CZilvan;
 class CZilvanCnt;
 
+using CSheetCellList = CObjList<CSheetCell>;
+
 // A force of the page converted into another unit system for one build.
 class CSheetValue {
 public:
@@ -40,7 +42,7 @@ public:
     // converted into the output unit system taken now.
     double* OutputValue(double* pValue, double dScale);
 
-    CObjList<CSheetCell> m_listCells;
+    CSheetCellList m_listCells;
     int m_nNextCellId = 0;
     int m_bOutputUnits = 0;
     int m_nOutputUnits = 0;   // unit system of the current build's output units

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+#include "model/Zilvan.h"
+#include "model/ZilvanCnt.h"
+#include "platform/Cp932.h"
+#include "print/PrintFont.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetDrawing.h"
+
+namespace {
+
+// Records every drawing call as one line of text. The default font is 8 by
+// 14 pixels with 2 of leading; a selected font of height -n is n / 2 wide
+// and n high with 1 of leading.
+class CRecordingCanvas : public CCanvas {
+public:
+    explicit CRecordingCanvas(int nDpi = 96) : m_nDpi(nDpi) {}
+
+    int GetLogPixelsX() const override { return m_nDpi; }
+    int GetLogPixelsY() const override { return m_nDpi; }
+    void SelectFont(const CPrintFont& font) override
+    {
+        m_nFontHeight = std::abs(font.m_nHeight);
+        m_calls.push_back("font " + std::to_string(font.m_nHeight) + " " + font.m_strFaceName);
+    }
+    void SelectDefaultFont() override
+    {
+        m_nFontHeight = 0;
+        m_calls.push_back("font default");
+    }
+    CTextMetrics GetTextMetrics() const override
+    {
+        if (m_nFontHeight == 0) return CTextMetrics{8, 14, 2};
+        return CTextMetrics{m_nFontHeight / 2, m_nFontHeight, 1};
+    }
+    void SetTextColor(CColor c) override
+    {
+        m_calls.push_back("color " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+    }
+    void FrameRect(const CRect& r) override { m_calls.push_back("frame " + Rect(r)); }
+    void DrawText(int x, int y, std::string_view text) override
+    {
+        m_calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text));
+    }
+    void DrawTextInRect(const CRect& r, std::string_view text, TextAlign align) override
+    {
+        m_calls.push_back(std::string(align == TextAlign::Left ? "left " : "centre ") + Rect(r) + " " +
+                          std::string(text));
+    }
+
+    // The recorded calls that begin with prefix.
+    std::vector<std::string> Calls(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& c : m_calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+
+    std::vector<std::string> m_calls;
+
+private:
+    static std::string Rect(const CRect& r)
+    {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    }
+
+    int m_nDpi;
+    int m_nFontHeight = 0;
+};
+
+CPrintFont Font(int nHeight)
+{
+    CPrintFont font;
+    font.m_strFaceName = "ＭＳ 明朝";
+    font.m_nHeight = nHeight;
+    font.m_nWeight = 400;
+    font.m_nCharSet = 128;
+    font.m_nPitchAndFamily = 0x11;
+    return font;
+}
+
+class SheetDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_bSIUnit = 0; }
+    void TearDown() override { g_bSIUnit = 0; }
+
+    CSheet sheet;
+    CZilvan page;
+    CZilvanCnt cnt;
+};
+
+TEST(SheetDrawing, CellRectOnTheGrid)
+{
+    double d = 0;
+    const CSheetCell cell(16, 3, 8, CellEdit::Edit, 0, "%7.1f", &d);
+    EXPECT_EQ(CellRect(cell, 0, 0, 8, 16), (CRect{128, 48, 193, 65}));
+    EXPECT_EQ(CellRect(cell, 100, 50, 10, 20), (CRect{260, 110, 341, 131}));
+    // The right neighbour starts on this cell's last column of pixels.
+    const CSheetCell next(24, 3, 8, CellEdit::Edit, 1, "%7.1f", &d);
+    EXPECT_EQ(CellRect(next, 0, 0, 8, 16).left, CellRect(cell, 0, 0, 8, 16).right - 1);
+}
+
+TEST_F(SheetDrawingTest, CellsFramedAlignedAndColoured)
+{
+    int nJudgeOk = 1;
+    int nJudgeNg = 2;
+    int nJudgeNone = 0;
+    double dResult = 0;
+    std::string strMark = "W1";
+    sheet.AddCell(0, 0, 16, CellEdit::None, "%s", " 符号");
+    sheet.AddCell(16, 0, 16, CellEdit::Edit, "%s", &strMark);
+    sheet.AddCell(0, 1, 8, CellEdit::Judge, "%s", &nJudgeOk);
+    sheet.AddCell(8, 1, 8, CellEdit::Judge, "%s", &nJudgeNg);
+    sheet.AddCell(16, 1, 8, CellEdit::Judge, "%s", &nJudgeNone);
+    sheet.AddCell(24, 1, 8, CellEdit::None, "%7.2f", &dResult);
+
+    CRecordingCanvas canvas;
+    const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
+    const std::vector<std::string> expected = {
+        "frame 0,0,129,17", "color 0,0,0", "left 0,0,129,17  符号",
+        "frame 128,0,257,17", "color 0,0,255", "centre 128,0,257,17 W1",
+        "frame 0,16,65,33", "color 0,0,0", "centre 0,16,65,33 OK",
+        "frame 64,16,129,33", "color 255,0,0", "centre 64,16,129,33 NG",
+        "frame 128,16,193,33", "color 0,0,0", "centre 128,16,193,33 -",
+        "frame 192,16,257,33", "color 0,0,0", "centre 192,16,257,33 -",
+    };
+    EXPECT_EQ(canvas.m_calls, expected);
+    EXPECT_EQ(edge, (CPoint{256, 32}));
+}
+
+TEST_F(SheetDrawingTest, PrintedSheetIsBlackAtItsOrigin)
+{
+    page.m_nJudge1 = 2;
+    sheet.BuildSheet(&page, cnt, 1, 1, 0);
+    CRecordingCanvas canvas;
+    const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 300, 40, 9, 18, false);
+    EXPECT_EQ(canvas.Calls("color"), std::vector<std::string>{"color 0,0,0"});
+    EXPECT_EQ(canvas.m_calls.front(), "color 0,0,0");
+    // The values-only sheet is 16 characters wide and 28 lines high.
+    EXPECT_EQ(edge, (CPoint{300 + 16 * 9, 40 + 28 * 18}));
+    EXPECT_EQ(canvas.Calls("frame").front(), "frame 300,40,445,59");
+    EXPECT_EQ(canvas.Calls("frame").size(), sheet.m_listCells.GetCount());
+}
+
+TEST_F(SheetDrawingTest, NoCellsDrawNothing)
+{
+    CRecordingCanvas canvas;
+    EXPECT_EQ(DrawSheetAt(canvas, sheet.m_listCells, 50, 60, 8, 16, true), (CPoint{0, 0}));
+    EXPECT_TRUE(canvas.m_calls.empty());
+}
+
+TEST_F(SheetDrawingTest, EditableCellsBlueLabelsAndResultsBlack)
+{
+    page.m_nJudge1 = 1;
+    page.m_nJudge2 = 2;
+    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    CRecordingCanvas canvas;
+    DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
+
+    const std::vector<std::string> colors = canvas.Calls("color");
+    ASSERT_EQ(colors.size(), sheet.m_listCells.GetCount());
+    std::size_t i = 0;
+    for (const CSheetCell& cell : sheet.m_listCells) {
+        SCOPED_TRACE(cell.GetCellText());
+        const char* expected = cell.IsEditable() ? "color 0,0,255" : "color 0,0,0";
+        if (cell.m_nEdit == CellEdit::Judge && cell.GetCellText() == "NG") expected = "color 255,0,0";
+        EXPECT_EQ(colors[i++], expected);
+    }
+    EXPECT_EQ(canvas.Calls("color 0,0,255").size(), 31u);
+    EXPECT_EQ(canvas.Calls("color 255,0,0").size(), 1u);
+}
+
+struct FontCase {
+    int height;
+    int dpi;
+    int expected;
+};
+
+class MakeFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(MakeFontTest, HeightForTheDevice)
+{
+    const FontCase& c = GetParam();
+    const CPrintFont font = Font(c.height);
+    const CPrintFont made = MakeFontForDevice(font, c.dpi);
+    EXPECT_EQ(made.m_nHeight, c.expected);
+    CPrintFont rest = made;
+    rest.m_nHeight = font.m_nHeight;
+    EXPECT_EQ(rest, font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MakeFontTest, ::testing::Values(
+    FontCase{-16, 96, -12},
+    FontCase{-16, 120, -12},
+    FontCase{-16, 144, -24},
+    FontCase{-16, 600, -96},
+    FontCase{16, 96, -12},
+    FontCase{-13, 96, -10},    // 9.75 points
+    FontCase{-13, 600, -78},
+    FontCase{-16, 71, 0}));
+
+struct FixedPitchCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> calls;
+};
+
+class FixedPitchTest : public ::testing::TestWithParam<FixedPitchCase> {};
+
+TEST_P(FixedPitchTest, OneCharacterAtATime)
+{
+    CRecordingCanvas canvas;
+    DrawFixedPitchText(canvas, 100, 20, 6, GetParam().text);
+    EXPECT_EQ(canvas.m_calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedPitchTest, ::testing::Values(
+    FixedPitchCase{"Empty", "", {}},
+    FixedPitchCase{"SingleByte", "r = 1", {"text 100,20 r", "text 106,20  ", "text 112,20 =", "text 118,20  ",
+                                           "text 124,20 1"}},
+    FixedPitchCase{"DoubleByte", "・入力", {"text 100,20 ・", "text 112,20 入", "text 124,20 力"}},
+    FixedPitchCase{"HalfWidthKana", "ｺﾝ2", {"text 100,20 ｺ", "text 106,20 ﾝ", "text 112,20 2"}},
+    FixedPitchCase{"Mixed", "耐a", {"text 100,20 耐", "text 112,20 a"}},
+    // A byte that starts no character, and a character cut at the end.
+    FixedPitchCase{"BrokenBytes", "a\xff\xe5\x85", {"text 100,20 a", "text 106,20 \xff", "text 112,20 \xe5",
+                                                   "text 118,20 \x85"}}),
+    [](const ::testing::TestParamInfo<FixedPitchCase>& info) { return std::string(info.param.name); });
+
+TEST(FixedPitch, PolicyLinesSpanTheirCp932Width)
+{
+    struct Line {
+        const char* text;
+        int bytes;
+    };
+    for (const Line& line : {Line{"・入力単位　　重力単位", 22}, Line{"・耐力低減率　r = min(r1, r2, r3)", 33}}) {
+        CRecordingCanvas canvas;
+        DrawFixedPitchText(canvas, 0, 0, 10, line.text);
+        // The last character ends at bytes * w.
+        const std::string last = canvas.m_calls.back();
+        const int x = std::stoi(last.substr(5));
+        const std::string ch = last.substr(last.find(' ', 5) + 1);
+        EXPECT_EQ(x + static_cast<int>(cp932::ByteLength(ch)) * 10, line.bytes * 10) << line.text;
+    }
+}
+
+TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
+{
+    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    const std::vector<std::string> policy = {"ab", "", "・c"};
+    CRecordingCanvas canvas(144);
+    DrawSheetView(canvas, sheet.m_listCells, policy, Font(-16));
+
+    // Cells on the default font's grid: 8 wide, 16 high.
+    EXPECT_EQ(canvas.m_calls.front(), "font default");
+    EXPECT_EQ(canvas.Calls("frame").size(), 97u);
+    EXPECT_EQ(canvas.Calls("frame")[1], "frame 128,0,257,17");
+    EXPECT_EQ(canvas.Calls("frame").back(), "frame 192,432,257,449");
+    // Policy lines in the print font made for 144 dpi (24 high, 12 wide,
+    // 25 a line), from x = 32 * 8 + 8.
+    EXPECT_EQ(canvas.Calls("font"),
+              (std::vector<std::string>{"font default", "font -24 ＭＳ 明朝", "font default"}));
+    EXPECT_EQ(canvas.Calls("text"),
+              (std::vector<std::string>{"text 264,0 a", "text 276,0 b", "text 264,50 ・", "text 288,50 c"}));
+    const auto itFont = std::find(canvas.m_calls.begin(), canvas.m_calls.end(), "font -24 ＭＳ 明朝");
+    ASSERT_NE(itFont, canvas.m_calls.end());
+    EXPECT_EQ(*(itFont + 1), "color 0,0,0");
+}
+
+TEST_F(SheetDrawingTest, ScreenWithoutPageShowsOnlyThePolicyText)
+{
+    sheet.BuildSheet(nullptr, cnt, 0, 0, 0);
+    CRecordingCanvas canvas;
+    DrawSheetView(canvas, sheet.m_listCells, {"x"}, Font(-16));
+    EXPECT_TRUE(canvas.Calls("frame").empty());
+    EXPECT_EQ(canvas.Calls("text"), std::vector<std::string>{"text 8,0 x"});
+}
+
+struct ScrollCase {
+    const char* name;
+    bool page;
+    int formula;
+    std::vector<std::string> policy;
+    int dpi;
+    CSize expected;
+};
+
+class ScrollSizeTest : public SheetDrawingTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
+{
+    const ScrollCase& c = GetParam();
+    cnt.m_nRateFormula = c.formula;
+    sheet.BuildSheet(c.page ? &page : nullptr, cnt, 0, 0, 0);
+    CRecordingCanvas canvas(c.dpi);
+    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, Font(-16)), c.expected);
+    if (!canvas.m_calls.empty()) {
+        EXPECT_EQ(canvas.m_calls.back(), "font default");
+    }
+}
+
+// Default font 8 by 16: the 28-row sheet ends at 257, 449; the print font at
+// 96 dpi is 6 by 13, at 144 dpi 12 by 25.
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollSizeTest, ::testing::Values(
+    ScrollCase{"NoPage", false, 0, {"・入力単位　　重力単位"}, 96, {100, 100}},
+    ScrollCase{"CellsOnly", true, 0, {}, 96, {257 + 12, 449 + 26}},
+    ScrollCase{"FormulaOne", true, 1, {}, 96, {257 + 12, 433 + 26}},
+    ScrollCase{"PolicyWider", true, 0, {"ab", "・入力単位　　重力単位"}, 96, {257 + 6 + 22 * 6 + 12, 449 + 26}},
+    ScrollCase{"PolicyTaller", true, 0, std::vector<std::string>(40, "a"), 96, {257 + 6 + 6 + 12, 40 * 13 + 26}},
+    ScrollCase{"HighResolution", true, 0, {"abc"}, 144, {257 + 12 + 36 + 24, 449 + 50}}),
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
