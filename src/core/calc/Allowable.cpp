@@ -1,0 +1,135 @@
+// Allowable stresses of concrete and steel, in the units the calculation
+// works in: per cm2 (kg/cm2 under gravity units, N/cm2 under SI units, that
+// is the N/mm2 of the SI tables times 100).
+
+#include "calc/IsZero.h"
+#include "model/Globals.h"
+#include "model/Materials.h"
+
+namespace {
+
+double UnitFactor()
+{
+    return g_bSIUnit ? 100.0 : 1.0;
+}
+
+// Fc of the formulas, in the table's unit: lightweight types 3 and 4 are capped.
+double FormulaFc(const CConcreteRaw& concrete)
+{
+    double dFc = concrete.m_dFc;
+    if (concrete.m_nKind == 3) {
+        const double dCap = g_bSIUnit ? 21.0 : 210.0;
+        if (dFc > dCap) dFc = dCap;
+    } else if (concrete.m_nKind == 4) {
+        const double dCap = g_bSIUnit ? 13.5 : 135.0;
+        if (dFc > dCap) dFc = dCap;
+    }
+    return dFc;
+}
+
+// The smaller of a and b; a only when it is strictly less.
+double Smaller(double a, double b)
+{
+    return a < b ? a : b;
+}
+
+// The value, replaced by the limit only when it is strictly greater.
+double AtMost(double dValue, double dLimit)
+{
+    return dValue > dLimit ? dLimit : dValue;
+}
+
+// A typed-in value when the record carries them and that one is not 0;
+// otherwise the derived long-term value (already in calculation units), or
+// dShortFactor times it for the short term.
+double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dTypedS, int nTerm,
+                      double dDerivedL, double dShortFactor)
+{
+    if (concrete.m_nDirect) {
+        const double dTyped = nTerm == 0 ? dTypedL : dTypedS;
+        if (!IsZero(dTyped)) return dTyped * UnitFactor();
+    }
+    return nTerm == 0 ? dDerivedL : dDerivedL * dShortFactor;
+}
+
+double DerivedShearL(const CConcreteRaw& concrete)
+{
+    const double dFc = FormulaFc(concrete);
+    const double dBase = g_bSIUnit ? 0.5 : 5.0;
+    double dFs = Smaller(dFc / 30.0, dBase + dFc / 100.0);
+    if (concrete.m_nKind == 1 || concrete.m_nKind == 2) dFs *= 0.9;
+    else if (concrete.m_nKind == 3 || concrete.m_nKind == 4) dFs *= 0.8;
+    return dFs * UnitFactor();
+}
+
+double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind)
+{
+    const double dFc = FormulaFc(concrete);
+    const bool bTop = nPosition == 0;
+    double dBond;
+    if (nBarKind == 0) {
+        if (g_bSIUnit) {
+            dBond = bTop ? 0.8 * (dFc / 60.0 + 0.6) : dFc / 60.0 + 0.6;
+            if (concrete.m_nKind >= 1 && concrete.m_nKind <= 4) dBond *= 0.8;
+        } else {
+            dBond = bTop ? Smaller(dFc / 15.0, 9.0 + 2.0 * dFc / 75.0)
+                         : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
+        }
+    } else {
+        const double dLimit = bTop ? (g_bSIUnit ? 0.9 : 9.0) : (g_bSIUnit ? 1.35 : 13.5);
+        dBond = AtMost((bTop ? 4.0 : 6.0) * dFc / 100.0, dLimit);
+    }
+    return dBond * UnitFactor();
+}
+
+}  // namespace
+
+double CConcreteRaw::GetDesignFc() const
+{
+    return FormulaFc(*this) * UnitFactor();
+}
+
+double CConcreteRaw::GetCompressionAllowable(int nTerm) const
+{
+    return TypedOrDerived(*this, m_dCompL, m_dCompS, nTerm, GetDesignFc() / 3.0, 2.0);
+}
+
+double CConcreteRaw::GetShearAllowable(int nTerm) const
+{
+    return TypedOrDerived(*this, m_dShearL, m_dShearS, nTerm, DerivedShearL(*this), 1.5);
+}
+
+double CConcreteRaw::GetBondAllowable(int nTerm, int nPosition, int nBarKind) const
+{
+    const bool bTop = nPosition == 0;
+    double dTypedL, dTypedS;
+    if (nBarKind == 0) {
+        dTypedL = bTop ? m_dBondDefTopL : m_dBondDefL;
+        dTypedS = bTop ? m_dBondDefTopS : m_dBondDefS;
+    } else {
+        dTypedL = bTop ? m_dBondRndTopL : m_dBondRndL;
+        dTypedS = bTop ? m_dBondRndTopS : m_dBondRndS;
+    }
+    return TypedOrDerived(*this, dTypedL, dTypedS, nTerm, DerivedBondL(*this, nPosition, nBarKind), 1.5);
+}
+
+double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
+{
+    double dValue;
+    switch (nIndex) {
+    case 0:
+        // Bars whose diameter rounds half up to 29 mm or more (trunc(d + 0.5) >= 29).
+        dValue = dDia + 0.5 >= 29.0 ? m_dTens29L : m_dTensL;
+        break;
+    case 1: dValue = m_dTensS; break;
+    case 2: dValue = m_dShearL; break;
+    case 3: dValue = m_dShearS; break;
+    default: return 0.0;
+    }
+    return dValue * UnitFactor();
+}
+
+double CBarRaw::GetShearBarAllowable(int nTerm) const
+{
+    return (nTerm == 0 ? m_dShearL : m_dShearS) * UnitFactor();
+}

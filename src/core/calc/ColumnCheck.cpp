@@ -1,0 +1,47 @@
+// The check of the two boundary columns of a wall: their shear capacities
+// Qc from size and hoops, which add to the wall bars' capacity in Q2.
+
+#include "model/ZilvanCnt.h"
+
+void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
+{
+    const CBarRaw* pHoopMaterial = FindBarMaterial(page.m_strHoopMaterial);
+    const CBar* pHoopBar[2] = {FindBarShape(page.m_strHoopBar[0]), FindBarShape(page.m_strHoopBar[1])};
+
+    page.m_dQc = {0, 0};
+    std::vector<std::string>& errors = page.m_arrErrors;
+    if (!pHoopMaterial) errors.emplace_back("柱帯筋材質が未定義です");
+    if (!pHoopBar[0] || !pHoopBar[1]) errors.emplace_back("柱帯筋が未定義です");
+    if (!errors.empty()) return;
+
+    const double fs = concrete.GetShearAllowable(1);
+    const double wft = pHoopMaterial->GetShearBarAllowable(1);
+    bool bOver = false;
+    bool bUnder = false;
+    for (int i = 0; i < 2; ++i) {
+        // Width and 7/8 of the effective depth, in cm.
+        const double b = page.m_dColumnB[i] / 10.0;
+        const double j = (page.m_dColumnD[i] - page.m_dColumnDt[i]) * 0.875 / 10.0;
+        if (b <= 0 || j <= 0) {
+            errors.emplace_back("柱寸法が異常です");
+            break;
+        }
+        const int nPitch = page.m_nHoopPitch[i];
+        if (nPitch <= 0) {
+            errors.emplace_back("柱帯筋ピッチが異常です");
+            break;
+        }
+        double pw = page.m_nHoopCount[i] * pHoopBar[i]->m_dArea / (nPitch * b / 10.0);
+        if (pw > 0.012) {
+            pw = 0.012;
+            bOver = true;
+        }
+        if (pw < 0.002) {
+            pw = 0;
+            bUnder = true;
+        }
+        page.m_dQc[i] = b * j * (1.5 * fs + 0.5 * wft * (pw - 0.002)) / 1000.0;
+    }
+    if (bOver) page.m_arrWarnings.emplace_back("柱Pwが1.2%以上です。1.2%として計算します");
+    if (bUnder) page.m_arrWarnings.emplace_back("柱Pwが0.2%未満です");
+}

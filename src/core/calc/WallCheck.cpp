@@ -1,0 +1,178 @@
+// The wall section check of one page: input checks, reduction factor for the
+// opening, shear capacities Q1 and Q2 with their judgements, and the design
+// of the reinforcement round the opening.
+
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+
+#include "calc/IsZero.h"
+#include "model/ZilvanCnt.h"
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+
+// Every number the page feeds into the calculation, the columns' included.
+bool InputsFinite(const CZilvan& page)
+{
+    for (double d : {page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength,
+                     page.m_dClearHeight, page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs,
+                     page.m_dFactorN, page.m_dOpeningWidth2, page.m_dOpeningHeight2,
+                     page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
+                     page.m_dColumnD[1], page.m_dColumnDt[0], page.m_dColumnDt[1]}) {
+        if (!std::isfinite(d)) return false;
+    }
+    return true;
+}
+
+// Number of bars of area dArea giving dNeeded: the ceiling plus 0.5,
+// truncated, held within the range of int.
+int BarCount(double dNeeded, double dArea)
+{
+    const double dCount = std::ceil(dNeeded / dArea) + 0.5;
+    if (dCount >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (dCount <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(dCount);
+}
+
+}  // namespace
+
+int CZilvanCnt::CheckWall(CZilvan& page) const
+{
+    const CConcreteRaw* pConcrete = FindConcrete(page.m_strConcrete);
+    const CBarRaw* pWallBarMaterial = FindBarMaterial(page.m_strWallBarMaterial);
+    const CBar* pWallBar1 = FindBarShape(page.m_strWallBar1);
+    const CBar* pWallBar2 = FindBarShape(page.m_strWallBar2);
+    const CBar* pVertBar = FindBarShape(page.m_strVertBar);
+    const CBar* pHorzBar = FindBarShape(page.m_strHorzBar);
+    const CBar* pDiagBar = FindBarShape(page.m_strDiagBar);
+
+    page.m_nJudge1 = 0;
+    page.m_nJudge2 = 0;
+    std::vector<std::string>& errors = page.m_arrErrors;
+    std::vector<std::string>& warnings = page.m_arrWarnings;
+    errors.clear();
+    warnings.clear();
+
+    if (!pConcrete) errors.emplace_back("コンクリート材質が未定義です");
+    if (!pWallBarMaterial) errors.emplace_back("壁筋材質が未定義です");
+    if (!pWallBar1) errors.emplace_back("壁筋が未定義です");
+    if (!pVertBar || !pHorzBar || !pDiagBar) errors.emplace_back("開口補強筋が未定義です");
+
+    // Lengths in cm from here on.
+    const double L = page.m_dLength / 10.0;
+    const double H = page.m_dHeight / 10.0;
+    const double Lc = page.m_dClearLength / 10.0;
+    const double Hc = page.m_dClearHeight / 10.0;
+    const double t = page.m_dThickness / 10.0;
+    const double lo = page.m_dOpeningWidth / 10.0;
+    const double ho = page.m_dOpeningHeight / 10.0;
+    if (L <= 0 || H <= 0 || t <= 0) errors.emplace_back("壁寸法が異常です");
+    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) errors.emplace_back("壁内法寸法が異常です");
+    if (lo >= Lc || ho >= Hc) errors.emplace_back("開口寸法が異常です");
+    if (lo < 0 || ho < 0) errors.emplace_back("開口寸法が負の値です");
+    if (page.m_nWallBarPitch <= 0) errors.emplace_back("壁筋ピッチが異常です");
+    if (!InputsFinite(page)) errors.emplace_back("入力値が異常です");
+
+    const int nArrangement = page.m_nArrangement;
+    const int nPitch = page.m_nWallBarPitch;
+    if (t < 12) warnings.emplace_back("壁厚が12cm未満です");
+    if (Hc / 30.0 > t) warnings.emplace_back("壁厚が内法高さの1/30未満です");
+    if (t >= 20 && nArrangement == 0) warnings.emplace_back("壁厚が20cm以上のため複筋とする必要があります");
+    if (nPitch > 300 && nArrangement != 2) warnings.emplace_back("壁筋の間隔が30cmより大きい");
+    if (nPitch > 450 && nArrangement == 2) warnings.emplace_back("千鳥壁筋の間隔が45cmより大きい");
+    if (page.m_dFactorN < 1.0) warnings.emplace_back("倍率ｎが1.0未満です");
+    if (IsZero(page.m_dQs)) warnings.emplace_back("設計せん断力Qsが0.0です");
+
+    if (!errors.empty()) return 1;
+
+    // Design shear and reduction factor for the opening.
+    const double QD = std::fabs(page.m_dQs) * page.m_dFactorN;
+    page.m_dQD = QD;
+    const double r1 = 1.0 - lo / L;
+    const double r2 = 1.0 - std::sqrt(lo * ho / (L * H));
+    const double r3 = 1.0 - ho / H;
+    page.m_dR1 = r1;
+    page.m_dR2 = r2;
+    page.m_dR3 = r3;
+    double r = r1 < r2 ? r1 : r2;
+    if (m_nRateFormula == 0 && r3 < r) r = r3;
+
+    // Q1: the wall concrete.
+    const double fs = pConcrete->GetShearAllowable(1);
+    const double Q1 = r * t * L * fs / 1000.0;
+    page.m_dQ1 = Q1;
+    page.m_nJudge1 = Q1 > QD ? 1 : 2;
+    if (r2 < 0.6) warnings.emplace_back("開口低減率ｒ2が0.6より小さい");
+
+    // Qw: the wall bars.
+    double aw = pWallBar2 ? (pWallBar1->m_dArea + pWallBar2->m_dArea) / 2.0 : pWallBar1->m_dArea;
+    if (nArrangement != 0) aw *= 2.0;
+    double dDia = pWallBar1->m_dDia;
+    if (pWallBar2 && pWallBar2->m_dDia > dDia) dDia = pWallBar2->m_dDia;
+    const double ft = pWallBarMaterial->GetTensileAllowable(1, dDia);
+    double ps = aw / (t * nPitch / 10.0);
+    page.m_dPs = ps;
+    if (ps > 0.012) {
+        ps = 0.012;
+        warnings.emplace_back("Psが1.2%以上です。1.2%として計算します");
+    }
+    const double Qw = ps * t * Lc * ft / 1000.0;
+    page.m_dQw = Qw;
+
+    // Q2: wall bars and the two columns.
+    CheckColumns(page, *pConcrete);
+    const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
+    page.m_dQ2 = Q2;
+    page.m_nJudge2 = Q2 > QD ? 1 : 2;
+    page.m_dPs *= 100.0;
+    if (page.m_dPs < 0.25) warnings.emplace_back("Psが0.25%未満です");
+    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) warnings.emplace_back("壁耐力が不足しています");
+
+    // The opening of the reinforcement design; a size not given is that of the reduction.
+    if (IsZero(page.m_dOpeningWidth2)) page.m_dOpeningWidth2 = page.m_dOpeningWidth;
+    if (IsZero(page.m_dOpeningHeight2)) page.m_dOpeningHeight2 = page.m_dOpeningHeight;
+    const double lo2 = page.m_dOpeningWidth2 / 10.0;
+    const double ho2 = page.m_dOpeningHeight2 / 10.0;
+
+    double Q0 = QD;
+    double l = L;
+    double h = H;
+    if (page.m_nJudge1 == 2) {
+        const double v = r * Qw;
+        if (v > Q1) {
+            Q0 = v;
+            l = Lc;
+            h = Hc;
+        } else {
+            Q0 = Q1;
+        }
+    }
+    if (lo2 >= l || ho2 >= h) errors.emplace_back("開口寸法が異常です");
+    if (lo2 < 0 || ho2 < 0) errors.emplace_back("開口寸法が負の値です");
+    if (ft <= 0) errors.emplace_back("壁筋材質の許容応力度が異常です");
+    const double aV = pVertBar->m_dArea;
+    const double aH = pHorzBar->m_dArea;
+    const double aD = pDiagBar->m_dArea;
+    if (aV <= 0 || aH <= 0 || aD <= 0) errors.emplace_back("開口補強筋の断面積が異常です");
+
+    if (!errors.empty()) return 1;
+
+    // Tensions at the opening and the bars that carry them.
+    page.m_dTd = (lo2 + ho2) * Q0 / (2.0 * kSqrt2 * l);
+    page.m_dTv = Q0 * ho2 / (2.0 * (l - lo2));
+    page.m_dTh = Q0 * lo2 * h / (2.0 * (h - ho2) * l);
+    page.m_dAtD = page.m_dTd * 1000.0 / ft;
+    page.m_dAtV = page.m_dTv * 1000.0 / ft;
+    page.m_dAtH = page.m_dTh * 1000.0 / ft;
+    page.m_nBarCountV = BarCount(page.m_dAtV, aV);
+    page.m_nBarCountH = BarCount(page.m_dAtH, aH);
+    double dAtDPrime = (page.m_nBarCountV * aV + page.m_nBarCountH * aH - 2.0 * aw) / kSqrt2;
+    if (dAtDPrime < 0) dAtDPrime = 0;
+    page.m_dAtDPrime = dAtDPrime;
+    double dDiagNeeded = page.m_dAtD - dAtDPrime;
+    if (dDiagNeeded < 0) dDiagNeeded = 0;
+    page.m_nBarCountD = BarCount(dDiagNeeded, aD);
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A project whose tables hold the names of a default page, with the values
+// of the hand-checked examples: concrete Fc210 (short-term fs 10.5 kg/cm2),
+// bar material SD295 (short-term ft and wft 3000 kg/cm2), bar shapes D10
+// (0.71 cm2) and D13 (1.27 cm2). Under SI units the same in N/mm2.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Globals.h"
+#include "model/ZilvanCnt.h"
+
+class CalcProject : public ::testing::Test {
+protected:
+    void SetUp() override { UseUnits(0); }
+    void TearDown() override { g_bSIUnit = 0; }
+
+    // Switches the unit system and loads the matching material tables.
+    void UseUnits(int nSI)
+    {
+        g_bSIUnit = nSI;
+        m_cnt.ClearConcrete();
+        m_cnt.ClearBarRaw();
+        m_cnt.ClearBar();
+        auto pConcrete = std::make_unique<CConcreteRaw>();
+        pConcrete->m_strName = nSI ? "Fc21" : "Fc210";
+        pConcrete->m_dFc = nSI ? 21 : 210;
+        m_cnt.m_listConcrete.AddTail(std::move(pConcrete));
+        auto pSteel = std::make_unique<CBarRaw>();
+        pSteel->m_strName = "SD295";
+        pSteel->m_dTensL = nSI ? 195 : 2000;
+        pSteel->m_dTensS = nSI ? 295 : 3000;
+        pSteel->m_dShearL = nSI ? 195 : 2000;
+        pSteel->m_dShearS = nSI ? 295 : 3000;
+        pSteel->m_dTens29L = nSI ? 195 : 2000;
+        m_cnt.m_listBarRaw.AddTail(std::move(pSteel));
+        m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D10", 0, 11, 9.53, 0.71, 3.0));
+        m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
+        m_page.m_strConcrete = nSI ? "Fc21" : "Fc210";
+    }
+
+    CConcreteRaw& Concrete() { return *m_cnt.m_listConcrete.GetHead(); }
+    CBarRaw& Steel() { return *m_cnt.m_listBarRaw.GetHead(); }
+
+    static int Count(const std::vector<std::string>& list, const std::string& text)
+    {
+        return static_cast<int>(std::count(list.begin(), list.end(), text));
+    }
+
+    CZilvanCnt m_cnt;
+    CZilvan m_page;
+};
