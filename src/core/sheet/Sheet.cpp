@@ -18,8 +18,7 @@ constexpr double kGravity = 9.80665;
 CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
                             CSheetCell::Value value)
 {
-    const bool bEditable = nEdit != CellEdit::None && nEdit != CellEdit::Judge;
-    const int nId = bEditable ? m_nNextCellId++ : -1;
+    const int nId = CSheetCell::IsEditable(nEdit) ? m_nNextCellId++ : -1;
     auto pCell = std::make_unique<CSheetCell>(nX, nY, nWidth, nEdit, nId, pszFormat, value);
     return *CObjList<CSheetCell>::GetAt(m_listCells.AddTail(std::move(pCell)));
 }

@@ -32,7 +32,9 @@ public:
     CSheetCell(int nX, int nY, int nWidth, CellEdit nEdit, int nId, std::string strFormat, Value value);
 
     CellValue GetValueKind() const { return static_cast<CellValue>(m_value.index()); }
-    bool IsEditable() const { return m_nEdit != CellEdit::None && m_nEdit != CellEdit::Judge; }
+    // Every kind but None and Judge is edited by the user.
+    static bool IsEditable(CellEdit nEdit) { return nEdit != CellEdit::None && nEdit != CellEdit::Judge; }
+    bool IsEditable() const { return IsEditable(m_nEdit); }
 
     // The text the cell shows now. For a Judge cell *pnJudge receives the
     // judgement value, for any other cell 0.
