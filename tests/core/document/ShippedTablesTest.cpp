@@ -1,0 +1,154 @@
+// The material tables shipped in data/tables: they read, and their values
+// agree with the calculation and with the bar geometry.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <set>
+
+#include "document/TableText.h"
+#include "model/Globals.h"
+#include "model/ZilvanCnt.h"
+
+namespace {
+
+template <class T>
+void LoadShipped(const char* name, CObjList<T>& list)
+{
+    std::ifstream in(std::string(ZILVAN_DATA_SOURCE_DIR) + "/tables/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    ParseTableText(text, name, list);
+}
+
+template <class T>
+void ExpectUniqueNames(const CObjList<T>& list, const char* table)
+{
+    std::set<std::string> names;
+    for (const T& rec : list) EXPECT_TRUE(names.insert(rec.m_strName).second) << table << ": " << rec.m_strName;
+}
+
+class ShippedTablesTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_bSIUnit = 0; }
+};
+
+TEST_F(ShippedTablesTest, ConcreteHoldsTheStressesTheCalculationDerives)
+{
+    struct Table { const char* file; int bSI; const char* name21; double dFc21; } tables[] = {
+        {"ConcRaw.tsv", 0, "Fc210", 210},
+        {"ConcRawSI.tsv", 1, "Fc21", 21},
+    };
+    for (const Table& t : tables) {
+        CConcreteList list;
+        LoadShipped(t.file, list);
+        ExpectUniqueNames(list, t.file);
+        EXPECT_EQ(list.GetCount(), 15u) << t.file;
+        g_bSIUnit = t.bSI;
+        const double dScale = t.bSI ? 0.01 : 1.0;   // calculation units back to the table's
+        bool bFound21 = false;
+        for (const CConcreteRaw& c : list) {
+            SCOPED_TRACE(std::string(t.file) + " " + c.m_strName);
+            bFound21 |= c.m_strName == t.name21 && c.m_dFc == t.dFc21;
+            EXPECT_EQ(c.m_strName, "Fc" + std::to_string(static_cast<int>(c.m_dFc)));
+            EXPECT_EQ(c.m_nKind, 0);
+            EXPECT_EQ(c.m_nDirect, 0);
+            const double stored[][2] = {
+                {c.m_dCompL, c.m_dCompS}, {c.m_dShearL, c.m_dShearS},
+                {c.m_dBondDefTopL, c.m_dBondDefTopS}, {c.m_dBondDefL, c.m_dBondDefS},
+                {c.m_dBondRndTopL, c.m_dBondRndTopS}, {c.m_dBondRndL, c.m_dBondRndS},
+            };
+            for (int nTerm = 0; nTerm < 2; ++nTerm) {
+                EXPECT_DOUBLE_EQ(stored[0][nTerm], c.GetCompressionAllowable(nTerm) * dScale);
+                EXPECT_DOUBLE_EQ(stored[1][nTerm], c.GetShearAllowable(nTerm) * dScale);
+                for (int nKind = 0; nKind < 2; ++nKind)
+                    for (int nPos = 0; nPos < 2; ++nPos)
+                        EXPECT_DOUBLE_EQ(stored[2 + 2 * nKind + nPos][nTerm],
+                                         c.GetBondAllowable(nTerm, nPos, nKind) * dScale);
+            }
+        }
+        EXPECT_TRUE(bFound21) << t.file;
+    }
+}
+
+TEST_F(ShippedTablesTest, SteelGradesAgreeBetweenTheUnitSystems)
+{
+    CBarRawList gravity, si;
+    LoadShipped("BarRaw.tsv", gravity);
+    LoadShipped("BarRawSI.tsv", si);
+    ExpectUniqueNames(gravity, "BarRaw.tsv");
+    ASSERT_EQ(gravity.GetCount(), si.GetCount());
+    auto pos = si.GetHeadPosition();
+    for (const CBarRaw& g : gravity) {
+        const CBarRaw& s = *CBarRawList::GetNext(pos);
+        SCOPED_TRACE(g.m_strName);
+        EXPECT_EQ(g.m_strName, s.m_strName);
+        EXPECT_EQ(g.m_nKind, s.m_nKind);
+        EXPECT_EQ(g.m_nKind, g.m_strName.starts_with("SR") ? 1 : 0);
+        for (const CBarRaw* r : {&g, &s}) {
+            EXPECT_LE(r->m_dTensL, r->m_dTensS);
+            EXPECT_LE(r->m_dShearL, r->m_dShearS);
+            EXPECT_LE(r->m_dTens29L, r->m_dTensL);
+        }
+        // kg/cm2 against N/mm2: about 10.2, the old round values a little off.
+        const double pairs[][2] = {{g.m_dTensL, s.m_dTensL}, {g.m_dTensS, s.m_dTensS}, {g.m_dShearL, s.m_dShearL},
+                                   {g.m_dShearS, s.m_dShearS}, {g.m_dTens29L, s.m_dTens29L}};
+        for (const auto& p : pairs) {
+            EXPECT_GT(p[0] / p[1], 9.5);
+            EXPECT_LT(p[0] / p[1], 11.0);
+        }
+    }
+    // The page defaults name SD295; it holds the values of SD295A.
+    for (CBarRawList* list : {&gravity, &si}) {
+        const CBarRaw *a = nullptr, *b = nullptr;
+        for (const CBarRaw& r : *list) {
+            if (r.m_strName == "SD295A") a = &r;
+            if (r.m_strName == "SD295") b = &r;
+        }
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->m_dTensL, b->m_dTensL);
+        EXPECT_EQ(a->m_dTensS, b->m_dTensS);
+        EXPECT_EQ(a->m_dShearL, b->m_dShearL);
+        EXPECT_EQ(a->m_dShearS, b->m_dShearS);
+        EXPECT_EQ(a->m_dTens29L, b->m_dTens29L);
+    }
+}
+
+TEST_F(ShippedTablesTest, BarShapesMatchTheirDiameters)
+{
+    CBarList list;
+    LoadShipped("BarShape.tsv", list);
+    ExpectUniqueNames(list, "BarShape.tsv");
+    // The first two are the built-in shapes.
+    const CBar d10, d13("D13", 0, 14, 12.7, 1.27, 4.0);
+    for (const CBar* want : {&d10, &d13}) {
+        const CBar& got = *list.GetAtIndex(want == &d10 ? 0 : 1);
+        EXPECT_EQ(got.m_strName, want->m_strName);
+        EXPECT_EQ(got.m_nKind, want->m_nKind);
+        EXPECT_EQ(got.m_nOuterDia, want->m_nOuterDia);
+        EXPECT_EQ(got.m_dDia, want->m_dDia);
+        EXPECT_EQ(got.m_dArea, want->m_dArea);
+        EXPECT_EQ(got.m_dPerimeter, want->m_dPerimeter);
+    }
+    for (const CBar& b : list) {
+        SCOPED_TRACE(b.m_strName);
+        std::string strName(b.m_nKind == 0 ? "D" : "");
+        strName += std::to_string(std::lround(b.m_dDia));
+        if (b.m_nKind != 0) strName += "φ";
+        EXPECT_EQ(b.m_strName, strName);
+        if (b.m_nKind == 0) {
+            EXPECT_GT(b.m_nOuterDia, b.m_dDia);
+            EXPECT_LT(b.m_nOuterDia, b.m_dDia * 1.2);
+        } else {
+            EXPECT_EQ(b.m_nOuterDia, b.m_dDia);
+        }
+        const double dCm = b.m_dDia / 10;
+        EXPECT_NEAR(b.m_dArea, std::numbers::pi * dCm * dCm / 4, 0.006);
+        EXPECT_NEAR(b.m_dPerimeter, std::numbers::pi * dCm, 0.06);
+    }
+}
+
+}  // namespace
