@@ -2,11 +2,13 @@
 
 #include "Commands.h"
 
+int RunDump(const CliArgs& args);
 int RunTables(const CliArgs& args);
 
 const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands = {
+        {"dump", "dump FILE.zlv [--data-dir DIR]", RunDump},
         {"tables", "tables export|import DIR [--data-dir PROGDIR]", RunTables},
     };
     return commands;

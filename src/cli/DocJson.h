@@ -1,0 +1,18 @@
+#pragma once
+// The JSON form of a document that dump, calc and sheet print: the project
+// header, the unit system, the formula, every page field by field under its
+// member name, and the message lines.
+
+#include <cstdio>
+
+class CJsonWriter;
+class CZilvan;
+class CZilvanDoc;
+
+// One page object, fields in record order.
+void WritePageJson(CJsonWriter& json, const CZilvan& page);
+// The whole document object; fileVersion is the version of the file read.
+void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc);
+// Writes the wall reinforcement text of every page, then the document
+// object and a newline to fp; false when fp refused the output.
+bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp);

@@ -1,0 +1,38 @@
+// The material tables of the document: concrete and bar material per unit
+// system, bar shapes for both.
+
+#include "document/TableFile.h"
+#include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+
+int g_bConcModified = 0;
+int g_bBarRawModified = 0;
+int g_bBarModified = 0;
+
+void CZilvanDoc::LoadTables()
+{
+    ReadTableFile(ProgFile(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete);
+    ReadTableFile(ProgFile(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw);
+}
+
+void CZilvanDoc::SaveTables()
+{
+    if (g_bConcModified && WriteTableFile(ProgFile(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete))
+        g_bConcModified = 0;
+    if (g_bBarRawModified && WriteTableFile(ProgFile(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw))
+        g_bBarRawModified = 0;
+}
+
+void CZilvanDoc::LoadBarShapes()
+{
+    if (ReadTableFile(ProgFile(BarShapeTableName()), m_pCnt->m_listBar)) return;
+    // Written only once the shape editor has been closed with OK.
+    m_pCnt->m_listBar.AddTail(std::make_unique<CBar>());
+    m_pCnt->m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
+}
+
+void CZilvanDoc::SaveBarShapes()
+{
+    if (g_bBarModified && WriteTableFile(ProgFile(BarShapeTableName()), m_pCnt->m_listBar))
+        g_bBarModified = 0;
+}

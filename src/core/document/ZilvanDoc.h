@@ -1,0 +1,194 @@
+#pragma once
+// The one document of a program run: the project container, the project
+// header, the current page, the sheet shown for it, the message and policy
+// lines, and the print font and settings. It is created at start-up and kept
+// to the end; new and open only replace the project inside it.
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/DocHost.h"
+#include "model/ZilvanCnt.h"
+#include "print/PrintFont.h"
+#include "print/PrintSettings.h"
+#include "sheet/Sheet.h"
+
+class CArchive;
+class CProfileStore;
+
+// A table was changed by its editor and not yet written to its file.
+extern int g_bConcModified;
+extern int g_bBarRawModified;
+extern int g_bBarModified;
+
+// Thrown by Serialize when a file was refused (foreign or too new) and the
+// user has already been told why.
+class CFileRefusedException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CZilvanDoc {
+public:
+    // Start-up: reads the default file, the tables of its unit system, the
+    // bar shapes, the policy text and the print font and settings. The
+    // program directory holds those files. pProfile keeps the print font and
+    // settings (read now, written at destruction); without one they live in
+    // memory only. pFonts tells whether the print font can be made.
+    explicit CZilvanDoc(std::filesystem::path progDir, CProfileStore* pProfile = nullptr,
+                        const CFontSource* pFonts = nullptr);
+    // Program end: writes the changed tables and bar shapes and the profile.
+    ~CZilvanDoc();
+    CZilvanDoc(const CZilvanDoc&) = delete;
+    CZilvanDoc& operator=(const CZilvanDoc&) = delete;
+
+    // The window the document reports to; none: nothing is shown and every
+    // question is answered Cancel.
+    void SetHost(CDocHost* pHost);
+
+    // ---- the project and its file ----
+
+    // A new project with one default page; the tables, the unit system and
+    // the print settings stay.
+    bool OnNewDocument();
+    // Opens a document file. A file refused or not found leaves the project
+    // as it was; a file that fails to read after its tag was accepted leaves a
+    // new project as by OnNewDocument. The user is told why in every case.
+    bool OnOpenDocument(const std::filesystem::path& path);
+    // Saves to path through a temporary file beside it, so a failed save
+    // leaves the old file untouched; then writes the default file.
+    bool OnSaveDocument(const std::filesystem::path& path);
+
+    // The whole document file. Loading throws CArchiveException on a broken
+    // file and CFileRefusedException on a refused one.
+    void Serialize(CArchive& ar);
+
+    // The part of a file tag before its first blank; g_strFileVersion gets
+    // the part after it (the whole tag when there is no blank after the start).
+    static std::string SplitFileTag(std::string_view strTag);
+
+    const std::filesystem::path& GetPathName() const { return m_strPathName; }
+    // The file name of the document, or "無題" for a new one.
+    std::string GetTitle() const;
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+
+    // ---- the files beside the program ----
+
+    std::filesystem::path ProgFile(std::string_view name) const { return m_strProgDir / name; }
+    // The default file: the unit system (and formula) of the last saved document.
+    void ReadDefaults();
+    void WriteDefaults();
+    // The concrete and bar material tables of the unit system in force. A
+    // missing file keeps the list; a broken one throws CArchiveException
+    // with the records read so far in the list.
+    void LoadTables();
+    // Writes the tables whose modified flag is set; a file that cannot be
+    // written keeps its flag for the next try.
+    void SaveTables();
+    // The bar shapes: at start-up (the built-in D10 and D13 when the file is
+    // missing), and at program end when changed.
+    void LoadBarShapes();
+    void SaveBarShapes();
+
+    // ---- derived texts ----
+
+    // The current page's sheet (none: an empty sheet).
+    void BuildSheet(int bValuesOnly, int bUseOutputUnits);
+    // The policy lines, for the screen (0) or for printing (1).
+    void LoadPolicyText(int bOutputUnits);
+    // The message lines of every page.
+    void UpdateMessageText();
+    // Appends the page's message lines; true when it has any.
+    bool AppendPageMessages(const CZilvan& page);
+
+    // ---- pages ----
+
+    // A new page after the current one (at the tail when there is none),
+    // taking over the shared inputs of the current page; it becomes
+    // m_posCurrent. The caller sets m_nCurrent.
+    POSITION InsertPage();
+    CZilvan* GetCurrentPage() const { return m_posCurrent ? CPageList::GetAt(m_posCurrent) : nullptr; }
+    int GetPageCount() const { return static_cast<int>(m_pCnt->m_listPage.GetCount()); }
+    // "%d/%d": the current page (0 when there is none) over the page count.
+    std::string PageIndicatorText() const;
+    void ShowPageIndicator();
+    // Rebuilds the sheet, shows the indicator and repaints the views.
+    void ShowCurrentPage();
+    // Makes the page at nIndex current without showing it; false (and no
+    // change) when there is no such page.
+    bool SetCurrentPage(int nIndex);
+
+    // Enabling rules of the page commands.
+    bool CanGoFirst() const;      // also previous
+    bool CanGoLast() const;       // also next
+    bool CanJump() const;         // also calculate all pages
+    bool CanDeletePage() const;   // also calculate this page
+
+    // The page commands; each shows the page that is current afterwards.
+    void OnPageFirst();
+    void OnPagePrev();
+    void OnPageNext();
+    void OnPageLast();
+    // A page of the message window's jump: nothing when there is none.
+    void OnJumpPage(int nIndex);
+    void OnPageInsert();
+    // Asks first; true when the page was deleted.
+    bool OnPageDelete();
+    // Calculates the current page (every page); the message lines hold the
+    // messages of the pages calculated. True when there are any: the view
+    // then shows the message window, otherwise closes it.
+    bool OnCalcPage();
+    bool OnCalcAll();
+    // The jump dialog's arrows: the page at nIndex trades places with the
+    // one before (nDelta -1) or after (+1) it and becomes current. False
+    // (and no change) when there is no page on that side.
+    bool MovePage(int nIndex, int nDelta);
+
+    // ---- settings commands ----
+
+    void ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment);
+    void ApplyRateFormula(int nRateFormula);
+    // The input unit switches; false when a table of the new system could
+    // not be read (the user is told "ｺﾏﾝﾄﾞの実行に失敗しました。").
+    bool SwitchToSI();
+    bool SwitchToGravity();
+    // The unit conversion command after its dialog ended with OK.
+    void ApplyUnitConversion(double dFactor, bool bRename);
+
+    // ---- fields ----
+
+    const std::string m_strFileTag = "Zilvan 1.03";
+    std::string m_strBuilding;
+    std::string m_strDate;
+    std::string m_strComment;
+    std::unique_ptr<CZilvanCnt> m_pCnt;
+    std::vector<std::string> m_arrPolicyText;
+    std::vector<std::string> m_arrMessageText;
+    CSheet m_sheet;                     // the cells of the current page
+    std::filesystem::path m_strProgDir;
+    POSITION m_posCurrent = nullptr;
+    int m_nCurrent = 0;
+    CPrintFont m_lfPrint;
+    CPrintSettings m_printSettings;     // m_nOutputUnits among them
+
+private:
+    // Reads the file tag; false when it was refused (the user was told).
+    bool ReadFileTag(CArchive& ar);
+    // Everything after the tag; replaces the project only when all was read.
+    void ReadProject(CArchive& ar);
+    void WriteDocument(CArchive& ar);
+    void ResetToNew();
+    bool SwitchUnits(int nSI);
+    void ShowPage(POSITION pos, int nIndex);
+
+    CDocHost* m_pHost;
+    CProfileStore* m_pProfile;
+    std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
+    std::filesystem::path m_strPathName;
+    bool m_bModified = false;
+};

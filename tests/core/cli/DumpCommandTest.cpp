@@ -1,0 +1,222 @@
+// zilvan-cli dump, run as a separate program on documents written by the
+// document class.
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "support/DocTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliResult {
+    int nExit = -1;
+    std::string out;
+    std::string err;
+};
+
+class DumpCommand : public DocTest {
+protected:
+    // Runs "zilvan-cli dump" with the arguments (already quoted) in a shell;
+    // env is put in front (ZILVAN_HOME is unset unless it sets it).
+    CliResult Dump(const std::string& args, const std::string& env = "")
+    {
+        fs::path errFile = m_root / "stderr.txt";
+        std::string command = "env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " dump " + args + " 2>'" +
+                              errFile.string() + "'";
+        CliResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
+        int nStatus = ::pclose(pipe);
+        result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+        result.err = ReadBytes(errFile);
+        return result;
+    }
+    static std::string Q(const fs::path& path) { return "'" + path.string() + "'"; }
+    std::string DataDir() const { return " --data-dir " + Q(m_progDir); }
+
+    // A saved project of the given pages, header texts and unit system.
+    fs::path Save(const std::string& name, std::vector<CZilvan> pages, int nSI = 0)
+    {
+        CZilvanDoc& doc = StartNew();
+        doc.m_sheet.ClearCells();
+        doc.m_pCnt->ClearPages();
+        for (CZilvan& p : pages) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(std::move(p)));
+        doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
+        doc.m_strDate = "2024/05/01 09:30";
+        g_bSIUnit = nSI;
+        fs::path path = m_docDir / name;
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        m_pDoc.reset();
+        return path;
+    }
+};
+
+const char kDefaultPage[] =
+    "{\"m_strMark\":\"W\",\"m_strConcrete\":\"Fc210\",\"m_strWallBarMaterial\":\"SD295\","
+    "\"m_strHoopMaterial\":\"SD295\",\"m_strWallBar1\":\"D10\",\"m_strWallBar2\":\"\","
+    "\"m_strVertBar\":\"D13\",\"m_strHorzBar\":\"D13\",\"m_strDiagBar\":\"D13\","
+    "\"m_strHoopBar\":[\"D10\",\"D10\"],\"m_dThickness\":150,\"m_dLength\":7000,\"m_dHeight\":3000,"
+    "\"m_dClearLength\":6500,\"m_dClearHeight\":2500,\"m_dOpeningWidth\":0,\"m_dOpeningHeight\":0,"
+    "\"m_dR1\":0,\"m_dR2\":0,\"m_dR3\":0,\"m_nArrangement\":1,\"m_nWallBarPitch\":200,\"m_dPs\":0,"
+    "\"m_dQs\":0,\"m_dFactorN\":2,\"m_dQD\":0,\"m_dQ1\":0,\"m_nJudge1\":0,\"m_dColumnB\":[500,500],"
+    "\"m_dColumnD\":[500,500],\"m_dColumnDt\":[50,50],\"m_nHoopCount\":[2,2],\"m_nHoopPitch\":[100,100],"
+    "\"m_dQc\":[0,0],\"m_dQw\":0,\"m_dQ2\":0,\"m_nJudge2\":0,\"m_dOpeningWidth2\":0,"
+    "\"m_dOpeningHeight2\":0,\"m_dTv\":0,\"m_dTh\":0,\"m_dTd\":0,\"m_dAtV\":0,\"m_dAtH\":0,\"m_dAtD\":0,"
+    "\"m_dAtDPrime\":0,\"m_nBarCountV\":0,\"m_nBarCountH\":0,\"m_nBarCountD\":0,"
+    "\"m_strWallBarText\":\"D10@200(D)\",\"m_arrErrors\":[],\"m_arrWarnings\":[]}";
+
+TEST_F(DumpCommand, PrintsTheDocumentAsOneJsonObject)
+{
+    fs::path path = Save("one.zlv", {CZilvan()}, 1);
+    CliResult r = Dump(Q(path) + DataDir());
+    EXPECT_EQ(r.nExit, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string("{\"fileVersion\":\"1.03\",\"m_strBuilding\":\"\",\"m_strDate\":\"2024/05/01 09:30\","
+                                 "\"m_strComment\":\"\",\"g_bSIUnit\":1,\"m_nRateFormula\":0,\"pages\":[") +
+                         kDefaultPage + "],\"messages\":[]}\n");
+}
+
+TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
+{
+    CZilvan p;
+    p.m_strMark = "W\"1\\壁";
+    p.m_strWallBar2 = "D13";
+    p.m_nArrangement = 2;
+    p.m_nWallBarPitch = 150;
+    p.m_dQs = 0.1;
+    p.m_dQ1 = 1e300;
+    p.m_dR1 = -0.0;
+    p.m_dPs = std::numeric_limits<double>::quiet_NaN();
+    p.m_dTv = -std::numeric_limits<double>::infinity();
+    p.m_dAtV = 5e-324;
+    p.m_nHoopPitch = {-1, 65536};
+    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
+    p.m_arrWarnings = {"tab\there\nline\x01"};
+    CZilvan quiet;
+    quiet.m_strMark = "W2";
+    fs::path path = Save("values.zlv", {p, quiet});
+
+    CliResult r = Dump(Q(path) + DataDir());
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    const char* expected[] = {
+        "\"m_strMark\":\"W\\\"1\\\\壁\"",
+        "\"m_dQs\":0.10000000000000001,",
+        "\"m_dQ1\":1.0000000000000001e+300,",
+        "\"m_dR1\":-0,",
+        "\"m_dPs\":null,",
+        "\"m_dTv\":null,",
+        "\"m_dAtV\":4.9406564584124654e-324,",
+        "\"m_nHoopPitch\":[65535,0],",
+        "\"m_strWallBarText\":\"D10･D13@150(T)\",",
+        "\"m_arrWarnings\":[\"tab\\there\\nline\\u0001\"]}",
+        "\"g_bSIUnit\":0,",
+        "\"messages\":[\"[W\\\"1\\\\壁]\",\"  E:ｺﾝｸﾘｰﾄ材質が登録されていません。\","
+        "\"  W:tab\\there\\nline\\u0001\"]}\n",
+    };
+    for (const char* s : expected) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
+    EXPECT_NE(r.out.find("\"m_strMark\":\"W2\""), std::string::npos);
+}
+
+TEST_F(DumpCommand, FileOfAnOlderVersionShowsItsVersion)
+{
+    std::string file = std::string("\x0BZilvan 1.02", 12) + std::string(3, '\0') + std::string("\x01\x00\x00\x00", 4);
+    WriteBytes(m_docDir / "old.zlv", file);
+    CliResult r = Dump(Q(m_docDir / "old.zlv") + DataDir());
+    EXPECT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"fileVersion\":\"1.02\",", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\"g_bSIUnit\":1,\"m_nRateFormula\":1,\"pages\":[],"), std::string::npos) << r.out;
+}
+
+TEST_F(DumpCommand, FilesThatCannotBeReadExitWithTheirMessage)
+{
+    fs::path good = Save("good.zlv", {CZilvan()});
+    std::string bytes = ReadBytes(good);
+    WriteBytes(m_docDir / "cut.zlv", bytes.substr(0, bytes.size() - 1));
+    WriteBytes(m_docDir / "foreign.zlv", std::string("\x0AOther 1.03", 11) + bytes.substr(12));
+    WriteBytes(m_docDir / "new.zlv", std::string("\x0BZilvan 1.04", 12) + bytes.substr(12));
+    fs::path missing = m_docDir / "missing.zlv";
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {missing, missing.string() + " が見つかりませんでした。\n"},
+        {m_docDir / "cut.zlv", "予期しないﾌｧｲﾙ形式です。\n"},
+        {m_docDir / "foreign.zlv", "Zilvanのデータではありません。\n"},
+        {m_docDir / "new.zlv", "データの読み込み異常です。\nプログラムをバージョンアップして下さい。\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CliResult r = Dump(Q(c.file) + DataDir());
+        EXPECT_EQ(r.nExit, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+TEST_F(DumpCommand, WrongUsageExitsWithTheUsage)
+{
+    fs::path good = Save("good.zlv", {CZilvan()});
+    const std::string cases[] = {
+        "",
+        Q(good) + " " + Q(good),
+        "--data-dir",
+        Q(good) + " --data-dir",
+        "--data-dir " + Q(m_progDir),
+        "--bogus " + Q(good),
+        Q(good) + DataDir() + DataDir(),
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        CliResult r = Dump(args);
+        EXPECT_EQ(r.nExit, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("dump FILE.zlv [--data-dir DIR]"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(DumpCommand, TablesComeFromTheProgramDirectoryOfTheFilesUnitSystem)
+{
+    fs::path gravity = Save("g.zlv", {CZilvan()}, 0);
+    fs::path si = Save("si.zlv", {CZilvan()}, 1);
+    // A program directory whose gravity concrete table is broken, and one
+    // whose SI table is.
+    fs::path brokenG = m_root / "brokenG", brokenSI = m_root / "brokenSI";
+    fs::create_directories(brokenG);
+    fs::create_directories(brokenSI);
+    WriteBytes(brokenG / "ConcRaw.tbl", "\x05");
+    WriteBytes(brokenSI / "ConcRawSI.tbl", "\x05");
+    struct Case {
+        std::string args;
+        std::string env;
+        int nExit;
+    };
+    const Case cases[] = {
+        {Q(gravity) + " --data-dir " + Q(brokenG), "", 1},
+        {Q(gravity) + " --data-dir " + Q(brokenSI), "", 0},
+        {Q(si) + " --data-dir " + Q(brokenSI), "", 1},
+        {Q(gravity), "ZILVAN_HOME=" + Q(brokenG), 1},
+        {Q(gravity) + " --data-dir " + Q(brokenSI), "ZILVAN_HOME=" + Q(brokenG), 0},
+        {Q(gravity), "ZILVAN_HOME=", 0},  // empty: the directory of the program
+        {"--data-dir " + Q(brokenG) + " " + Q(gravity), "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env + " " + c.args);
+        CliResult r = Dump(c.args, c.env);
+        EXPECT_EQ(r.nExit, c.nExit) << r.err;
+        if (c.nExit == 1) EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
+    }
+    // Started elsewhere, the tool still takes the directory of its executable.
+    CliResult r = Dump(Q(gravity), "-C " + Q(brokenG));
+    EXPECT_EQ(r.nExit, 0) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// What the document tests share: a window that records what the document
+// shows and answers its questions, a program directory of their own, and
+// the process-wide values reset around each test.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/DocHost.h"
+#include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+#include "platform/Archive.h"
+
+class CRecorderHost : public CDocHost {
+public:
+    void ShowPageIndicator(const std::string& strText) override { m_arrIndicator.push_back(strText); }
+    void UpdateAllViews() override { ++m_nUpdates; }
+    void ShowMessage(const std::string& strText) override { m_arrMessages.push_back(strText); }
+    bool AskOkCancel(const std::string& strText) override
+    {
+        m_arrQuestions.push_back(strText);
+        bool bAnswer = m_answers.empty() ? false : m_answers.front();
+        if (!m_answers.empty()) m_answers.pop_front();
+        return bAnswer;
+    }
+
+    std::string LastIndicator() const { return m_arrIndicator.empty() ? "" : m_arrIndicator.back(); }
+
+    std::vector<std::string> m_arrIndicator;
+    std::vector<std::string> m_arrMessages;
+    std::vector<std::string> m_arrQuestions;
+    std::deque<bool> m_answers;  // the next answers to AskOkCancel; Cancel when none
+    int m_nUpdates = 0;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline void ResetProcessGlobals()
+{
+    g_bSIUnit = 0;
+    g_strFileVersion.clear();
+    g_bConcModified = 0;
+    g_bBarRawModified = 0;
+    g_bBarModified = 0;
+}
+
+// A fresh program directory (and a folder for documents) per test.
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProcessGlobals();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        m_root = std::filesystem::temp_directory_path() /
+                 ("zilvan-doc-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_root);
+        m_progDir = m_root / "prog";
+        m_docDir = m_root / "docs";
+        std::filesystem::create_directories(m_progDir);
+        std::filesystem::create_directories(m_docDir);
+    }
+    void TearDown() override
+    {
+        m_pDoc.reset();
+        ResetProcessGlobals();
+        std::error_code ec;
+        std::filesystem::permissions(m_root / "docs", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(m_root, ec);
+    }
+
+    // Starts the program: a document made in the program directory.
+    CZilvanDoc& Start()
+    {
+        m_pDoc.reset();
+        m_pDoc = std::make_unique<CZilvanDoc>(m_progDir);
+        m_pDoc->SetHost(&m_host);
+        return *m_pDoc;
+    }
+    // Starts and makes a new project, as the program does without a file.
+    CZilvanDoc& StartNew()
+    {
+        Start().OnNewDocument();
+        return *m_pDoc;
+    }
+
+    std::filesystem::path m_root, m_progDir, m_docDir;
+    CRecorderHost m_host;
+    std::unique_ptr<CZilvanDoc> m_pDoc;
+};
