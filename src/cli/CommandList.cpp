@@ -4,12 +4,14 @@
 
 int RunDump(const CliArgs& args);
 int RunTables(const CliArgs& args);
+int RunPolicy(const CliArgs& args);
 
 const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"dump", "dump FILE.zlv [--data-dir DIR]", RunDump},
         {"tables", "tables export|import DIR [--data-dir PROGDIR]", RunTables},
+        {"policy", "policy [--data-dir DIR] [--output]", RunPolicy},
     };
     return commands;
 }

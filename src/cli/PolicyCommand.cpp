@@ -1,0 +1,37 @@
+// zilvan-cli policy [--data-dir DIR] [--output]: the calculation policy lines,
+// one per line, as the program shows them beside the sheet of the new project
+// it starts with (in the unit system of the default file) or, with --output,
+// as it prints them (from the policy file of the output unit system).
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "Commands.h"
+#include "ProgramDir.h"
+#include "document/ZilvanDoc.h"
+
+int RunPolicy(const CliArgs& args)
+{
+    std::optional<std::string> dataDir;
+    bool bOutput = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--data-dir" && !dataDir && i + 1 < args.size() && !args[i + 1].empty()) {
+            dataDir = args[++i];
+        } else if (args[i] == "--output" && !bOutput) {
+            bOutput = true;
+        } else {
+            return UsageError();
+        }
+    }
+
+    CZilvanDoc doc(ResolveProgramDir(dataDir));
+    doc.OnNewDocument();
+    if (bOutput) doc.LoadPolicyText(1);
+    for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
+        return 1;
+    }
+    return 0;
+}
