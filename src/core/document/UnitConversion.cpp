@@ -3,12 +3,6 @@
 #include "model/ZilvanCnt.h"
 #include "platform/Cp932.h"
 
-double ConvertForce(double dForce, int nFromSI, int nToSI)
-{
-    if (!nFromSI == !nToSI) return dForce;
-    return nToSI ? dForce * kSIConversionFactor : dForce / kSIConversionFactor;
-}
-
 std::string SIConcreteName(std::string_view name)
 {
     return cp932::CutToBytes(name, kSIConcreteNameBytes);

@@ -31,9 +31,6 @@ inline constexpr double kSIConversionFactor = 9.80665;
 // Concrete names keep this many bytes of their cp932 form when renamed.
 inline constexpr std::size_t kSIConcreteNameBytes = 4;
 
-// A force of unit system nFromSI (0 t, 1 kN) in unit system nToSI.
-double ConvertForce(double dForce, int nFromSI, int nToSI);
-
 // The concrete name of the SI tables for a gravity name: its first four
 // bytes, never cutting a character ("Fc210" becomes "Fc21").
 std::string SIConcreteName(std::string_view name);

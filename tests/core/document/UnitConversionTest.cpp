@@ -6,23 +6,6 @@
 
 #include "model/ZilvanCnt.h"
 
-TEST(UnitConversion, ForceConvertsBetweenTonAndKilonewton)
-{
-    struct Case { double dForce; int nFrom; int nTo; double dExpected; };
-    const Case cases[] = {
-        {30.0, 0, 0, 30.0},
-        {30.0, 1, 1, 30.0},
-        {30.0, 0, 1, 294.1995},
-        {294.1995, 1, 0, 30.0},
-        {-2.0, 0, 1, -19.6133},
-        {0.0, 1, 0, 0.0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(ConvertForce(c.dForce, c.nFrom, c.nTo), c.dExpected, 1e-9)
-            << c.dForce << " from " << c.nFrom << " to " << c.nTo;
-    }
-}
-
 TEST(UnitConversion, ConcreteNameKeepsFourBytesWithoutSplittingACharacter)
 {
     struct Case { const char* name; const char* expected; };
