@@ -1,0 +1,180 @@
+// Speed of saving and opening a document of 100,000 pages (about 35 MB),
+// and the heap an open takes at its peak, against the file's size.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+#include "platform/Archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPages = 100000;
+
+// A page as a project holds it: named materials, a few inputs set.
+CZilvan SamplePage(int n)
+{
+    CZilvan p;
+    p.m_strMark = "W" + std::to_string(n % 1000);
+    p.m_strWallBar2 = "D13";
+    p.m_dThickness = 180;
+    p.m_dOpeningWidth = 900;
+    p.m_dOpeningHeight = 600;
+    p.m_dQs = 120.5 + n % 7;
+    return p;
+}
+
+fs::path BenchDir()
+{
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("zilvan-docbench-" + std::to_string(::getpid()));
+        fs::create_directories(d / "prog");
+        return d;
+    }();
+    return dir;
+}
+
+// Live bytes allocated with new, and their peak since the last reset: the
+// memory an open takes, whatever the allocator keeps from earlier runs.
+std::atomic<std::int64_t> g_nLive{0};
+std::atomic<std::int64_t> g_nPeak{0};
+
+void ResetPeak() { g_nPeak = g_nLive.load(); }
+
+CZilvanDoc& LargeDoc()
+{
+    static CZilvanDoc* pDoc = [] {
+        auto* p = new CZilvanDoc(BenchDir() / "prog");
+        p->OnNewDocument();
+        p->m_sheet.ClearCells();
+        p->m_pCnt->ClearPages();
+        for (int i = 0; i < kPages; ++i) p->m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
+        p->m_posCurrent = p->m_pCnt->m_listPage.GetHeadPosition();
+        return p;
+    }();
+    return *pDoc;
+}
+
+// The document file written by streaming one page many times: the file of
+// LargeDoc without holding it.
+fs::path LargeFile()
+{
+    static const fs::path path = [] {
+        fs::path file = BenchDir() / "large.zlv";
+        std::FILE* fp = std::fopen(file.c_str(), "wb");
+        {
+            CArchive ar(fp);
+            ar.WriteString("Zilvan 1.03");
+            for (const char* s : {"建物", "2024/05/01 09:30", ""}) ar.WriteString(s);
+            ar.WriteWord(0);
+            ar.WriteWord(0);
+            ar.WriteCount(kPages);
+            for (int i = 0; i < kPages; ++i) ar.WriteObject(SamplePage(i));
+            ar.Flush();
+        }
+        std::fclose(fp);
+        return file;
+    }();
+    return path;
+}
+
+void BM_SaveDocument(benchmark::State& state)
+{
+    CZilvanDoc& doc = LargeDoc();
+    fs::path target = BenchDir() / "saved.zlv";
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(target)) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(target)));
+}
+
+// Encoding alone, into memory: the archive's share of a save.
+void BM_StoreToMemory(benchmark::State& state)
+{
+    CZilvanDoc& doc = LargeDoc();
+    std::size_t nBytes = 0;
+    for (auto _ : state) {
+        CArchive ar;
+        doc.Serialize(ar);
+        nBytes = ar.Bytes().size();
+        benchmark::DoNotOptimize(nBytes);
+    }
+    state.counters["file_MB"] = static_cast<double>(nBytes) / 1e6;
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(nBytes));
+}
+
+void BM_OpenDocument(benchmark::State& state)
+{
+    fs::path file = LargeFile();
+    std::int64_t nSize = static_cast<std::int64_t>(fs::file_size(file));
+    {
+        // One open into a fresh document: the memory it takes at its peak.
+        g_bSIUnit = 0;
+        CZilvanDoc doc(BenchDir() / "prog");
+        std::int64_t nBefore = g_nLive;
+        ResetPeak();
+        if (!doc.OnOpenDocument(file)) state.SkipWithError("open failed");
+        double dPeak = static_cast<double>(g_nPeak - nBefore);
+        state.counters["file_MB"] = static_cast<double>(nSize) / 1e6;
+        state.counters["peak_heap_MB"] = dPeak / 1e6;
+        state.counters["peak_per_file_size"] = dPeak / static_cast<double>(nSize);
+    }
+    // Each open into a fresh document, as at the program's start with a file.
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pDoc = std::make_unique<CZilvanDoc>(BenchDir() / "prog");
+        state.ResumeTiming();
+        if (!pDoc->OnOpenDocument(file)) state.SkipWithError("open failed");
+        state.PauseTiming();
+        pDoc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * nSize);
+}
+
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreToMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    std::int64_t nLive = g_nLive += static_cast<std::int64_t>(malloc_usable_size(p));
+    std::int64_t nPeak = g_nPeak;
+    while (nLive > nPeak && !g_nPeak.compare_exchange_weak(nPeak, nLive)) {
+    }
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    if (!p) return;
+    g_nLive -= static_cast<std::int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(BenchDir(), ec);
+    return 0;
+}
