@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/AtomicFile.h"
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
 #include "platform/ObjList.h"
@@ -27,9 +28,8 @@ using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 // be opened (missing, unreadable, a directory).
 CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
 
-// Replaces the file's contents by the bytes: they go to a temporary file
-// beside it, which is renamed over the file only when all of it was written,
-// so a failed write leaves the previous file as it was. False on failure.
+// Replaces the file's contents by the bytes (written atomically: a failed
+// write leaves the previous file as it was). False on failure.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a table file into the list. When the file cannot be opened, returns
@@ -58,16 +58,15 @@ std::string TableFileBytes(const CObjList<T>& list)
     return ar.Bytes();
 }
 
-// Writes the list as a table file, replacing any previous one. False when the
-// file could not be written (nor a name encoded); the previous file then stays.
+// Writes the list as a table file, replacing any previous one atomically.
+// False when the file could not be written (nor a name encoded); the
+// previous file then stays as it was.
 template <class T>
 bool WriteTableFile(const std::filesystem::path& path, const CObjList<T>& list)
 {
-    std::string bytes;
     try {
-        bytes = TableFileBytes(list);
+        return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) { StoreObjectList(ar, list); }));
     } catch (const CArchiveException&) {
         return false;
     }
-    return WriteFileBytes(path, bytes);
 }

@@ -233,7 +233,10 @@ TEST_F(TableFileTest, WriteFailsWhereNoFileCanBeCreated)
     EXPECT_FALSE(WriteTableFile(m_dir / "no-such-dir" / "BarShape.tbl", list));
     EXPECT_FALSE(WriteTableFile(m_dir / "taken.tbl", list));
     EXPECT_TRUE(fs::is_directory(m_dir / "taken.tbl"));
-    EXPECT_FALSE(fs::exists(m_dir / "taken.tbl.tmp"));
+    // No temporary file is left behind.
+    std::size_t nEntries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir)) ++nEntries;
+    EXPECT_EQ(nEntries, 1u);
 }
 
 }  // namespace
