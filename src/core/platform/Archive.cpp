@@ -153,7 +153,7 @@ void CArchive::Need(std::size_t n)
     // Keep the unread bytes, then fill the chunk from the file.
     std::size_t nWant = std::max(n, kChunkSize);
     std::vector<std::uint8_t> next(std::min<std::uint64_t>(nWant, BytesLeft()));
-    std::memcpy(next.data(), m_pCur, nHave);
+    if (nHave) std::memcpy(next.data(), m_pCur, nHave);
     std::size_t nRead = static_cast<std::size_t>(next.size() - nHave);
     if (std::fread(next.data() + nHave, 1, nRead, m_fp) != nRead) Fail(CArchiveException::endOfFile);
     m_nFileLeft -= nRead;
@@ -164,6 +164,7 @@ void CArchive::Need(std::size_t n)
 
 void CArchive::ReadBytes(void* p, std::size_t n)
 {
+    if (n == 0) return;
     Need(n);
     std::memcpy(p, m_pCur, n);
     m_pCur += n;
