@@ -1,18 +1,18 @@
 // The check of the two boundary columns of a wall: their shear capacities
 // Qc from size and hoops, which add to the wall bars' capacity in Q2.
 
-#include "model/ZilvanCnt.h"
+#include "calc/ColumnCheck.h"
 
-void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
+void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, const CConcreteRaw& concrete,
+                    CPageMessages& messages)
 {
-    const CBarRaw* pHoopMaterial = FindBarMaterial(page.m_strHoopMaterial);
-    const CBar* pHoopBar[2] = {FindBarShape(page.m_strHoopBar[0]), FindBarShape(page.m_strHoopBar[1])};
+    const CBarRaw* pHoopMaterial = cnt.FindBarMaterial(page.m_strHoopMaterial);
+    const CBar* pHoopBar[2] = {cnt.FindBarShape(page.m_strHoopBar[0]), cnt.FindBarShape(page.m_strHoopBar[1])};
 
     page.m_dQc = {0, 0};
-    std::vector<std::string>& errors = page.m_arrErrors;
-    if (!pHoopMaterial) errors.emplace_back("柱帯筋材質が未定義です");
-    if (!pHoopBar[0] || !pHoopBar[1]) errors.emplace_back("柱帯筋が未定義です");
-    if (!errors.empty()) return;
+    if (!pHoopMaterial) messages.AddError("柱帯筋材質が未定義です");
+    if (!pHoopBar[0] || !pHoopBar[1]) messages.AddError("柱帯筋が未定義です");
+    if (messages.HasErrors()) return;
 
     const double fs = concrete.GetShearAllowable(1);
     const double wft = pHoopMaterial->GetShearBarAllowable(1);
@@ -23,12 +23,12 @@ void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
         const double b = page.m_dColumnB[i] / 10.0;
         const double j = (page.m_dColumnD[i] - page.m_dColumnDt[i]) * 0.875 / 10.0;
         if (b <= 0 || j <= 0) {
-            errors.emplace_back("柱寸法が異常です");
+            messages.AddError("柱寸法が異常です");
             break;
         }
         const int nPitch = page.m_nHoopPitch[i];
         if (nPitch <= 0) {
-            errors.emplace_back("柱帯筋ピッチが異常です");
+            messages.AddError("柱帯筋ピッチが異常です");
             break;
         }
         double pw = page.m_nHoopCount[i] * pHoopBar[i]->m_dArea / (nPitch * b / 10.0);
@@ -42,6 +42,12 @@ void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
         }
         page.m_dQc[i] = b * j * (1.5 * fs + 0.5 * wft * (pw - 0.002)) / 1000.0;
     }
-    if (bOver) page.m_arrWarnings.emplace_back("柱Pwが1.2%以上です。1.2%として計算します");
-    if (bUnder) page.m_arrWarnings.emplace_back("柱Pwが0.2%未満です");
+    if (bOver) messages.AddWarning("柱Pwが1.2%以上です。1.2%として計算します");
+    if (bUnder) messages.AddWarning("柱Pwが0.2%未満です");
+}
+
+void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
+{
+    CPageMessages messages(page, CPageMessages::append);
+    CheckColumnsOf(*this, page, concrete, messages);
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "calc/ColumnCheck.h"
 #include "calc/IsZero.h"
+#include "calc/PageMessages.h"
 #include "model/ZilvanCnt.h"
 
 namespace {
@@ -43,22 +45,20 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const CConcreteRaw* pConcrete = FindConcrete(page.m_strConcrete);
     const CBarRaw* pWallBarMaterial = FindBarMaterial(page.m_strWallBarMaterial);
     const CBar* pWallBar1 = FindBarShape(page.m_strWallBar1);
-    const CBar* pWallBar2 = FindBarShape(page.m_strWallBar2);
+    // An empty second bar name means one bar size.
+    const CBar* pWallBar2 = page.m_strWallBar2.empty() ? nullptr : FindBarShape(page.m_strWallBar2);
     const CBar* pVertBar = FindBarShape(page.m_strVertBar);
     const CBar* pHorzBar = FindBarShape(page.m_strHorzBar);
     const CBar* pDiagBar = FindBarShape(page.m_strDiagBar);
 
     page.m_nJudge1 = 0;
     page.m_nJudge2 = 0;
-    std::vector<std::string>& errors = page.m_arrErrors;
-    std::vector<std::string>& warnings = page.m_arrWarnings;
-    errors.clear();
-    warnings.clear();
+    CPageMessages messages(page, CPageMessages::restart);
 
-    if (!pConcrete) errors.emplace_back("コンクリート材質が未定義です");
-    if (!pWallBarMaterial) errors.emplace_back("壁筋材質が未定義です");
-    if (!pWallBar1) errors.emplace_back("壁筋が未定義です");
-    if (!pVertBar || !pHorzBar || !pDiagBar) errors.emplace_back("開口補強筋が未定義です");
+    if (!pConcrete) messages.AddError("コンクリート材質が未定義です");
+    if (!pWallBarMaterial) messages.AddError("壁筋材質が未定義です");
+    if (!pWallBar1) messages.AddError("壁筋が未定義です");
+    if (!pVertBar || !pHorzBar || !pDiagBar) messages.AddError("開口補強筋が未定義です");
 
     // Lengths in cm from here on.
     const double L = page.m_dLength / 10.0;
@@ -68,24 +68,24 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const double t = page.m_dThickness / 10.0;
     const double lo = page.m_dOpeningWidth / 10.0;
     const double ho = page.m_dOpeningHeight / 10.0;
-    if (L <= 0 || H <= 0 || t <= 0) errors.emplace_back("壁寸法が異常です");
-    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) errors.emplace_back("壁内法寸法が異常です");
-    if (lo >= Lc || ho >= Hc) errors.emplace_back("開口寸法が異常です");
-    if (lo < 0 || ho < 0) errors.emplace_back("開口寸法が負の値です");
-    if (page.m_nWallBarPitch <= 0) errors.emplace_back("壁筋ピッチが異常です");
-    if (!InputsFinite(page)) errors.emplace_back("入力値が異常です");
+    if (L <= 0 || H <= 0 || t <= 0) messages.AddError("壁寸法が異常です");
+    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) messages.AddError("壁内法寸法が異常です");
+    if (lo >= Lc || ho >= Hc) messages.AddError("開口寸法が異常です");
+    if (lo < 0 || ho < 0) messages.AddError("開口寸法が負の値です");
+    if (page.m_nWallBarPitch <= 0) messages.AddError("壁筋ピッチが異常です");
+    if (!InputsFinite(page)) messages.AddError("入力値が異常です");
 
     const int nArrangement = page.m_nArrangement;
     const int nPitch = page.m_nWallBarPitch;
-    if (t < 12) warnings.emplace_back("壁厚が12cm未満です");
-    if (Hc / 30.0 > t) warnings.emplace_back("壁厚が内法高さの1/30未満です");
-    if (t >= 20 && nArrangement == 0) warnings.emplace_back("壁厚が20cm以上のため複筋とする必要があります");
-    if (nPitch > 300 && nArrangement != 2) warnings.emplace_back("壁筋の間隔が30cmより大きい");
-    if (nPitch > 450 && nArrangement == 2) warnings.emplace_back("千鳥壁筋の間隔が45cmより大きい");
-    if (page.m_dFactorN < 1.0) warnings.emplace_back("倍率ｎが1.0未満です");
-    if (IsZero(page.m_dQs)) warnings.emplace_back("設計せん断力Qsが0.0です");
+    if (t < 12) messages.AddWarning("壁厚が12cm未満です");
+    if (Hc / 30.0 > t) messages.AddWarning("壁厚が内法高さの1/30未満です");
+    if (t >= 20 && nArrangement == 0) messages.AddWarning("壁厚が20cm以上のため複筋とする必要があります");
+    if (nPitch > 300 && nArrangement != 2) messages.AddWarning("壁筋の間隔が30cmより大きい");
+    if (nPitch > 450 && nArrangement == 2) messages.AddWarning("千鳥壁筋の間隔が45cmより大きい");
+    if (page.m_dFactorN < 1.0) messages.AddWarning("倍率ｎが1.0未満です");
+    if (IsZero(page.m_dQs)) messages.AddWarning("設計せん断力Qsが0.0です");
 
-    if (!errors.empty()) return 1;
+    if (messages.HasErrors()) return 1;
 
     // Design shear and reduction factor for the opening.
     const double QD = std::fabs(page.m_dQs) * page.m_dFactorN;
@@ -104,7 +104,7 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const double Q1 = r * t * L * fs / 1000.0;
     page.m_dQ1 = Q1;
     page.m_nJudge1 = Q1 > QD ? 1 : 2;
-    if (r2 < 0.6) warnings.emplace_back("開口低減率ｒ2が0.6より小さい");
+    if (r2 < 0.6) messages.AddWarning("開口低減率ｒ2が0.6より小さい");
 
     // Qw: the wall bars.
     double aw = pWallBar2 ? (pWallBar1->m_dArea + pWallBar2->m_dArea) / 2.0 : pWallBar1->m_dArea;
@@ -116,19 +116,19 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dPs = ps;
     if (ps > 0.012) {
         ps = 0.012;
-        warnings.emplace_back("Psが1.2%以上です。1.2%として計算します");
+        messages.AddWarning("Psが1.2%以上です。1.2%として計算します");
     }
     const double Qw = ps * t * Lc * ft / 1000.0;
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumns(page, *pConcrete);
+    CheckColumnsOf(*this, page, *pConcrete, messages);
     const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
     page.m_dQ2 = Q2;
     page.m_nJudge2 = Q2 > QD ? 1 : 2;
     page.m_dPs *= 100.0;
-    if (page.m_dPs < 0.25) warnings.emplace_back("Psが0.25%未満です");
-    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) warnings.emplace_back("壁耐力が不足しています");
+    if (page.m_dPs < 0.25) messages.AddWarning("Psが0.25%未満です");
+    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) messages.AddWarning("壁耐力が不足しています");
 
     // The opening of the reinforcement design; a size not given is that of the reduction.
     if (IsZero(page.m_dOpeningWidth2)) page.m_dOpeningWidth2 = page.m_dOpeningWidth;
@@ -149,15 +149,15 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
             Q0 = Q1;
         }
     }
-    if (lo2 >= l || ho2 >= h) errors.emplace_back("開口寸法が異常です");
-    if (lo2 < 0 || ho2 < 0) errors.emplace_back("開口寸法が負の値です");
-    if (ft <= 0) errors.emplace_back("壁筋材質の許容応力度が異常です");
+    if (lo2 >= l || ho2 >= h) messages.AddError("開口寸法が異常です");
+    if (lo2 < 0 || ho2 < 0) messages.AddError("開口寸法が負の値です");
+    if (ft <= 0) messages.AddError("壁筋材質の許容応力度が異常です");
     const double aV = pVertBar->m_dArea;
     const double aH = pHorzBar->m_dArea;
     const double aD = pDiagBar->m_dArea;
-    if (aV <= 0 || aH <= 0 || aD <= 0) errors.emplace_back("開口補強筋の断面積が異常です");
+    if (aV <= 0 || aH <= 0 || aD <= 0) messages.AddError("開口補強筋の断面積が異常です");
 
-    if (!errors.empty()) return 1;
+    if (messages.HasErrors()) return 1;
 
     // Tensions at the opening and the bars that carry them.
     page.m_dTd = (lo2 + ho2) * Q0 / (2.0 * kSqrt2 * l);

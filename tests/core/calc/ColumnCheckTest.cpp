@@ -78,6 +78,16 @@ TEST_F(ColumnCheckTest, EarlierErrorOnThePageStopsTheCheck)
     EXPECT_EQ(m_page.m_arrErrors, Strings{"earlier"});
 }
 
+// Called by itself the check appends to the messages already on the page.
+TEST_F(ColumnCheckTest, MessagesFollowThoseOnThePage)
+{
+    m_page.m_arrWarnings = {"earlier"};
+    m_page.m_nHoopPitch = {200, 0};
+    m_cnt.CheckColumns(m_page, Concrete());
+    EXPECT_EQ(m_page.m_arrErrors, Strings{kHoopPitch});
+    EXPECT_EQ(m_page.m_arrWarnings, (Strings{"earlier", kPwUnder}));
+}
+
 TEST_F(ColumnCheckTest, SIUnits)
 {
     UseUnits(1);

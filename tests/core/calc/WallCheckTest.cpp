@@ -320,6 +320,41 @@ TEST_F(WallCheckTest, MessagesInTheOrderOfTheSteps)
     }
 }
 
+// Each calculation leaves exactly its own messages, whatever the last one left.
+TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
+{
+    using Setup = std::function<void(CZilvan&)>;
+    const Setup many = [](CZilvan& p) {
+        p.m_dThickness = 80;
+        p.m_nArrangement = 0;
+        p.m_nWallBarPitch = 301;
+        p.m_dQs = 200;
+        p.m_nHoopPitch = {200, 200};
+    };
+    const Setup stopped = [](CZilvan& p) { p.m_dThickness = 150; p.m_dLength = 0; };
+    const Setup fine = [](CZilvan& p) {
+        p.m_dThickness = 150;
+        p.m_dLength = 7000;
+        p.m_nArrangement = 1;
+        p.m_nWallBarPitch = 200;
+        p.m_dQs = 10;
+        p.m_nHoopPitch = {100, 100};
+    };
+    const struct { const char* what; Setup setup; Strings errors; Strings warnings; } steps[] = {
+        {"many warnings", many, {}, {kThin12, kThin30, kPitch30, kColumnUnder, kWeak}},
+        {"fewer, stopped early", stopped, {kWallSize, kClearSize}, {kPitch30}},
+        {"none", fine, {}, {}},
+        {"many again", many, {}, {kThin12, kThin30, kPitch30, kColumnUnder, kWeak}},
+        {"one", [fine](CZilvan& p) { fine(p); p.m_dQs = 0; }, {}, {kQsZero}},
+    };
+    for (const auto& step : steps) {
+        step.setup(m_page);
+        Check();
+        EXPECT_EQ(m_page.m_arrErrors, step.errors) << step.what;
+        EXPECT_EQ(m_page.m_arrWarnings, step.warnings) << step.what;
+    }
+}
+
 TEST_F(WallCheckTest, StopOnInputErrorsKeepsEveryEarlierResult)
 {
     UseWorkedExample();
