@@ -1,13 +1,36 @@
 #include "Json.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
+// Pending text written to the file once it reaches this size.
 constexpr std::size_t kFlushSize = 1 << 16;
 
+// The bytes a JSON string cannot hold as they are.
+constexpr auto kNeedsEscape = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c) table[c] = true;
+    table['"'] = table['\\'] = true;
+    return table;
+}();
+
+// The longest number written: sign, 17 digits, point, exponent.
+constexpr std::size_t kNumberRoom = 32;
+
 }  // namespace
+
+CJsonWriter::CJsonWriter(std::FILE* fp) : m_fp(fp), m_buf(2 * kFlushSize) {}
+
+char* CJsonWriter::Room(std::size_t n)
+{
+    if (m_fp && m_nLen >= kFlushSize) WritePending();
+    if (m_nLen + n > m_buf.size()) m_buf.resize(std::max(2 * m_buf.size(), m_nLen + n));
+    return m_buf.data() + m_nLen;
+}
 
 void CJsonWriter::BeforeValue()
 {
@@ -16,7 +39,7 @@ void CJsonWriter::BeforeValue()
         return;
     }
     if (!m_stackEmpty.empty()) {
-        if (!m_stackEmpty.back()) m_buf += ',';
+        if (!m_stackEmpty.back()) *Room(1) = ',', ++m_nLen;
         m_stackEmpty.back() = false;
     }
 }
@@ -24,22 +47,24 @@ void CJsonWriter::BeforeValue()
 void CJsonWriter::Open(char c)
 {
     BeforeValue();
-    m_buf += c;
+    *Room(1) = c;
+    ++m_nLen;
     m_stackEmpty.push_back(true);
 }
 
 void CJsonWriter::Close(char c)
 {
     m_stackEmpty.pop_back();
-    m_buf += c;
-    FlushIfFull();
+    *Room(1) = c;
+    ++m_nLen;
 }
 
 void CJsonWriter::Key(std::string_view key)
 {
     BeforeValue();
     Quoted(key);
-    m_buf += ':';
+    *Room(1) = ':';
+    ++m_nLen;
     m_bAfterKey = true;
 }
 
@@ -47,7 +72,6 @@ void CJsonWriter::String(std::string_view utf8)
 {
     BeforeValue();
     Quoted(utf8);
-    FlushIfFull();
 }
 
 void CJsonWriter::Number(double d)
@@ -57,62 +81,78 @@ void CJsonWriter::Number(double d)
         return;
     }
     BeforeValue();
-    char sz[32];
-    auto result = std::to_chars(sz, sz + sizeof sz, d, std::chars_format::general, 17);
-    m_buf.append(sz, result.ptr);
+    char* p = Room(kNumberRoom);
+    char* pEnd = p + kNumberRoom;
+    std::to_chars_result result;
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+        // A whole number: its digits are what 17 significant digits give,
+        // and much quicker to write.
+        char* q = p;
+        if (std::signbit(d)) *q++ = '-';
+        result = std::to_chars(q, pEnd, static_cast<long long>(std::fabs(d)));
+    } else {
+        result = std::to_chars(p, pEnd, d, std::chars_format::general, 17);
+    }
+    m_nLen += static_cast<std::size_t>(result.ptr - p);
 }
 
 void CJsonWriter::Int(long long n)
 {
     BeforeValue();
-    char sz[24];
-    auto result = std::to_chars(sz, sz + sizeof sz, n);
-    m_buf.append(sz, result.ptr);
+    char* p = Room(kNumberRoom);
+    m_nLen += static_cast<std::size_t>(std::to_chars(p, p + kNumberRoom, n).ptr - p);
 }
 
 void CJsonWriter::Null()
 {
     BeforeValue();
-    m_buf += "null";
+    char* p = Room(4);
+    std::copy_n("null", 4, p);
+    m_nLen += 4;
 }
 
 void CJsonWriter::Quoted(std::string_view utf8)
 {
     static const char kHex[] = "0123456789abcdef";
-    m_buf += '"';
-    std::size_t nStart = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        m_buf.append(utf8, nStart, i - nStart);
-        nStart = i + 1;
+    // At most six bytes for each byte of the text, and the quotes.
+    char* const pStart = Room(utf8.size() * 6 + 2);
+    char* q = pStart;
+    *q++ = '"';
+    for (char ch : utf8) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (!kNeedsEscape[c]) {
+            *q++ = ch;
+            continue;
+        }
+        *q++ = '\\';
         switch (c) {
-        case '"': m_buf += "\\\""; break;
-        case '\\': m_buf += "\\\\"; break;
-        case '\n': m_buf += "\\n"; break;
-        case '\r': m_buf += "\\r"; break;
-        case '\t': m_buf += "\\t"; break;
+        case '"': *q++ = '"'; break;
+        case '\\': *q++ = '\\'; break;
+        case '\n': *q++ = 'n'; break;
+        case '\r': *q++ = 'r'; break;
+        case '\t': *q++ = 't'; break;
         default:
-            m_buf += "\\u00";
-            m_buf += kHex[c >> 4];
-            m_buf += kHex[c & 0xF];
+            *q++ = 'u';
+            *q++ = '0';
+            *q++ = '0';
+            *q++ = kHex[c >> 4];
+            *q++ = kHex[c & 0xF];
         }
     }
-    m_buf.append(utf8, nStart, utf8.size() - nStart);
-    m_buf += '"';
+    *q++ = '"';
+    m_nLen += static_cast<std::size_t>(q - pStart);
 }
 
-void CJsonWriter::FlushIfFull()
+void CJsonWriter::WritePending()
 {
-    if (m_fp && m_buf.size() >= kFlushSize) Flush();
+    if (m_nLen && std::fwrite(m_buf.data(), 1, m_nLen, m_fp) != m_nLen) m_bFailed = true;
+    m_nLen = 0;
 }
 
 bool CJsonWriter::Flush()
 {
-    if (m_fp && !m_buf.empty()) {
-        if (std::fwrite(m_buf.data(), 1, m_buf.size(), m_fp) != m_buf.size()) m_bFailed = true;
-        m_buf.clear();
-    }
-    if (m_fp && std::fflush(m_fp) != 0) m_bFailed = true;
+    if (!m_fp) return true;
+    WritePending();
+    if (std::fflush(m_fp) != 0) m_bFailed = true;
     return !m_bFailed;
 }
