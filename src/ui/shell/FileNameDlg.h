@@ -1,0 +1,26 @@
+#pragma once
+// The file dialogs for opening and saving documents, filtered by the
+// document type. Tests install a hook that answers in place of the user.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class CFileNameDlg {
+public:
+    // Receives whether a name to save under is asked and the suggested
+    // name; returns the chosen path, empty for Cancel.
+    using Hook = std::function<QString(bool bSave, const QString& suggested)>;
+
+    // The document to open; empty when cancelled.
+    static QString AskOpen(QWidget* pParent);
+    // The path to save under, with ".zlv" added when the name has no
+    // extension; empty when cancelled.
+    static QString AskSave(QWidget* pParent, const QString& suggested);
+
+    static void SetHook(Hook hook);
+
+private:
+    static Hook& CurrentHook();
+};

@@ -1,0 +1,430 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+#include "platform/ProfileStore.h"
+#include "shell/AboutDlg.h"
+#include "shell/FileNameDlg.h"
+#include "shell/HelpWindow.h"
+#include "shell/LockKeyPanes.h"
+#include "shell/MsgBox.h"
+#include "shell/QtFontSource.h"
+#include "shell/WindowPlacement.h"
+#include "view/ZilvanView.h"
+
+namespace {
+constexpr const char* kBarSection = "Zilvan";
+
+std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool IsDocumentFile(const QUrl& url)
+{
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+CMainFrame::CMainFrame(CProfileStore& profile, const std::filesystem::path& progDir)
+    : m_profile(profile), m_pFonts(std::make_unique<CQtFontSource>())
+{
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zilvan.svg")));
+    m_pDoc = std::make_unique<CZilvanDoc>(progDir, &profile, m_pFonts.get());
+    m_pDoc->SetHost(this);
+
+    m_pView = new CZilvanView(*m_pDoc, this);
+    setCentralWidget(m_pView);
+    connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    m_recent.Read(profile);
+    RebuildRecentMenu();
+    setAcceptDrops(true);
+    UpdateCaption();
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The view and its windows go before the document they show.
+    delete m_pView;
+    m_pView = nullptr;
+    m_pDoc->SetHost(nullptr);
+}
+
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
+                                std::function<void()> run, std::function<bool()> bEnabled,
+                                const QString& icon, const QKeySequence& key)
+{
+    auto* pAction = new QAction(text, this);
+    const QString prompt = promptAndTip.section(QLatin1Char('\n'), 0, 0);
+    const QString tip = promptAndTip.section(QLatin1Char('\n'), 1);
+    pAction->setStatusTip(prompt);
+    pAction->setWhatsThis(prompt);
+    if (!tip.isEmpty()) pAction->setToolTip(tip);
+    if (!icon.isEmpty()) {
+        pAction->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
+        pAction->setObjectName(icon);   // the toolbar finds its buttons by it
+    }
+    if (!key.isEmpty()) pAction->setShortcut(key);
+    connect(pAction, &QAction::triggered, this, [this, run = std::move(run)] {
+        run();
+        UpdateCommandUI();
+    });
+    if (pMenu)
+        pMenu->addAction(pAction);
+    else
+        addAction(pAction);   // reached by its key only
+    m_commands.push_back({pAction, std::move(bEnabled)});
+    return pAction;
+}
+
+void CMainFrame::CreateMenus()
+{
+    CZilvanDoc& doc = *m_pDoc;
+    CZilvanView& view = *m_pView;
+
+    m_pFileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    AddCommand(m_pFileMenu, QStringLiteral("新規作成(&N)\tCtrl+N"), QStringLiteral("新しい文書を作成します。\n新規作成"),
+               [this] { OnFileNew(); }, {}, QStringLiteral("new"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddCommand(m_pFileMenu, QStringLiteral("開く(&O)...\tCtrl+O"), QStringLiteral("既存の文書を開きます。\n開く"),
+               [this] { OnFileOpen(); }, {}, QStringLiteral("open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddCommand(m_pFileMenu, QStringLiteral("上書き保存(&S)\tCtrl+S"), QStringLiteral("文書を上書きして保存します。\n上書き保存"),
+               [this] { OnFileSave(); }, {}, QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddCommand(m_pFileMenu, QStringLiteral("名前を付けて保存(&A)..."),
+               QStringLiteral("文書に名前を付けて保存します。\n名前を付けて保存"), [this] { OnFileSaveAs(); });
+    m_pFileMenu->addSeparator();
+    m_pRecentEmpty = m_pFileMenu->addAction(QStringLiteral("最新のﾌｧｲﾙ"));
+    m_pRecentEmpty->setEnabled(false);
+    m_pRecentAnchor = m_pFileMenu->addSeparator();
+    AddCommand(m_pFileMenu, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
+               QStringLiteral("アプリケーションを終了します。変更された文書は保存するか確認します。\n終了"), [this] { close(); });
+
+    QMenu* pEdit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    AddCommand(pEdit, QStringLiteral("挿入(&R)"), QStringLiteral("現在のページの後ろに挿入します。\n挿入"),
+               [&view] { view.OnPageInsert(); }, {}, QStringLiteral("insert"));
+    QMenu* pMove = pEdit->addMenu(QStringLiteral("移動(&M)"));
+    auto canFirst = [&doc] { return doc.CanGoFirst(); };
+    auto canLast = [&doc] { return doc.CanGoLast(); };
+    auto canJump = [&doc] { return doc.CanJump(); };
+    auto hasPage = [&doc] { return doc.CanDeletePage(); };
+    AddCommand(pMove, QStringLiteral("先頭(&T)"), QStringLiteral("先頭のページに移動します。\n先頭"),
+               [&view] { view.OnPageFirst(); }, canFirst, QStringLiteral("first"));
+    AddCommand(pMove, QStringLiteral("前頁(&B)"), QStringLiteral("前のページに移動します。\n前頁"),
+               [&view] { view.OnPagePrev(); }, canFirst, QStringLiteral("prev"));
+    AddCommand(pMove, QStringLiteral("移動(&M)"), QStringLiteral("符号を指定して移動します。\n移動"),
+               [&view] { view.OnPageJump(); }, canJump, QStringLiteral("jump"));
+    AddCommand(pMove, QStringLiteral("次頁(&N)"), QStringLiteral("次のページに移動します。\n次頁"),
+               [&view] { view.OnPageNext(); }, canLast, QStringLiteral("next"));
+    AddCommand(pMove, QStringLiteral("最後(&E)"), QStringLiteral("最後のページに移動します。\n最後"),
+               [&view] { view.OnPageLast(); }, canLast, QStringLiteral("last"));
+    AddCommand(pEdit, QStringLiteral("削除(&D)"), QStringLiteral("現在のページを削除します。\n削除"),
+               [&view] { view.OnPageDelete(); }, hasPage, QStringLiteral("delete"));
+
+    QMenu* pViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    m_pToolBarCmd = AddCommand(pViewMenu, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"),
+                               QStringLiteral("ツール バーの表示と非表示を切り替えます。\nツール バーの表示/非表示"),
+                               [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); });
+    m_pStatusBarCmd = AddCommand(pViewMenu, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+                                 QStringLiteral("ステータス バーの表示と非表示を切り替えます。\nステータス バーの表示/非表示"),
+                                 [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    pViewMenu->addSeparator();
+    m_pMessageCmd = AddCommand(pViewMenu, QStringLiteral("ﾒｯｾｰｼﾞ(&M)"), QStringLiteral("ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。\nﾒｯｾｰｼﾞ"),
+                               [&view] { view.OnViewMessage(); });
+
+    QMenu* pSettings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    QMenu* pUnits = pSettings->addMenu(QStringLiteral("入力単位(&U)"));
+    m_pSICmd = AddCommand(pUnits, QStringLiteral("ＳＩ単位(&S)"), QStringLiteral("入力をＳＩ単位とします。\nSI単位入力"),
+                          [&doc] { doc.SwitchToSI(); });
+    m_pGravityCmd = AddCommand(pUnits, QStringLiteral("重力単位(&G)"), QStringLiteral("入力を重力単位とします。\n重力単位入力"),
+                               [&doc] { doc.SwitchToGravity(); });
+
+    QMenu* pCalc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
+    AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"),
+               QStringLiteral("現在表示されているページを計算します。\nこのﾍﾟｰｼﾞを計算"), [&view] { view.OnCalcPage(); },
+               hasPage, QStringLiteral("calc"));
+    AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
+               [&view] { view.OnCalcAll(); }, canJump);
+
+    QMenu* pHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    AddCommand(pHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QStringLiteral("ヘルプの目次を表示します。\nヘルプの目次"),
+               [this] { OnHelp(); });
+    pHelp->addSeparator();
+    AddCommand(pHelp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."),
+               QStringLiteral("プログラム名、バージョン、制作者を表示します。\nバージョン情報"), [this] { OnAbout(); }, {},
+               QStringLiteral("about"));
+    AddCommand(nullptr, QStringLiteral("ヘルプ"), QStringLiteral("ヘルプを表示します。\nヘルプ"), [this] { OnHelp(); }, {},
+               {}, QKeySequence(Qt::Key_F1));
+    AddCommand(nullptr, QStringLiteral("ヘルプの対象"),
+               QStringLiteral("ボタンや画面の部分をクリックすると、その説明を表示します。\nヘルプの対象"),
+               [] { QWhatsThis::enterWhatsThisMode(); }, {}, QStringLiteral("contexthelp"),
+               QKeySequence(Qt::SHIFT | Qt::Key_F1));
+
+    for (QAction* pAction : {m_pToolBarCmd, m_pStatusBarCmd, m_pMessageCmd, m_pSICmd, m_pGravityCmd})
+        pAction->setCheckable(true);
+    for (QMenu* pMenu : menuBar()->findChildren<QMenu*>())
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
+    m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->toggleViewAction()->setVisible(false);   // the View menu has its own entry
+
+    const char* const groups[][5] = {
+        {"new", "open", "save"},
+        {"insert", "calc"},
+        {"first", "prev", "jump", "next", "last"},
+        {"delete"},
+        {"about", "contexthelp"},
+    };
+    for (const auto& group : groups) {
+        if (!m_pToolBar->actions().isEmpty()) m_pToolBar->addSeparator();
+        for (const char* icon : group)
+            if (icon) m_pToolBar->addAction(findChild<QAction*>(QLatin1String(icon), Qt::FindDirectChildrenOnly));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* pBar = statusBar();
+    pBar->addWidget(new QLabel(QStringLiteral("準備完了")), 1);
+    m_pPagePane = new QLabel(pBar);
+    m_pPagePane->setFixedWidth(50);
+    m_pPagePane->setWhatsThis(QStringLiteral("現在のページ番号と全ページ数です。"));
+    pBar->addPermanentWidget(m_pPagePane);
+    new CLockKeyPanes(pBar);
+}
+
+void CMainFrame::RebuildRecentMenu()
+{
+    for (QAction* pAction : m_recentActions) delete pAction;
+    m_recentActions.clear();
+    const QStringList& files = m_recent.GetFiles();
+    m_pRecentEmpty->setVisible(files.isEmpty());
+    for (int i = 0; i < files.size(); ++i) {
+        auto* pAction = new QAction(m_recent.MenuText(i), this);
+        pAction->setStatusTip(QStringLiteral("この文書を開きます。"));
+        const QString path = files[i];
+        connect(pAction, &QAction::triggered, this, [this, path] {
+            if (SaveModified()) OpenDocumentFile(path);
+            UpdateCommandUI();
+        });
+        m_pFileMenu->insertAction(m_pRecentAnchor, pAction);
+        m_recentActions.push_back(pAction);
+    }
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (const Command& cmd : m_commands)
+        if (cmd.bEnabled) cmd.pAction->setEnabled(cmd.bEnabled());
+    m_pToolBarCmd->setChecked(m_pToolBar->isVisibleTo(this));
+    m_pStatusBarCmd->setChecked(statusBar()->isVisibleTo(this));
+    m_pMessageCmd->setChecked(m_pView->HasMessageWindow());
+    m_pSICmd->setChecked(g_bSIUnit == 1);
+    m_pGravityCmd->setChecked(g_bSIUnit == 0);
+}
+
+QString CMainFrame::PageIndicatorText() const { return m_pPagePane->text(); }
+
+// ---- the document's host ----
+
+void CMainFrame::ShowPageIndicator(const std::string& strText) { m_pPagePane->setText(QString::fromStdString(strText)); }
+
+void CMainFrame::UpdateAllViews()
+{
+    if (m_pView) m_pView->OnUpdate();
+}
+
+void CMainFrame::ShowMessage(const std::string& strText)
+{
+    CMsgBox::Show(this, QString::fromStdString(strText));
+}
+
+bool CMainFrame::AskOkCancel(const std::string& strText)
+{
+    return CMsgBox::AskOkCancel(this, QString::fromStdString(strText));
+}
+
+// ---- documents ----
+
+bool CMainFrame::NewDocument()
+{
+    bool bOk = m_pDoc->OnNewDocument();
+    OnDocumentChanged();
+    return bOk;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path)
+{
+    bool bOk = m_pDoc->OnOpenDocument(NativePath(path));
+    if (bOk)
+        m_recent.Add(path);
+    else
+        m_recent.Remove(path);
+    m_recent.Write(m_profile);
+    RebuildRecentMenu();
+    OnDocumentChanged();
+    return bOk;
+}
+
+void CMainFrame::OnDocumentChanged()
+{
+    UpdateCaption();
+    m_pView->OnInitialUpdate();
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCaption()
+{
+    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()) + QStringLiteral(" - Zilvan"));
+}
+
+void CMainFrame::OnFileNew()
+{
+    if (SaveModified()) NewDocument();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    if (!SaveModified()) return;
+    QString path = CFileNameDlg::AskOpen(this);
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+bool CMainFrame::OnFileSave()
+{
+    const std::filesystem::path& current = m_pDoc->GetPathName();
+    if (current.empty()) return OnFileSaveAs();
+    return SaveTo(QFile::decodeName(current.c_str()));
+}
+
+bool CMainFrame::OnFileSaveAs()
+{
+    const std::filesystem::path& current = m_pDoc->GetPathName();
+    QString suggested = current.empty() ? QString::fromStdString(m_pDoc->GetTitle()) : QFile::decodeName(current.c_str());
+    QString path = CFileNameDlg::AskSave(this, suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool CMainFrame::SaveTo(const QString& path)
+{
+    if (!m_pDoc->OnSaveDocument(NativePath(path))) return false;
+    m_recent.Add(path);
+    m_recent.Write(m_profile);
+    RebuildRecentMenu();
+    UpdateCaption();
+    return true;
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!m_pDoc->IsModified()) return true;
+    const QString text = QStringLiteral("%1 への変更を保存しますか?").arg(QString::fromStdString(m_pDoc->GetTitle()));
+    switch (CMsgBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
+    case QMessageBox::Yes:
+        return OnFileSave();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- window ----
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (!SaveModified()) {
+        pEvent->ignore();
+        return;
+    }
+    SavePlacement();
+    if (m_pHelp) m_pHelp->close();
+    pEvent->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    const QList<QUrl> urls = pEvent->mimeData()->urls();
+    if (!urls.isEmpty() && IsDocumentFile(urls.first())) pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QList<QUrl> urls = pEvent->mimeData()->urls();
+    if (urls.isEmpty() || !IsDocumentFile(urls.first())) return;
+    pEvent->acceptProposedAction();
+    activateWindow();
+    if (SaveModified()) OpenDocumentFile(urls.first().toLocalFile());
+    UpdateCommandUI();
+}
+
+void CMainFrame::ShowWithPlacement()
+{
+    // The rectangle as stored, its corner the outer corner of the window.
+    CWindowPlacement placement = CWindowPlacement::Read(m_profile);
+    move(placement.m_nLeft, placement.m_nTop);
+    resize(placement.m_nRight - placement.m_nLeft, placement.m_nBottom - placement.m_nTop);
+    QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
+    if (!state.isEmpty()) restoreState(state);
+    statusBar()->setVisible(m_profile.GetProfileInt(kBarSection, "StatusBar", 1) != 0);
+
+    if (placement.m_bIcon)
+        setWindowState(placement.m_bMax ? Qt::WindowMinimized | Qt::WindowMaximized : Qt::WindowMinimized);
+    else if (placement.m_bMax)
+        setWindowState(Qt::WindowMaximized);
+    show();
+    UpdateCommandUI();
+}
+
+void CMainFrame::SavePlacement()
+{
+    // The normal rectangle: the outer corner of the window and the size of
+    // its inside, as the next start gives them back.
+    CWindowPlacement placement;
+    const Qt::WindowStates state = windowState();
+    QRect rc = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? normalGeometry() : geometry();
+    if (!rc.isValid()) rc = geometry();
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    placement.m_nLeft = rc.x() - frameOffset.x();
+    placement.m_nTop = rc.y() - frameOffset.y();
+    placement.m_nRight = placement.m_nLeft + rc.width();
+    placement.m_nBottom = placement.m_nTop + rc.height();
+    placement.m_bIcon = state.testFlag(Qt::WindowMinimized);
+    placement.m_bMax = state.testFlag(Qt::WindowMaximized);
+    placement.Write(m_profile);
+    m_profile.WriteProfileString(kBarSection, "State", saveState().toBase64().toStdString());
+    m_profile.WriteProfileInt(kBarSection, "StatusBar", statusBar()->isVisibleTo(this) ? 1 : 0);
+}
+
+void CMainFrame::OnHelp()
+{
+    if (!m_pHelp) m_pHelp = new CHelpWindow(this);
+    m_pHelp->ShowHelp();
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dlg(this);
+    dlg.exec();
+}

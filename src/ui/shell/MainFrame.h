@@ -1,0 +1,111 @@
+#pragma once
+// The main window: menus, toolbar and status bar, the file commands, the
+// recent-file list and the remembered placement. It shows the one document
+// in the sheet view and is the document's host.
+
+#include <QMainWindow>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "document/DocHost.h"
+#include "shell/RecentFileList.h"
+
+class CProfileStore;
+class CZilvanDoc;
+class CZilvanView;
+class CFontSource;
+class CHelpWindow;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public CDocHost {
+    Q_OBJECT
+public:
+    // The document reads its files from progDir and keeps its settings in
+    // profile, as does the frame; profile outlives the frame.
+    CMainFrame(CProfileStore& profile, const std::filesystem::path& progDir);
+    ~CMainFrame() override;
+
+    CZilvanDoc& GetDocument() { return *m_pDoc; }
+    CZilvanView& GetView() { return *m_pView; }
+
+    // A new document (the question about unsaved changes comes before).
+    bool NewDocument();
+    // Opens the file; a failure has been shown to the user and leaves
+    // whatever document the failure left.
+    bool OpenDocumentFile(const QString& path);
+    // Shows the window with the placement of the last run.
+    void ShowWithPlacement();
+
+    // CDocHost
+    void ShowPageIndicator(const std::string& strText) override;
+    void UpdateAllViews() override;
+    void ShowMessage(const std::string& strText) override;
+    bool AskOkCancel(const std::string& strText) override;
+
+    // Enables and checks every command by its rule.
+    void UpdateCommandUI();
+
+    // Text of the page pane of the status bar.
+    QString PageIndicatorText() const;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    // An action with its menu text, "prompt\ntooltip", optional icon and key;
+    // bEnabled is asked before the command is offered.
+    QAction* AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
+                        std::function<void()> run, std::function<bool()> bEnabled = {},
+                        const QString& icon = {}, const QKeySequence& key = {});
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RebuildRecentMenu();
+
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool SaveTo(const QString& path);
+    // Asks whether to save a modified document; false when the user cancelled.
+    bool SaveModified();
+    // The document was replaced: caption, view and recent files follow.
+    void OnDocumentChanged();
+    void UpdateCaption();
+
+    void OnHelp();
+    void OnAbout();
+    void SavePlacement();
+
+    struct Command {
+        QAction* pAction;
+        std::function<bool()> bEnabled;
+    };
+
+    CProfileStore& m_profile;
+    std::unique_ptr<CZilvanDoc> m_pDoc;
+    std::unique_ptr<CFontSource> m_pFonts;
+    CZilvanView* m_pView = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pPagePane = nullptr;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentAnchor = nullptr;   // the recent entries go before it
+    std::vector<QAction*> m_recentActions;
+    QAction* m_pRecentEmpty = nullptr;
+    std::vector<Command> m_commands;
+    QAction* m_pToolBarCmd = nullptr;
+    QAction* m_pStatusBarCmd = nullptr;
+    QAction* m_pMessageCmd = nullptr;
+    QAction* m_pSICmd = nullptr;
+    QAction* m_pGravityCmd = nullptr;
+    CHelpWindow* m_pHelp = nullptr;
+    CRecentFileList m_recent;
+};

@@ -1,0 +1,46 @@
+#include "shell/ZilvanApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+
+#include "shell/MainFrame.h"
+
+// The pictures built into the library; outside any namespace, as Qt asks.
+static void InitResources() { Q_INIT_RESOURCE(Resources); }
+
+CZilvanApp::CZilvanApp() = default;
+
+CZilvanApp::~CZilvanApp() = default;
+
+void CZilvanApp::SetupApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Vusk"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
+    InitResources();
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+}
+
+std::filesystem::path CZilvanApp::ProgramDir()
+{
+    QString dir = qEnvironmentVariable("ZILVAN_HOME");
+    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath();
+    return QFile::encodeName(QDir::cleanPath(dir)).toStdString();
+}
+
+bool CZilvanApp::InitInstance(const QStringList& args)
+{
+    SetupApplication();
+    m_pFrame = std::make_unique<CMainFrame>(m_profile, ProgramDir());
+    if (!args.isEmpty()) {
+        if (!m_pFrame->OpenDocumentFile(args.first())) return false;
+    } else {
+        m_pFrame->NewDocument();
+    }
+    m_pFrame->ShowWithPlacement();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Start-up of the desktop program: the settings, the fonts, the one main
+// frame with its document, and the command line.
+
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+
+#include "shell/QtProfileStore.h"
+
+class CMainFrame;
+
+class CZilvanApp {
+public:
+    CZilvanApp();
+    ~CZilvanApp();
+
+    // Opens the file named first on the command line (arguments after the
+    // program's name), or a new document, and shows the main window. False
+    // when the file could not be opened (the user was told): the program ends.
+    bool InitInstance(const QStringList& args);
+
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+
+    // The settings names, the built-in pictures, the font substitutions that
+    // give the program's Japanese faces real glyphs, and the dialog font.
+    static void SetupApplication();
+    // The folder of the tables, the default file and the policy texts:
+    // ZILVAN_HOME when set, otherwise the folder of the program.
+    static std::filesystem::path ProgramDir();
+
+private:
+    CQtProfileStore m_profile;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};

@@ -1,0 +1,83 @@
+#include "view/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "print/PrintFont.h"
+
+namespace {
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+}  // namespace
+
+CQtCanvas::CQtCanvas(QPaintDevice& device, QPainter* pPainter, const QFont& defaultFont)
+    : m_device(device), m_pPainter(pPainter), m_defaultFont(defaultFont)
+{
+    UseFont(m_defaultFont);
+}
+
+int CQtCanvas::GetLogPixelsX() const { return m_device.logicalDpiX(); }
+int CQtCanvas::GetLogPixelsY() const { return m_device.logicalDpiY(); }
+
+QFont CQtCanvas::MakeFont(const CPrintFont& font)
+{
+    QFont made(QString::fromStdString(font.m_strFaceName));
+    // A negative height is the character height; a positive one the cell
+    // height, which holds the internal leading as well.
+    const int nHeight = std::abs(font.m_nHeight);
+    if (nHeight > 0) made.setPixelSize(font.m_nHeight < 0 ? nHeight : std::max(1, nHeight * 7 / 8));
+    if (font.m_nWeight > 0) made.setWeight(QFont::Weight(std::clamp(font.m_nWeight, 1, 1000)));
+    made.setItalic(font.m_nItalic != 0);
+    made.setUnderline(font.m_nUnderline != 0);
+    made.setStrikeOut(font.m_nStrikeOut != 0);
+    return made;
+}
+
+void CQtCanvas::UseFont(const QFont& font)
+{
+    m_font = QFont(font, &m_device);
+    if (m_pPainter) m_pPainter->setFont(m_font);
+}
+
+void CQtCanvas::SelectFont(const CPrintFont& font) { UseFont(MakeFont(font)); }
+
+void CQtCanvas::SelectDefaultFont() { UseFont(m_defaultFont); }
+
+CTextMetrics CQtCanvas::GetTextMetrics() const
+{
+    QFontMetrics fm(m_font, &m_device);
+    CTextMetrics tm;
+    // The width of a single-byte character: the grid counts a double-byte
+    // character as two of them.
+    tm.nAveCharWidth = fm.horizontalAdvance(QLatin1Char('0'));
+    tm.nHeight = fm.height();
+    tm.nExternalLeading = std::max(0, fm.leading());
+    return tm;
+}
+
+void CQtCanvas::SetTextColor(CColor color) { m_textColor = QColor(color.r, color.g, color.b); }
+
+void CQtCanvas::FrameRect(const CRect& rect)
+{
+    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    m_pPainter->fillRect(r, Qt::white);
+    m_pPainter->setPen(QPen(Qt::black, 0));
+    m_pPainter->setBrush(Qt::NoBrush);
+    m_pPainter->drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void CQtCanvas::DrawText(int x, int y, std::string_view text)
+{
+    m_pPainter->setPen(m_textColor);
+    m_pPainter->drawText(x, y + QFontMetrics(m_font, &m_device).ascent(), Utf8(text));
+}
+
+void CQtCanvas::DrawTextInRect(const CRect& rect, std::string_view text, TextAlign align)
+{
+    const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    const int nAlign = (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignBottom;
+    m_pPainter->setPen(m_textColor);
+    m_pPainter->drawText(r, nAlign | Qt::TextSingleLine, Utf8(text));
+}

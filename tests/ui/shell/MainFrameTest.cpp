@@ -1,0 +1,295 @@
+// The main window: enabling rules, caption, file commands with the question
+// about unsaved changes, the recent-file list, the bars and the drop of a file.
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "support/FrameFixture.h"
+
+namespace {
+
+const QStringList kPageCommands = {
+    QStringLiteral("先頭(&T)"), QStringLiteral("前頁(&B)"), QStringLiteral("移動(&M)"),
+    QStringLiteral("次頁(&N)"), QStringLiteral("最後(&E)"), QStringLiteral("挿入(&R)"),
+    QStringLiteral("削除(&D)"), QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"), QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"),
+};
+
+struct EnablingCase {
+    int nPages;
+    int nCurrent;
+    const char* indicator;
+    // Offered or not, in the order of kPageCommands.
+    std::array<bool, 9> offered;
+};
+
+class Enabling : public FrameFixture, public testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(Enabling, FollowsPageCountAndPosition)
+{
+    const EnablingCase& c = GetParam();
+    QStringList marks;
+    for (int i = 0; i < c.nPages; ++i) marks.append(QStringLiteral("W%1").arg(i + 1));
+    MakePages(marks);
+    if (c.nPages > 0) Doc().OnJumpPage(c.nCurrent);
+
+    EXPECT_EQ(m_pFrame->PageIndicatorText().toStdString(), c.indicator);
+    QToolBar* pToolBar = m_pFrame->findChild<QToolBar*>();
+    for (int i = 0; i < kPageCommands.size(); ++i) {
+        const QString& text = kPageCommands[i];
+        EXPECT_EQ(IsEnabled(text), c.offered[i]) << text.toStdString();
+        if (QWidget* pButton = pToolBar->widgetForAction(Command(text)))
+            EXPECT_EQ(pButton->isEnabled(), c.offered[i]) << "toolbar " << text.toStdString();
+    }
+}
+
+//                                      first  prev   jump   next   last   insert delete calc   all
+INSTANTIATE_TEST_SUITE_P(Pages, Enabling, testing::Values(
+    EnablingCase{0, 0, "0/0", {false, false, false, false, false, true, false, false, false}},
+    EnablingCase{1, 0, "1/1", {false, false, false, false, false, true, true, true, false}},
+    EnablingCase{2, 0, "1/2", {false, false, true, true, true, true, true, true, true}},
+    EnablingCase{2, 1, "2/2", {true, true, true, false, false, true, true, true, true}},
+    EnablingCase{3, 1, "2/3", {true, true, true, true, true, true, true, true, true}}));
+
+using MainFrame = FrameFixture;
+
+TEST_F(MainFrame, PagePaneIsEmptyUntilTheDocumentWritesIt)
+{
+    CQtProfileStore profile;
+    CMainFrame frame(profile, QFile::encodeName(m_progDir.path()).toStdString());
+    EXPECT_TRUE(frame.PageIndicatorText().isEmpty());
+    frame.NewDocument();
+    EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/1"));
+}
+
+TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
+{
+    QStringList buttons;
+    for (QAction* pAction : m_pFrame->findChild<QToolBar*>()->actions()) {
+        if (!pAction->isVisible()) continue;
+        buttons.append(pAction->isSeparator() ? QStringLiteral("|") : pAction->text().section(QLatin1Char('\t'), 0, 0));
+        if (!pAction->isSeparator()) EXPECT_FALSE(pAction->icon().pixmap(32, 32).isNull()) << pAction->text().toStdString();
+    }
+    EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
+              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
+              "次頁(&N) 最後(&E) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
+}
+
+TEST_F(MainFrame, ButtonsShowTheirTooltipAndPrompt)
+{
+    QAction* pNext = Command(QStringLiteral("次頁(&N)"));
+    EXPECT_EQ(pNext->toolTip(), QStringLiteral("次頁"));
+    EXPECT_EQ(pNext->statusTip(), QStringLiteral("次のページに移動します。"));
+    QAction* pCalc = Command(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    EXPECT_EQ(pCalc->toolTip(), QStringLiteral("このﾍﾟｰｼﾞを計算"));
+    EXPECT_EQ(pCalc->statusTip(), QStringLiteral("現在表示されているページを計算します。"));
+}
+
+TEST_F(MainFrame, CaptionNamesTheDocument)
+{
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("無題 - Zilvan"));
+    m_strNextFileName = FilePath(QStringLiteral("壁リスト"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    EXPECT_TRUE(QFileInfo::exists(FilePath(QStringLiteral("壁リスト.zlv"))));
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("壁リスト.zlv - Zilvan"));
+    Run(QStringLiteral("新規作成(&N)"));
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("無題 - Zilvan"));
+}
+
+TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
+{
+    QAction* pSI = Command(QStringLiteral("ＳＩ単位(&S)"));
+    QAction* pGravity = Command(QStringLiteral("重力単位(&G)"));
+    m_pFrame->UpdateCommandUI();
+    EXPECT_FALSE(pSI->isChecked());
+    EXPECT_TRUE(pGravity->isChecked());
+
+    Run(QStringLiteral("ＳＩ単位(&S)"));
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_TRUE(pSI->isChecked());
+    EXPECT_FALSE(pGravity->isChecked());
+    EXPECT_TRUE(Doc().IsModified());
+
+    Doc().SetModifiedFlag(false);
+    Run(QStringLiteral("ＳＩ単位(&S)"));   // already in force: the check mark stays
+    EXPECT_TRUE(pSI->isChecked());
+    EXPECT_FALSE(Doc().IsModified());
+    Run(QStringLiteral("重力単位(&G)"));
+    EXPECT_EQ(g_bSIUnit, 0);
+    EXPECT_TRUE(pGravity->isChecked());
+    EXPECT_FALSE(pSI->isChecked());
+}
+
+// ---- the question about unsaved changes ----
+
+struct SaveQuestionCase {
+    const char* name;
+    bool bModified;
+    bool bTitled;                        // the document has a file already
+    std::optional<CMsgBox::Button> answer;   // none: no question expected
+    bool bSaveDialogAnswers;             // the save dialog gives a name
+    bool bClosed;
+    bool bSaved;
+};
+
+class SaveQuestionOnExit : public FrameFixture, public testing::WithParamInterface<SaveQuestionCase> {};
+
+TEST_P(SaveQuestionOnExit, DecidesWhetherTheWindowCloses)
+{
+    const SaveQuestionCase& c = GetParam();
+    const QString path = FilePath(QStringLiteral("exit.zlv"));
+    if (c.bTitled) {
+        m_strNextFileName = path;
+        Run(QStringLiteral("名前を付けて保存(&A)..."));
+        QFile::remove(path);
+    }
+    m_strNextFileName = c.bSaveDialogAnswers ? path : QString();
+    if (c.bModified) Run(QStringLiteral("挿入(&R)"));
+    m_pFrame->show();
+    if (c.answer) Answer(*c.answer);
+
+    Run(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"));
+
+    if (c.answer)
+        EXPECT_EQ(m_shown, QStringList{QStringLiteral("%1 への変更を保存しますか?").arg(c.bTitled ? "exit.zlv" : "無題")});
+    else
+        EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_EQ(m_pFrame->isVisible(), !c.bClosed);
+    EXPECT_EQ(QFileInfo::exists(path), c.bSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionOnExit, testing::Values(
+    SaveQuestionCase{"Unmodified", false, false, std::nullopt, false, true, false},
+    SaveQuestionCase{"No", true, false, QMessageBox::No, false, true, false},
+    SaveQuestionCase{"Cancel", true, true, QMessageBox::Cancel, false, false, false},
+    SaveQuestionCase{"YesSavesUnderItsName", true, true, QMessageBox::Yes, false, true, true},
+    SaveQuestionCase{"YesAsksForAName", true, false, QMessageBox::Yes, true, true, true},
+    SaveQuestionCase{"YesThenNoName", true, false, QMessageBox::Yes, false, false, false}),
+    [](const testing::TestParamInfo<SaveQuestionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFrame, CancelledQuestionKeepsTheProjectOnNew)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
+    Doc().SetModifiedFlag();
+    Answer(QMessageBox::Cancel);
+    Run(QStringLiteral("新規作成(&N)"));
+    EXPECT_EQ(Marks(), (QStringList{QStringLiteral("W1"), QStringLiteral("W2")}));
+
+    Answer(QMessageBox::No);
+    Run(QStringLiteral("新規作成(&N)"));
+    EXPECT_EQ(Doc().GetPageCount(), 1);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("1/1"));
+}
+
+TEST_F(MainFrame, CtrlSSavesAndCtrlOOpens)
+{
+    m_pFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
+    MakePages({QStringLiteral("K1"), QStringLiteral("K2")});
+    Doc().SetModifiedFlag();
+    m_strNextFileName = FilePath(QStringLiteral("keys.zlv"));
+    QTest::keyClick(m_pFrame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_TRUE(QFileInfo::exists(m_strNextFileName));
+
+    QTest::keyClick(m_pFrame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Doc().GetPageCount(), 1);
+    QTest::keyClick(m_pFrame.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Marks(), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("keys.zlv - Zilvan"));
+}
+
+// ---- recent files ----
+
+TEST_F(MainFrame, RecentFileReopensAfterRestart)
+{
+    MakePages({QStringLiteral("A1")});
+    m_strNextFileName = FilePath(QStringLiteral("a.zlv"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    MakePages({QStringLiteral("B1"), QStringLiteral("B2")});
+    m_strNextFileName = FilePath(QStringLiteral("b.zlv"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+
+    ExitAndReopen();
+    QStringList entries;
+    for (QAction* pAction : m_pFrame->findChildren<QAction*>())
+        if (pAction->text().startsWith(QLatin1Char('&')) && pAction->text().endsWith(QStringLiteral(".zlv")))
+            entries.append(pAction->text());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[0].startsWith(QStringLiteral("&1 ")) && entries[0].endsWith(QStringLiteral("b.zlv")));
+    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("&2 ")) && entries[1].endsWith(QStringLiteral("a.zlv")));
+
+    Run(entries[1]);
+    EXPECT_EQ(Marks(), QStringList{QStringLiteral("A1")});
+    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("a.zlv - Zilvan"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), FilePath(QStringLiteral("a.zlv")));
+}
+
+TEST_F(MainFrame, RecentFileThatIsGoneIsDropped)
+{
+    m_strNextFileName = FilePath(QStringLiteral("gone.zlv"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    ASSERT_TRUE(QFile::remove(m_strNextFileName));
+    QAction* pEntry = nullptr;
+    for (QAction* pAction : m_pFrame->findChildren<QAction*>())
+        if (pAction->text().endsWith(QStringLiteral("gone.zlv"))) pEntry = pAction;
+    ASSERT_NE(pEntry, nullptr);
+    Answer(QMessageBox::Ok);
+    pEntry->trigger();
+    EXPECT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Recent File List/File1")).toString().isEmpty());
+    for (QAction* pAction : m_pFrame->findChildren<QAction*>())
+        EXPECT_FALSE(pAction->text().endsWith(QStringLiteral("gone.zlv")));
+}
+
+// ---- bars and drops ----
+
+TEST_F(MainFrame, BarsHiddenStayHiddenAfterRestart)
+{
+    m_pFrame->ShowWithPlacement();
+    Run(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"));
+    Run(QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"));
+    EXPECT_FALSE(Command(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"))->isChecked());
+    EXPECT_FALSE(Command(QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"))->isChecked());
+    ExitAndReopen();
+    m_pFrame->ShowWithPlacement();
+    EXPECT_FALSE(m_pFrame->findChild<QToolBar*>()->isVisible());
+    EXPECT_FALSE(m_pFrame->statusBar()->isVisible());
+    EXPECT_FALSE(Command(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"))->isChecked());
+    Run(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"));
+    EXPECT_TRUE(m_pFrame->findChild<QToolBar*>()->isVisible());
+}
+
+TEST_F(MainFrame, DroppedDocumentIsOpened)
+{
+    MakePages({QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3")});
+    m_strNextFileName = FilePath(QStringLiteral("drop.ZLV"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("新規作成(&N)"));
+    m_pFrame->show();
+
+    auto drop = [this](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pFrame.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropEvent(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pFrame.get(), &dropEvent);
+        return true;
+    };
+    EXPECT_FALSE(drop(FilePath(QStringLiteral("notes.txt"))));
+    EXPECT_EQ(Doc().GetPageCount(), 1);
+    EXPECT_TRUE(drop(m_strNextFileName));
+    EXPECT_EQ(Marks(), (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3")}));
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("1/3"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#pragma once
+// A main frame on the offscreen platform with fresh settings and a program
+// folder of its own holding the shipped tables and policy texts. Message
+// boxes and file dialogs are answered by the test.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+#include "shell/FileNameDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/MsgBox.h"
+#include "shell/QtProfileStore.h"
+#include "view/ZilvanView.h"
+
+class FrameFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).clear();
+        g_bSIUnit = 0;
+        g_bConcModified = g_bBarRawModified = g_bBarModified = 0;
+        ASSERT_TRUE(m_progDir.isValid());
+        const QDir shipped(QStringLiteral(ZILVAN_PROGRAM_DIR));
+        for (const QString& name : shipped.entryList({QStringLiteral("*.tbl"), QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(shipped.filePath(name), QDir(m_progDir.path()).filePath(name));
+        CMsgBox::SetHook([this](const QString& text, CMsgBox::Buttons buttons) {
+            m_shown.append(text);
+            if (m_answers.empty()) {
+                ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+                return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok;
+            }
+            CMsgBox::Button answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
+        CFileNameDlg::SetHook([this](bool, const QString&) { return m_strNextFileName; });
+        OpenFrame();
+    }
+
+    void TearDown() override
+    {
+        CloseFrame();
+        CMsgBox::SetHook({});
+        CFileNameDlg::SetHook({});
+        EXPECT_TRUE(m_answers.empty()) << "answers left for message boxes that never came";
+    }
+
+    // A frame as the program starts it: a new document, not yet shown.
+    void OpenFrame()
+    {
+        m_pProfile = std::make_unique<CQtProfileStore>();
+        m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, QFile::encodeName(m_progDir.path()).toStdString());
+        m_pFrame->NewDocument();
+    }
+    void CloseFrame()
+    {
+        m_pFrame.reset();
+        m_pProfile.reset();
+    }
+    // Closes the window as the user does, then ends the run of the frame.
+    void ExitAndReopen()
+    {
+        m_pFrame->close();
+        CloseFrame();
+        OpenFrame();
+    }
+
+    CZilvanDoc& Doc() { return m_pFrame->GetDocument(); }
+    CZilvanView& View() { return m_pFrame->GetView(); }
+
+    // The command whose menu text (before any tab) is text.
+    QAction* Command(const QString& text)
+    {
+        for (QAction* pAction : m_pFrame->findChildren<QAction*>())
+            if (!pAction->menu() && pAction->text().section(QLatin1Char('\t'), 0, 0) == text) return pAction;
+        ADD_FAILURE() << "no command " << text.toStdString();
+        return nullptr;
+    }
+    bool IsEnabled(const QString& text)
+    {
+        m_pFrame->UpdateCommandUI();
+        QAction* pAction = Command(text);
+        return pAction && pAction->isEnabled();
+    }
+    // Runs the command as the menu does; it must be offered.
+    void Run(const QString& text)
+    {
+        ASSERT_TRUE(IsEnabled(text)) << text.toStdString() << " is not offered";
+        Command(text)->trigger();
+    }
+    // The next message box is answered with answer.
+    void Answer(CMsgBox::Button answer) { m_answers.push_back(answer); }
+
+    // Pages with these marks replace the project; the first is current.
+    void MakePages(const QStringList& marks)
+    {
+        CZilvanDoc& doc = Doc();
+        while (doc.GetPageCount() > 0) {
+            Answer(QMessageBox::Ok);
+            doc.OnPageDelete();
+        }
+        m_shown.clear();
+        for (const QString& mark : marks) {
+            doc.OnPageInsert();
+            doc.GetCurrentPage()->m_strMark = mark.toStdString();
+        }
+        doc.OnPageFirst();
+        doc.SetModifiedFlag(false);
+        m_pFrame->UpdateCommandUI();
+    }
+    QStringList Marks()
+    {
+        QStringList marks;
+        for (const CZilvan& page : Doc().m_pCnt->m_listPage) marks.append(QString::fromStdString(page.m_strMark));
+        return marks;
+    }
+    QString CurrentMark()
+    {
+        const CZilvan* pPage = Doc().GetCurrentPage();
+        return pPage ? QString::fromStdString(pPage->m_strMark) : QString();
+    }
+    QString FilePath(const QString& name) const { return QDir(m_workDir.path()).filePath(name); }
+
+    QTemporaryDir m_progDir;
+    QTemporaryDir m_workDir;
+    std::unique_ptr<CQtProfileStore> m_pProfile;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    QStringList m_shown;                     // texts of the message boxes shown
+    std::deque<CMsgBox::Button> m_answers;   // answers for the next boxes
+    QString m_strNextFileName;               // what the file dialogs answer
+};

@@ -1,0 +1,141 @@
+// The jump dialog: the marks in page order with the current one selected,
+// the arrows that reorder the project at once, OK and Cancel.
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "support/FrameFixture.h"
+#include "view/JumpDlg.h"
+
+namespace {
+
+class JumpDialog : public FrameFixture {
+protected:
+    // Runs the jump command; act works the dialog while it is open and ends it.
+    void RunJump(const std::function<void(CJumpDlg&)>& act)
+    {
+        bool bSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* pDlg = qobject_cast<CJumpDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDlg, nullptr);
+            bSeen = true;
+            act(*pDlg);
+            if (pDlg->isVisible()) pDlg->reject();
+        });
+        Run(QStringLiteral("移動(&M)"));
+        EXPECT_TRUE(bSeen);
+    }
+    static QStringList Entries(CJumpDlg& dlg)
+    {
+        QStringList entries;
+        for (int i = 0; i < dlg.GetList()->count(); ++i) entries.append(dlg.GetList()->item(i)->text());
+        return entries;
+    }
+    static void Click(QPushButton* pButton) { QTest::mouseClick(pButton, Qt::LeftButton); }
+    static QPushButton* Button(CJumpDlg& dlg, const QString& text)
+    {
+        for (QPushButton* pButton : dlg.findChildren<QPushButton*>())
+            if (pButton->text() == text) return pButton;
+        return nullptr;
+    }
+};
+
+TEST_F(JumpDialog, ListsTheMarksWithTheCurrentPageSelectedByItsIndex)
+{
+    MakePages({QStringLiteral("W10"), QStringLiteral("W1"), QStringLiteral("W2")});
+    Doc().OnJumpPage(1);
+    RunJump([](CJumpDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ジャンプと移動"));
+        EXPECT_EQ(Entries(dlg), (QStringList{"W10", "W1", "W2"}));
+        EXPECT_EQ(dlg.GetList()->currentRow(), 1) << "W1 itself, not W10 that begins with it";
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(JumpDialog, OkShowsTheSelectedPage)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
+    RunJump([](CJumpDlg& dlg) {
+        dlg.GetList()->setCurrentRow(2);
+        Click(Button(dlg, QStringLiteral("OK")));
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("3/3"));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(JumpDialog, OkWithoutASelectionKeepsTheDialogOpen)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
+    RunJump([](CJumpDlg& dlg) {
+        dlg.GetList()->clearSelection();
+        Click(Button(dlg, QStringLiteral("OK")));
+        EXPECT_TRUE(dlg.isVisible());
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
+}
+
+struct MoveCase {
+    const char* name;
+    bool bOk;   // how the dialog ends
+};
+
+class JumpDialogMoves : public JumpDialog, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(JumpDialogMoves, ThirdPageUpTwiceBecomesTheFirstAndCurrent)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
+    const bool bOk = GetParam().bOk;
+    RunJump([bOk](CJumpDlg& dlg) {
+        dlg.GetList()->setCurrentRow(2);
+        Click(dlg.GetUpButton());
+        EXPECT_EQ(Entries(dlg), (QStringList{"W1", "W3", "W2", "W4"}));
+        EXPECT_EQ(dlg.GetList()->currentRow(), 1);
+        Click(dlg.GetUpButton());
+        EXPECT_EQ(Entries(dlg), (QStringList{"W3", "W1", "W2", "W4"}));
+        EXPECT_EQ(dlg.GetList()->currentRow(), 0);
+        Click(Button(dlg, bOk ? QStringLiteral("OK") : QStringLiteral("ｷｬﾝｾﾙ")));
+    });
+    EXPECT_EQ(Marks(), (QStringList{"W3", "W1", "W2", "W4"}));
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("1/4"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, JumpDialogMoves, testing::Values(MoveCase{"Ok", true}, MoveCase{"Cancel", false}),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JumpDialog, ArrowsAtTheEndsDoNothing)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
+    RunJump([](CJumpDlg& dlg) {
+        dlg.GetList()->setCurrentRow(0);
+        Click(dlg.GetUpButton());
+        dlg.GetList()->setCurrentRow(2);
+        Click(dlg.GetDownButton());
+        EXPECT_EQ(Entries(dlg), (QStringList{"W1", "W2", "W3"}));
+        EXPECT_FALSE(dlg.IsMoved());
+    });
+    EXPECT_EQ(Marks(), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(JumpDialog, DownMovesTheSelectedPageAfterItsNeighbour)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W10"), QStringLiteral("W2")});
+    RunJump([](CJumpDlg& dlg) {
+        dlg.GetList()->setCurrentRow(0);
+        Click(dlg.GetDownButton());
+        EXPECT_EQ(Entries(dlg), (QStringList{"W10", "W1", "W2"}));
+        EXPECT_EQ(dlg.GetList()->currentRow(), 1) << "the moved W1, not W10 that begins with it";
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
+    EXPECT_EQ(Doc().m_nCurrent, 1);
+}
+
+}  // namespace
