@@ -1,6 +1,8 @@
 // The material tables of the document: concrete and bar material per unit
 // system, bar shapes for both.
 
+#include <exception>
+
 #include "document/TableFile.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -11,8 +13,16 @@ int g_bBarModified = 0;
 
 void CZilvanDoc::LoadTables()
 {
-    ReadTableFile(ProgFile(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete);
+    // A broken concrete table does not keep the bar material table from
+    // being read; the failure is reported after both.
+    std::exception_ptr pFailure;
+    try {
+        ReadTableFile(ProgFile(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete);
+    } catch (const CArchiveException&) {
+        pFailure = std::current_exception();
+    }
     ReadTableFile(ProgFile(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw);
+    if (pFailure) std::rethrow_exception(pFailure);
 }
 
 void CZilvanDoc::SaveTables()

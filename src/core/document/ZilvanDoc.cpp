@@ -215,6 +215,32 @@ bool CZilvanDoc::OnPageDelete()
     return true;
 }
 
+bool CZilvanDoc::OnCalcPage()
+{
+    CZilvan* pPage = GetCurrentPage();
+    if (!pPage) return false;
+    m_pCnt->CheckWall(*pPage);
+    m_arrMessageText.clear();
+    bool bMessages = AppendPageMessages(*pPage);
+    SetModifiedFlag();
+    m_pHost->UpdateAllViews();
+    return bMessages;
+}
+
+bool CZilvanDoc::OnCalcAll()
+{
+    m_arrMessageText.clear();
+    bool bMessages = false;
+    for (POSITION pos = m_pCnt->m_listPage.GetHeadPosition(); pos;) {
+        CZilvan& page = *CPageList::GetNext(pos);
+        m_pCnt->CheckWall(page);
+        if (AppendPageMessages(page)) bMessages = true;
+    }
+    SetModifiedFlag();
+    m_pHost->UpdateAllViews();
+    return bMessages;
+}
+
 bool CZilvanDoc::MovePage(int nIndex, int nDelta)
 {
     int nTarget = nIndex + nDelta;

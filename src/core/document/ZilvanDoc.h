@@ -85,7 +85,8 @@ public:
     void WriteDefaults();
     // The concrete and bar material tables of the unit system in force. A
     // missing file keeps the list; a broken one throws CArchiveException
-    // with the records read so far in the list.
+    // with the records read so far in the list (after the other table was
+    // read all the same).
     void LoadTables();
     // Writes the tables whose modified flag is set; a file that cannot be
     // written keeps its flag for the next try.
@@ -145,8 +146,9 @@ public:
     bool OnCalcPage();
     bool OnCalcAll();
     // The jump dialog's arrows: the page at nIndex trades places with the
-    // one before (nDelta -1) or after (+1) it and becomes current. False
-    // (and no change) when there is no page on that side.
+    // one before (nDelta -1) or after (+1) it and becomes current; the
+    // document is modified. False (and no change) when there is no page on
+    // that side. The view shows the current page when the dialog ends.
     bool MovePage(int nIndex, int nDelta);
 
     // ---- settings commands ----

@@ -1,0 +1,103 @@
+// The material tables of the document: read at start-up, written when
+// changed, at the moments and under the names of the unit system in force.
+
+#include <gtest/gtest.h>
+
+#include "document/TableFile.h"
+#include "support/Bytes.h"
+#include "support/DocTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class List>
+std::vector<std::string> Names(const List& list)
+{
+    std::vector<std::string> names;
+    for (const auto& r : list) names.push_back(r.m_strName);
+    return names;
+}
+
+template <class T>
+void PutTable(const fs::path& path, std::initializer_list<const char*> names)
+{
+    CObjList<T> list;
+    for (const char* name : names) {
+        auto p = std::make_unique<T>();
+        p->m_strName = name;
+        list.AddTail(std::move(p));
+    }
+    ASSERT_TRUE(WriteTableFile(path, list));
+}
+
+using MaterialTables = DocTest;
+
+TEST_F(MaterialTables, StartReadsTheTablesInFileOrder)
+{
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc240", "Fc210", "Fc270"});
+    PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
+    PutTable<CBarRaw>(m_progDir / "BarRaw.tbl", {"SD345", "SD295"});
+    PutTable<CBar>(m_progDir / "BarShape.tbl", {"D16"});
+    CZilvanDoc& doc = Start();
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), (std::vector<std::string>{"Fc240", "Fc210", "Fc270"}));
+    EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), (std::vector<std::string>{"SD345", "SD295"}));
+    EXPECT_EQ(Names(doc.m_pCnt->m_listBar), std::vector<std::string>{"D16"}) << "no built-in shapes";
+}
+
+TEST_F(MaterialTables, EndWritesOnlyTheChangedTables)
+{
+    const std::string kBuiltInShapes =
+        Le16(2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBar" + Bytes({3}) + "D10" + Le16(0) + Le16(11);
+    {
+        CZilvanDoc& doc = Start();
+        g_bBarModified = 1;
+        g_bBarRawModified = 1;
+        doc.m_pCnt->m_listBarRaw.AddTail(std::make_unique<CBarRaw>());
+        m_pDoc.reset();
+    }
+    EXPECT_FALSE(fs::exists(m_progDir / "ConcRaw.tbl"));
+    EXPECT_TRUE(fs::exists(m_progDir / "BarRaw.tbl"));
+    EXPECT_EQ(ReadBytes(m_progDir / "BarShape.tbl").substr(0, kBuiltInShapes.size()), kBuiltInShapes);
+    EXPECT_EQ(g_bBarModified, 0);
+    EXPECT_EQ(g_bBarRawModified, 0);
+
+    // Under SI units the SI names are written.
+    g_bSIUnit = 1;
+    Start();
+    g_bConcModified = 1;
+    m_pDoc.reset();
+    EXPECT_TRUE(fs::exists(m_progDir / "ConcRawSI.tbl"));
+    EXPECT_FALSE(fs::exists(m_progDir / "ConcRaw.tbl"));
+}
+
+TEST_F(MaterialTables, TableThatCannotBeWrittenKeepsItsFlag)
+{
+    CZilvanDoc& doc = Start();
+    fs::create_directories(m_progDir / "ConcRaw.tbl");
+    g_bConcModified = 1;
+    doc.SaveTables();
+    EXPECT_EQ(g_bConcModified, 1);
+    EXPECT_TRUE(m_host.m_arrMessages.empty());
+    fs::remove(m_progDir / "ConcRaw.tbl");
+    doc.SaveTables();
+    EXPECT_EQ(g_bConcModified, 0);
+    EXPECT_TRUE(fs::is_regular_file(m_progDir / "ConcRaw.tbl"));
+}
+
+TEST_F(MaterialTables, BrokenTablesAtStartKeepWhatWasRead)
+{
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210", "Fc240"});
+    std::string bytes = ReadBytes(m_progDir / "ConcRaw.tbl");
+    WriteBytes(m_progDir / "ConcRaw.tbl", bytes.substr(0, bytes.size() - 1));
+    PutTable<CBarRaw>(m_progDir / "BarRaw.tbl", {"SD295"});
+    WriteBytes(m_progDir / "BarShape.tbl", Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBaX");
+    CZilvanDoc& doc = StartNew();
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
+    EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), std::vector<std::string>{"SD295"}) << "read after the broken one";
+    EXPECT_TRUE(doc.m_pCnt->m_listBar.IsEmpty());
+    EXPECT_EQ(doc.GetPageCount(), 1);
+    EXPECT_TRUE(m_host.m_arrMessages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,488 @@
+// The document: start-up and end, new projects, the page commands with the
+// page indicator, the modified flag, calculation and the unit switches.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+
+#include "document/TableFile.h"
+#include "platform/MemoryProfileStore.h"
+#include "support/Bytes.h"
+#include "support/DocTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Materials under which a default page calculates.
+void AddMaterials(CZilvanCnt& cnt)
+{
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = g_bSIUnit ? "Fc21" : "Fc210";
+    pConcrete->m_dFc = g_bSIUnit ? 21 : 210;
+    cnt.m_listConcrete.AddTail(std::move(pConcrete));
+    auto pSteel = std::make_unique<CBarRaw>();
+    pSteel->m_strName = "SD295";
+    pSteel->m_dTensL = pSteel->m_dShearL = pSteel->m_dTens29L = g_bSIUnit ? 195 : 2000;
+    pSteel->m_dTensS = pSteel->m_dShearS = g_bSIUnit ? 295 : 3000;
+    cnt.m_listBarRaw.AddTail(std::move(pSteel));
+}
+
+std::vector<std::string> Marks(const CZilvanDoc& doc)
+{
+    std::vector<std::string> marks;
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) marks.push_back(page.m_strMark);
+    return marks;
+}
+
+class Document : public DocTest {
+protected:
+    // A project of pages marked P1, P2, ... with page nCurrent (0-based)
+    // current and the modified flag clear.
+    CZilvanDoc& StartWithPages(int nPages, int nCurrent)
+    {
+        CZilvanDoc& doc = StartNew();
+        doc.GetCurrentPage()->m_strMark = "P1";
+        for (int i = 2; i <= nPages; ++i) {
+            doc.OnPageInsert();
+            doc.GetCurrentPage()->m_strMark = "P" + std::to_string(i);
+        }
+        doc.OnJumpPage(nCurrent);
+        doc.SetModifiedFlag(false);
+        return doc;
+    }
+
+    // m_nCurrent and m_posCurrent name the same page.
+    static void ExpectCurrentInStep(const CZilvanDoc& doc)
+    {
+        if (doc.m_posCurrent)
+            EXPECT_EQ(doc.m_pCnt->m_listPage.GetAtIndex(doc.m_nCurrent), doc.GetCurrentPage());
+        else
+            EXPECT_TRUE(doc.m_nCurrent == -1 || doc.m_pCnt->m_listPage.IsEmpty());
+    }
+};
+
+TEST_F(Document, StartsWithNoFilesAndAnEmptyProfile)
+{
+    CMemoryProfileStore profile;
+    {
+        CZilvanDoc doc(m_progDir, &profile);
+        EXPECT_EQ(g_bSIUnit, 0);
+        EXPECT_TRUE(doc.m_pCnt->m_listConcrete.IsEmpty());
+        EXPECT_TRUE(doc.m_pCnt->m_listBarRaw.IsEmpty());
+        ASSERT_EQ(doc.m_pCnt->m_listBar.GetCount(), 2u);
+        const CBar& d10 = *doc.m_pCnt->m_listBar.GetHead();
+        const CBar& d13 = *doc.m_pCnt->m_listBar.GetTail();
+        EXPECT_EQ(d10.m_strName, "D10");
+        EXPECT_EQ(d10.m_nOuterDia, 11);
+        EXPECT_EQ(d10.m_dArea, 0.71);
+        EXPECT_EQ(d13.m_strName, "D13");
+        EXPECT_EQ(d13.m_nOuterDia, 14);
+        EXPECT_EQ(d13.m_dDia, 12.7);
+        EXPECT_EQ(d13.m_dArea, 1.27);
+        EXPECT_EQ(d13.m_dPerimeter, 4.0);
+        EXPECT_EQ(doc.m_lfPrint.m_strFaceName, "ＭＳ 明朝");
+        EXPECT_EQ(doc.m_lfPrint.m_nHeight, -16);
+        EXPECT_EQ(doc.m_printSettings, CPrintSettings());
+        EXPECT_EQ(doc.m_arrPolicyText,
+                  (std::vector<std::string>{"", "・入力単位　　重力単位", "・耐力低減率　r = min(r1, r2, r3)"}));
+        EXPECT_EQ(doc.GetPageCount(), 0);
+
+        doc.SetHost(&m_host);
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.GetPageCount(), 1);
+        EXPECT_EQ(m_host.LastIndicator(), "1/1");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.GetTitle(), "無題");
+        EXPECT_TRUE(std::regex_match(doc.m_strDate, std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d)"))) << doc.m_strDate;
+        EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc210");
+        EXPECT_FALSE(doc.m_sheet.m_listCells.IsEmpty());
+    }
+    // The end writes the whole profile and no file.
+    EXPECT_EQ(profile.GetProfileInt("Print", "SIUnitFlag", -1), 1);
+    EXPECT_EQ(profile.GetProfileInt("Font", "FontPoint", -1), 12);
+    EXPECT_EQ(profile.GetProfileString("Font", "FontName", ""), "ＭＳ 明朝");
+    EXPECT_EQ(profile.GetProfileString("Print", "PageFormat", ""), "-%d-");
+    EXPECT_TRUE(fs::is_empty(m_progDir));
+}
+
+TEST_F(Document, PrintSettingsComeFromTheProfileAndGoBackAtTheEnd)
+{
+    CMemoryProfileStore profile;
+    profile.WriteProfileInt("Print", "OutputColm", 2);
+    profile.WriteProfileInt("Font", "FontPoint", 10);
+    {
+        CZilvanDoc doc(m_progDir, &profile);
+        EXPECT_EQ(doc.m_printSettings.m_nOutputColm, 2);
+        EXPECT_EQ(doc.m_lfPrint.m_nHeight, -13);
+        doc.m_printSettings.m_nLineMax = 40;
+        doc.m_printSettings.m_nOutputUnits = 0;
+        EXPECT_FALSE(doc.IsModified());
+        // Printing builds its policy text for the output units.
+        WriteBytes(m_progDir / "計算方針.txt", "G\n");
+        doc.LoadPolicyText(1);
+        EXPECT_EQ(doc.m_arrPolicyText.front(), "G ");
+    }
+    EXPECT_EQ(profile.GetProfileInt("Print", "LineMax", -1), 40);
+    EXPECT_EQ(profile.GetProfileInt("Print", "SIUnitFlag", -1), 0);
+    EXPECT_EQ(profile.GetProfileInt("Font", "FontPoint", -1), 10);
+}
+
+TEST_F(Document, NewProjectUnderSIUnitsStartsWithTheSIConcrete)
+{
+    CZilvanDoc& doc = StartNew();
+    doc.OnPageInsert();
+    doc.ApplyBuildingName("b", "d", "c");
+    doc.ApplyRateFormula(1);
+    g_bSIUnit = 1;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetPageCount(), 1);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc21");
+    EXPECT_EQ(doc.m_pCnt->m_nRateFormula, 0);
+    EXPECT_TRUE(doc.m_strBuilding.empty());
+    EXPECT_TRUE(doc.m_strComment.empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_arrPolicyText.back(), "・耐力低減率　r = min(r1, r2, r3)");
+    EXPECT_EQ(g_bSIUnit, 1) << "new keeps the unit system";
+}
+
+TEST_F(Document, PageCommandsMoveTheCurrentPageAndTheIndicator)
+{
+    struct Step {
+        const char* name;
+        std::function<void(CZilvanDoc&)> act;
+        const char* indicator;
+        std::vector<std::string> marks;
+        const char* current;  // mark of the current page, "" for none
+        bool bModified;
+    };
+    auto Answer = [this](bool b) { m_host.m_answers.push_back(b); };
+    const Step steps[] = {
+        {"first", [](CZilvanDoc& d) { d.OnPageFirst(); }, "1/3", {"P1", "P2", "P3"}, "P1", false},
+        {"previous at the first", [](CZilvanDoc& d) { d.OnPagePrev(); }, "1/3", {"P1", "P2", "P3"}, "P1", false},
+        {"next", [](CZilvanDoc& d) { d.OnPageNext(); }, "2/3", {"P1", "P2", "P3"}, "P2", false},
+        {"last", [](CZilvanDoc& d) { d.OnPageLast(); }, "3/3", {"P1", "P2", "P3"}, "P3", false},
+        {"next at the last", [](CZilvanDoc& d) { d.OnPageNext(); }, "3/3", {"P1", "P2", "P3"}, "P3", false},
+        {"jump", [](CZilvanDoc& d) { d.OnJumpPage(1); }, "2/3", {"P1", "P2", "P3"}, "P2", false},
+        {"jump to no page", [](CZilvanDoc& d) { d.OnJumpPage(3); }, "2/3", {"P1", "P2", "P3"}, "P2", false},
+        {"insert on page 2 of 3", [](CZilvanDoc& d) { d.OnPageInsert(); }, "3/4", {"P1", "P2", "W", "P3"}, "W",
+         true},
+        {"cancelled delete", [&](CZilvanDoc& d) { Answer(false); d.OnPageDelete(); }, "3/4",
+         {"P1", "P2", "W", "P3"}, "W", false},
+        {"previous", [](CZilvanDoc& d) { d.OnPagePrev(); }, "2/4", {"P1", "P2", "W", "P3"}, "P2", false},
+        {"delete page 2", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/3", {"P1", "W", "P3"}, "P1",
+         true},
+        {"delete the first page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/2", {"W", "P3"}, "W",
+         true},
+        {"last", [](CZilvanDoc& d) { d.OnPageLast(); }, "2/2", {"W", "P3"}, "P3", false},
+        {"delete the last page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/1", {"W"}, "W", true},
+        {"delete the only page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "0/0", {}, "", true},
+        {"delete with no page", [&](CZilvanDoc& d) { EXPECT_FALSE(d.OnPageDelete()); }, "0/0", {}, "", false},
+        {"navigate with no page",
+         [](CZilvanDoc& d) {
+             d.OnPageFirst();
+             d.OnPagePrev();
+             d.OnPageNext();
+             d.OnPageLast();
+             EXPECT_FALSE(d.OnCalcPage());
+         },
+         "0/0", {}, "", false},
+        {"insert into the empty project", [](CZilvanDoc& d) { d.OnPageInsert(); }, "1/1", {"W"}, "W", true},
+    };
+    CZilvanDoc& doc = StartWithPages(3, 2);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        doc.SetModifiedFlag(false);
+        step.act(doc);
+        EXPECT_EQ(doc.PageIndicatorText(), step.indicator);
+        EXPECT_EQ(m_host.LastIndicator(), step.indicator);
+        EXPECT_EQ(Marks(doc), step.marks);
+        EXPECT_EQ(doc.GetCurrentPage() ? doc.GetCurrentPage()->m_strMark : "", step.current);
+        EXPECT_EQ(doc.IsModified(), step.bModified);
+        ExpectCurrentInStep(doc);
+    }
+    EXPECT_EQ(m_host.m_arrQuestions.size(), 5u);
+    EXPECT_EQ(m_host.m_arrQuestions.front(), "現在のページを削除します。");
+}
+
+TEST_F(Document, EnablingRulesFollowThePageCount)
+{
+    struct Case {
+        int nPages, nCurrent;
+        bool bFirst, bLast, bJump, bDelete;
+    };
+    const Case cases[] = {
+        {1, 0, false, false, false, true},
+        {2, 0, false, true, true, true},
+        {2, 1, true, false, true, true},
+        {3, 1, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nCurrent + 1) + "/" + std::to_string(c.nPages));
+        CZilvanDoc& doc = StartWithPages(c.nPages, c.nCurrent);
+        EXPECT_EQ(doc.CanGoFirst(), c.bFirst);
+        EXPECT_EQ(doc.CanGoLast(), c.bLast);
+        EXPECT_EQ(doc.CanJump(), c.bJump);
+        EXPECT_EQ(doc.CanDeletePage(), c.bDelete);
+    }
+    CZilvanDoc& doc = StartWithPages(1, 0);
+    m_host.m_answers.push_back(true);
+    doc.OnPageDelete();
+    EXPECT_FALSE(doc.CanGoFirst());
+    EXPECT_FALSE(doc.CanGoLast());
+    EXPECT_FALSE(doc.CanJump());
+    EXPECT_FALSE(doc.CanDeletePage());
+}
+
+TEST_F(Document, InsertedPageTakesOverTheSharedInputs)
+{
+    CZilvanDoc& doc = StartNew();
+    CZilvan& src = *doc.GetCurrentPage();
+    src.m_strMark = "W3";
+    src.m_strConcrete = "Fc240";
+    src.m_strWallBar2 = "D13";
+    src.m_strHoopBar = {"D13", "D16"};
+    src.m_dThickness = 200;
+    src.m_dClearHeight = 2400;
+    src.m_nArrangement = 2;
+    src.m_nWallBarPitch = 150;
+    src.m_dFactorN = 1.5;
+    src.m_dColumnDt = {60, 70};
+    src.m_nHoopPitch = {75, 80};
+    src.m_strWallBarText = "D10･D13@150(T)";
+    src.m_dOpeningWidth = 900;
+    src.m_dOpeningHeight2 = 500;
+    src.m_dQs = 50;
+    src.m_dQ1 = 12;
+    src.m_nJudge1 = 1;
+    src.m_arrErrors = {"e"};
+    doc.OnPageInsert();
+
+    const CZilvan& p = *doc.GetCurrentPage();
+    CZilvan defaults;
+    EXPECT_EQ(p.m_strMark, "W");
+    EXPECT_EQ(p.m_strConcrete, "Fc240");
+    EXPECT_EQ(p.m_strWallBar2, "D13");
+    EXPECT_EQ(p.m_strHoopBar, src.m_strHoopBar);
+    EXPECT_EQ(p.m_dThickness, 200);
+    EXPECT_EQ(p.m_dClearHeight, 2400);
+    EXPECT_EQ(p.m_nArrangement, 2);
+    EXPECT_EQ(p.m_nWallBarPitch, 150);
+    EXPECT_EQ(p.m_dFactorN, 1.5);
+    EXPECT_EQ(p.m_dColumnDt, src.m_dColumnDt);
+    EXPECT_EQ(p.m_nHoopPitch, src.m_nHoopPitch);
+    EXPECT_EQ(p.m_dOpeningWidth, 0);
+    EXPECT_EQ(p.m_dOpeningHeight2, 0);
+    EXPECT_EQ(p.m_dQs, 0);
+    EXPECT_EQ(p.m_dQ1, 0);
+    EXPECT_EQ(p.m_nJudge1, 0);
+    EXPECT_TRUE(p.m_arrErrors.empty());
+    // The sheet was built for the new page, so its reinforcement text is current.
+    EXPECT_EQ(p.m_strWallBarText, "D10･D13@150(T)");
+}
+
+TEST_F(Document, InsertWithNoCurrentPageUnderSIUnits)
+{
+    CZilvanDoc& doc = StartWithPages(1, 0);
+    m_host.m_answers.push_back(true);
+    doc.OnPageDelete();
+    g_bSIUnit = 1;
+    doc.OnPageInsert();
+    ASSERT_NE(doc.GetCurrentPage(), nullptr);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc21");
+    EXPECT_EQ(doc.GetCurrentPage()->m_dThickness, 150);
+    EXPECT_EQ(doc.m_nCurrent, 0);
+}
+
+TEST_F(Document, OpenedEmptyProjectGetsItsFirstPageByInsert)
+{
+    CZilvanDoc& doc = StartWithPages(1, 0);
+    m_host.m_answers.push_back(true);
+    doc.OnPageDelete();
+    ASSERT_TRUE(doc.OnSaveDocument(m_docDir / "empty.zlv"));
+    CZilvanDoc& again = StartWithPages(2, 1);
+    ASSERT_TRUE(again.OnOpenDocument(m_docDir / "empty.zlv"));
+    EXPECT_EQ(again.m_nCurrent, 0);
+    EXPECT_EQ(again.GetCurrentPage(), nullptr);
+    again.OnPageInsert();
+    EXPECT_EQ(m_host.LastIndicator(), "1/1");
+    EXPECT_EQ(again.m_nCurrent, 0);
+}
+
+TEST_F(Document, ModifiedFlagIsSetByChangesOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CZilvanDoc&)> act;
+        bool bModified;
+    };
+    const Case cases[] = {
+        {"building name", [](CZilvanDoc& d) { d.ApplyBuildingName("b", "d", "c"); }, true},
+        {"basic conditions", [](CZilvanDoc& d) { d.ApplyRateFormula(1); }, true},
+        {"switch to SI", [](CZilvanDoc& d) { d.SwitchToSI(); }, true},
+        {"switch to gravity when in gravity", [](CZilvanDoc& d) { d.SwitchToGravity(); }, false},
+        {"unit conversion", [](CZilvanDoc& d) { d.ApplyUnitConversion(9.80665, true); }, true},
+        {"insert", [](CZilvanDoc& d) { d.OnPageInsert(); }, true},
+        {"calculate this page", [](CZilvanDoc& d) { d.OnCalcPage(); }, true},
+        {"calculate all pages", [](CZilvanDoc& d) { d.OnCalcAll(); }, true},
+        {"move a page up", [](CZilvanDoc& d) { EXPECT_TRUE(d.MovePage(1, -1)); }, true},
+        {"move the first page up", [](CZilvanDoc& d) { EXPECT_FALSE(d.MovePage(0, -1)); }, false},
+        {"move the last page down", [](CZilvanDoc& d) { EXPECT_FALSE(d.MovePage(2, 1)); }, false},
+        {"navigation", [](CZilvanDoc& d) { d.OnPageFirst(); d.OnPageNext(); d.OnPageLast(); d.OnJumpPage(0); },
+         false},
+        {"material editors",
+         [](CZilvanDoc&) { g_bConcModified = g_bBarRawModified = g_bBarModified = 1; }, false},
+        {"print settings", [](CZilvanDoc& d) { d.m_printSettings.m_nLineMax = 10; d.m_lfPrint.m_nWeight = 700; },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessGlobals();
+        CZilvanDoc& doc = StartWithPages(3, 1);
+        c.act(doc);
+        EXPECT_EQ(doc.IsModified(), c.bModified);
+        ResetProcessGlobals();
+    }
+}
+
+TEST_F(Document, MovedPageBecomesCurrent)
+{
+    CZilvanDoc& doc = StartWithPages(3, 0);
+    EXPECT_TRUE(doc.MovePage(2, -1));
+    EXPECT_TRUE(doc.MovePage(1, -1));
+    EXPECT_EQ(Marks(doc), (std::vector<std::string>{"P3", "P1", "P2"}));
+    EXPECT_EQ(doc.m_nCurrent, 0);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strMark, "P3");
+    EXPECT_TRUE(doc.MovePage(0, 1));
+    EXPECT_EQ(Marks(doc), (std::vector<std::string>{"P1", "P3", "P2"}));
+    EXPECT_EQ(doc.m_nCurrent, 1);
+    ExpectCurrentInStep(doc);
+    EXPECT_FALSE(doc.MovePage(5, -1));
+    EXPECT_FALSE(doc.MovePage(1, 2));
+    doc.ShowCurrentPage();
+    EXPECT_EQ(m_host.LastIndicator(), "2/3");
+}
+
+TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
+{
+    CZilvanDoc& doc = StartWithPages(3, 0);
+    AddMaterials(*doc.m_pCnt);
+    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;) CPageList::GetNext(pos)->m_dQs = 30;
+    doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "nothing";
+    doc.m_arrMessageText = {"old"};
+
+    // The first page calculates without a message.
+    EXPECT_FALSE(doc.OnCalcPage());
+    EXPECT_TRUE(doc.m_arrMessageText.empty());
+    EXPECT_NE(doc.GetCurrentPage()->m_nJudge1, 0);
+
+    doc.OnPageNext();
+    EXPECT_TRUE(doc.OnCalcPage());
+    ASSERT_FALSE(doc.m_arrMessageText.empty());
+    EXPECT_EQ(doc.m_arrMessageText.front(), "[P2]");
+    EXPECT_EQ(doc.m_arrMessageText[1].rfind("  E:", 0), 0u);
+    std::vector<std::string> p2Lines = doc.m_arrMessageText;
+
+    // All pages: only P2 has messages; P3 too once it has lost its steel.
+    doc.m_pCnt->m_listPage.GetTail()->m_strWallBarMaterial = "none";
+    EXPECT_TRUE(doc.OnCalcAll());
+    EXPECT_EQ(doc.m_arrMessageText.front(), "[P2]");
+    EXPECT_NE(std::find(doc.m_arrMessageText.begin(), doc.m_arrMessageText.end(), "[P3]"),
+              doc.m_arrMessageText.end());
+    EXPECT_EQ(std::vector<std::string>(doc.m_arrMessageText.begin(), doc.m_arrMessageText.begin() + p2Lines.size()),
+              p2Lines);
+    EXPECT_EQ(doc.m_nCurrent, 1) << "the view stays on its page";
+
+    doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "Fc210";
+    doc.m_pCnt->m_listPage.GetTail()->m_strWallBarMaterial = "SD295";
+    EXPECT_FALSE(doc.OnCalcAll());
+    EXPECT_TRUE(doc.m_arrMessageText.empty());
+}
+
+// ---- unit switches ----
+
+class UnitSwitch : public DocTest {
+protected:
+    static void PutConcrete(const fs::path& path, const std::string& name)
+    {
+        CConcreteList list;
+        auto p = std::make_unique<CConcreteRaw>();
+        p->m_strName = name;
+        list.AddTail(std::move(p));
+        ASSERT_TRUE(WriteTableFile(path, list));
+    }
+    static std::vector<std::string> Names(const CConcreteList& list)
+    {
+        std::vector<std::string> names;
+        for (const CConcreteRaw& r : list) names.push_back(r.m_strName);
+        return names;
+    }
+};
+
+TEST_F(UnitSwitch, WritesTheChangedTablesUnderTheOldSystemFirst)
+{
+    PutConcrete(m_progDir / "ConcRawSI.tbl", "Fc21");
+    CZilvanDoc& doc = StartNew();
+    doc.GetCurrentPage()->m_dQs = 30;
+    auto pEdited = std::make_unique<CConcreteRaw>();
+    pEdited->m_strName = "Fc210-edited";
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pEdited));
+    g_bConcModified = 1;
+
+    ASSERT_TRUE(doc.SwitchToSI());
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_EQ(g_bConcModified, 0);
+    CConcreteList gravity;
+    ASSERT_TRUE(ReadTableFile(m_progDir / "ConcRaw.tbl", gravity));
+    EXPECT_EQ(Names(gravity), std::vector<std::string>{"Fc210-edited"});
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc21"});
+    EXPECT_FALSE(fs::exists(m_progDir / "BarRaw.tbl")) << "an unchanged table is not written";
+    EXPECT_EQ(doc.GetCurrentPage()->m_dQs, 30) << "a switch converts nothing";
+    EXPECT_EQ(doc.m_arrPolicyText[1], "・入力単位　　ＳＩ単位");
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.SetModifiedFlag(false);
+    int nUpdates = m_host.m_nUpdates;
+    ASSERT_TRUE(doc.SwitchToSI());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(m_host.m_nUpdates, nUpdates);
+
+    ASSERT_TRUE(doc.SwitchToGravity());
+    EXPECT_EQ(g_bSIUnit, 0);
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210-edited"});
+}
+
+TEST_F(UnitSwitch, MissingTableOfTheNewSystemKeepsTheRecords)
+{
+    PutConcrete(m_progDir / "ConcRaw.tbl", "Fc210");
+    CZilvanDoc& doc = StartNew();
+    ASSERT_TRUE(doc.SwitchToSI());
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
+}
+
+TEST_F(UnitSwitch, BrokenTableAbandonsTheCommand)
+{
+    WriteBytes(m_progDir / "ConcRawSI.tbl", Bytes({2, 0}));
+    CZilvanDoc& doc = StartNew();
+    EXPECT_FALSE(doc.SwitchToSI());
+    EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ｺﾏﾝﾄﾞの実行に失敗しました。"});
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(UnitSwitch, ConversionMultipliesTheForcesOfEveryPage)
+{
+    CZilvanDoc& doc = StartNew();
+    doc.GetCurrentPage()->m_dQs = 10;
+    doc.OnPageInsert();
+    doc.GetCurrentPage()->m_dQs = 20;
+    doc.SetModifiedFlag(false);
+    doc.ApplyUnitConversion(2, true);
+    EXPECT_EQ(doc.m_pCnt->m_listPage.GetHead()->m_dQs, 20);
+    EXPECT_EQ(doc.GetCurrentPage()->m_dQs, 40);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc21");
+    EXPECT_EQ(g_bSIUnit, 0);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
