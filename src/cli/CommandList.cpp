@@ -5,6 +5,7 @@
 int RunDump(const CliArgs& args);
 int RunTables(const CliArgs& args);
 int RunPolicy(const CliArgs& args);
+int RunSheet(const CliArgs& args);
 
 const std::vector<CliCommand>& CliCommands()
 {
@@ -12,6 +13,8 @@ const std::vector<CliCommand>& CliCommands()
         {"dump", "dump FILE.zlv [--data-dir DIR]", RunDump},
         {"tables", "tables export|import DIR [--data-dir PROGDIR]", RunTables},
         {"policy", "policy [--data-dir DIR] [--output]", RunPolicy},
+        {"sheet", "sheet FILE.zlv [--data-dir DIR] [--page N] [--values-only] [--output-units gravity|si] [--calc]",
+         RunSheet},
     };
     return commands;
 }

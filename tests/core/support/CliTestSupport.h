@@ -1,0 +1,62 @@
+#pragma once
+// What the tests of zilvan-cli share: running the program as a separate
+// process and saving the projects it reads.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/DocTestSupport.h"
+
+struct CliResult {
+    int nExit = -1;
+    std::string out;
+    std::string err;
+};
+
+// A document test that runs zilvan-cli.
+class CliTest : public DocTest {
+protected:
+    // Runs "zilvan-cli ARGS" (ARGS already quoted for the shell) with
+    // ZILVAN_HOME unset; env is put in front.
+    CliResult RunCli(const std::string& args, const std::string& env = "")
+    {
+        std::filesystem::path errFile = m_root / "stderr.txt";
+        std::string command = "env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " " + args + " 2>'" +
+                              errFile.string() + "'";
+        CliResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
+        int nStatus = ::pclose(pipe);
+        result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+        result.err = ReadBytes(errFile);
+        return result;
+    }
+    static std::string Q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+    std::string DataDir() const { return " --data-dir " + Q(m_progDir); }
+
+    // A saved project of the given pages, unit system and reduction formula.
+    std::filesystem::path SaveProject(const std::string& name, std::vector<CZilvan> pages, int nSI = 0,
+                                      int nRateFormula = 0)
+    {
+        CZilvanDoc& doc = StartNew();
+        doc.m_sheet.ClearCells();
+        doc.m_pCnt->ClearPages();
+        for (CZilvan& p : pages) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(std::move(p)));
+        doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
+        doc.m_pCnt->m_nRateFormula = nRateFormula;
+        g_bSIUnit = nSI;
+        std::filesystem::path path = m_docDir / name;
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        m_pDoc.reset();
+        return path;
+    }
+};
