@@ -3,13 +3,45 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
+#include <unordered_map>
 #include <cstdlib>
 
 #include "print/PrintFont.h"
 
 namespace {
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The laid-out short texts of DrawText (the policy text is drawn one
+// character at a time): laying out a text costs far more than drawing it.
+class CStaticTextCache {
+public:
+    // fontKey names the font and the device's resolution.
+    const QStaticText& Get(const QFont& font, const std::string& fontKey, std::string_view text)
+    {
+        std::string key = fontKey;
+        key += text;
+        auto it = m_texts.find(key);
+        if (it != m_texts.end()) return it->second;
+        if (m_texts.size() >= kMaxTexts) m_texts.clear();
+        QStaticText& made = m_texts[key];
+        made.setText(Utf8(text));
+        made.setTextFormat(Qt::PlainText);
+        made.prepare(QTransform(), font);
+        return made;
+    }
+
+private:
+    static constexpr std::size_t kMaxTexts = 8192;
+    std::unordered_map<std::string, QStaticText> m_texts;
+};
+
+CStaticTextCache& StaticTexts()
+{
+    static CStaticTextCache cache;
+    return cache;
+}
 }  // namespace
 
 CQtCanvas::CQtCanvas(QPaintDevice& device, QPainter* pPainter, const QFont& defaultFont)
@@ -38,6 +70,8 @@ QFont CQtCanvas::MakeFont(const CPrintFont& font)
 void CQtCanvas::UseFont(const QFont& font)
 {
     m_font = QFont(font, &m_device);
+    m_nAscent = QFontMetrics(m_font, &m_device).ascent();
+    m_strFontKey = m_font.key().toStdString() + '\x1f' + std::to_string(m_device.logicalDpiY()) + '\x1f';
     if (m_pPainter) m_pPainter->setFont(m_font);
 }
 
@@ -71,7 +105,10 @@ void CQtCanvas::FrameRect(const CRect& rect)
 void CQtCanvas::DrawText(int x, int y, std::string_view text)
 {
     m_pPainter->setPen(m_textColor);
-    m_pPainter->drawText(x, y + QFontMetrics(m_font, &m_device).ascent(), Utf8(text));
+    if (text.size() <= 4)
+        m_pPainter->drawStaticText(x, y, StaticTexts().Get(m_font, m_strFontKey, text));
+    else
+        m_pPainter->drawText(x, y + m_nAscent, Utf8(text));
 }
 
 void CQtCanvas::DrawTextInRect(const CRect& rect, std::string_view text, TextAlign align)

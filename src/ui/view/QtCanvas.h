@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <string>
 
 #include "platform/Canvas.h"
 
@@ -36,5 +37,7 @@ private:
     QPainter* m_pPainter;
     QFont m_defaultFont;
     QFont m_font;
+    int m_nAscent = 0;          // of m_font, where DrawText puts the baseline
+    std::string m_strFontKey;   // m_font and the device's resolution, for laid-out texts
     QColor m_textColor = Qt::black;
 };
