@@ -258,6 +258,41 @@ TEST_F(DocumentFile, RefusedTagsLeaveTheProjectAsItWas)
     }
 }
 
+TEST_F(DocumentFile, FileTagSplitsAtItsFirstBlank)
+{
+    struct Case {
+        const char* tag;
+        const char* signature;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"Zilvan 1.03", "Zilvan", "1.03"}, {"Zilvan 1.0 beta", "Zilvan", "1.0 beta"},
+        {"Zilvan", "", "Zilvan"},          {" Zilvan 1.03", "", " Zilvan 1.03"},
+        {"", "", ""},                      {"Zilvan ", "Zilvan", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        g_strFileVersion = "x";
+        EXPECT_EQ(CZilvanDoc::SplitFileTag(c.tag), c.signature);
+        EXPECT_EQ(g_strFileVersion, c.version);
+    }
+    // The tag may be the version text itself.
+    g_strFileVersion = "Zilvan 1.02";
+    EXPECT_EQ(CZilvanDoc::SplitFileTag(g_strFileVersion), "Zilvan");
+    EXPECT_EQ(g_strFileVersion, "1.02");
+}
+
+TEST_F(DocumentFile, SerializeTellsARefusedFileFromABrokenOne)
+{
+    CZilvanDoc& doc = StartWithPrevious();
+    std::string foreign = Str("Other 1.03");
+    CArchive refused(foreign, ZilvanClasses());
+    EXPECT_THROW(doc.Serialize(refused), CFileRefusedException);
+    std::string broken = Str("Zilvan 1.03") + Str("b");
+    CArchive cut(broken, ZilvanClasses());
+    EXPECT_THROW(doc.Serialize(cut), CArchiveException);
+}
+
 TEST_F(DocumentFile, TruncatedFilesFailWithoutAHalfReadProject)
 {
     fs::path full = SaveSample("full.zlv", 2);
