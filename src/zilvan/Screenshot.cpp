@@ -96,7 +96,6 @@ int main(int argc, char** argv)
     frame.setGeometry(0, 0, 1040, 720);
     frame.show();
     FindCommand(frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"))->trigger();
-    FindCommand(frame, QStringLiteral("最後(&E)"))->trigger();
     if (CMessageDlg* pMessages = frame.GetView().GetMessageWindow())
         pMessages->move(frame.geometry().right() - pMessages->width() - 24, frame.geometry().bottom() - pMessages->height() - 40);
     Settle();
