@@ -101,21 +101,6 @@ void BM_SaveDocument(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(target)));
 }
 
-// Encoding alone, into memory: the archive's share of a save.
-void BM_StoreToMemory(benchmark::State& state)
-{
-    CZilvanDoc& doc = LargeDoc();
-    std::size_t nBytes = 0;
-    for (auto _ : state) {
-        CArchive ar;
-        doc.Serialize(ar);
-        nBytes = ar.Bytes().size();
-        benchmark::DoNotOptimize(nBytes);
-    }
-    state.counters["file_MB"] = static_cast<double>(nBytes) / 1e6;
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(nBytes));
-}
-
 void BM_OpenDocument(benchmark::State& state)
 {
     fs::path file = LargeFile();
@@ -146,7 +131,6 @@ void BM_OpenDocument(benchmark::State& state)
 }
 
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreToMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
