@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 int RunDump(const CliArgs& args);
+int RunCalc(const CliArgs& args);
 int RunTables(const CliArgs& args);
 int RunPolicy(const CliArgs& args);
 int RunSheet(const CliArgs& args);
@@ -11,6 +12,7 @@ const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"dump", "dump FILE.zlv [--data-dir DIR]", RunDump},
+        {"calc", "calc FILE.zlv [--data-dir DIR] [-o OUT.zlv]", RunCalc},
         {"tables", "tables export|import DIR [--data-dir PROGDIR]", RunTables},
         {"policy", "policy [--data-dir DIR] [--output]", RunPolicy},
         {"sheet", "sheet FILE.zlv [--data-dir DIR] [--page N] [--values-only] [--output-units gravity|si] [--calc]",

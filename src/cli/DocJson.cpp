@@ -123,3 +123,10 @@ bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp)
     bool bOk = json.Flush();
     return std::fputc('\n', fp) != EOF && std::fflush(fp) == 0 && bOk;
 }
+
+int PrintDump(CZilvanDoc& doc)
+{
+    if (PrintDocumentJson(doc, stdout)) return 0;
+    std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
+    return 1;
+}

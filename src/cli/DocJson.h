@@ -16,3 +16,6 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc);
 // Writes the wall reinforcement text of every page, then the document
 // object and a newline to fp; false when fp refused the output.
 bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp);
+// What dump prints: the document on standard output. 0, or 1 with the
+// message on standard error when the output could not be written.
+int PrintDump(CZilvanDoc& doc);
