@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,7 +63,9 @@ void FillPages(CZilvanCnt& cnt, int nPages)
     static const char* const wallBars[] = {"D10", "D13", "D16"};
     for (int i = 0; i < nPages; ++i) {
         auto p = std::make_unique<CZilvan>();
-        p->m_strMark = std::to_string(i + 1).insert(0, "W");
+        char szMark[16];
+        std::snprintf(szMark, sizeof szMark, "W%d", i + 1);
+        p->m_strMark = szMark;
         p->m_strConcrete = concretes[next(5)];
         p->m_strWallBarMaterial = next(2) ? "SD295" : "SD345";
         p->m_strHoopMaterial = p->m_strWallBarMaterial;
