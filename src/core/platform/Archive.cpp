@@ -9,7 +9,6 @@ std::string g_strFileVersion;
 
 namespace {
 
-constexpr std::size_t kChunkSize = 1 << 16;
 constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kClassTag = 0x8000;
@@ -46,12 +45,6 @@ CArchive::~CArchive() = default;
 
 // ---- storing ----
 
-void CArchive::WriteBytes(const void* p, std::size_t n)
-{
-    m_buf.append(static_cast<const char*>(p), n);
-    if (m_fp && m_buf.size() >= kChunkSize) Flush();
-}
-
 void CArchive::Flush()
 {
     if (!m_fp || m_buf.empty()) return;
@@ -61,36 +54,15 @@ void CArchive::Flush()
     if (!bOk) throw CArchiveException(CArchiveException::writeFault, "ﾌｧｲﾙへの書き込みに失敗しました。");
 }
 
-void CArchive::WriteByte(std::uint8_t b) { WriteBytes(&b, 1); }
-
-void CArchive::WriteWord(std::uint16_t w)
-{
-    std::uint8_t b[2] = {static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(w >> 8)};
-    WriteBytes(b, 2);
-}
-
-void CArchive::WriteDWord(std::uint32_t dw)
-{
-    std::uint8_t b[4];
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(dw >> (8 * i));
-    WriteBytes(b, 4);
-}
-
-void CArchive::WriteDouble(double d)
-{
-    std::uint64_t u;
-    std::memcpy(&u, &d, 8);
-    std::uint8_t b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(u >> (8 * i));
-    WriteBytes(b, 8);
-}
-
 void CArchive::WriteString(std::string_view utf8)
 {
-    std::string bytes;
-    if (!cp932::FromUtf8(utf8, bytes)) {
-        throw CArchiveException(CArchiveException::notEncodable,
-                                "「" + std::string(utf8) + "」にはﾌｧｲﾙに保存できない文字が含まれています。");
+    std::string converted;
+    std::string_view bytes = utf8;
+    if (!cp932::IsAscii(utf8)) {
+        if (!cp932::FromUtf8(utf8, converted))
+            throw CArchiveException(CArchiveException::notEncodable,
+                                    "「" + std::string(utf8) + "」にはﾌｧｲﾙに保存できない文字が含まれています。");
+        bytes = converted;
     }
     std::size_t n = bytes.size();
     if (n < 0xFF) {
@@ -170,40 +142,6 @@ void CArchive::ReadBytes(void* p, std::size_t n)
     m_pCur += n;
 }
 
-std::uint8_t CArchive::ReadByte()
-{
-    Need(1);
-    return *m_pCur++;
-}
-
-std::uint16_t CArchive::ReadWord()
-{
-    Need(2);
-    std::uint16_t w = static_cast<std::uint16_t>(m_pCur[0] | (m_pCur[1] << 8));
-    m_pCur += 2;
-    return w;
-}
-
-std::uint32_t CArchive::ReadDWord()
-{
-    Need(4);
-    std::uint32_t dw = 0;
-    for (int i = 3; i >= 0; --i) dw = (dw << 8) | m_pCur[i];
-    m_pCur += 4;
-    return dw;
-}
-
-double CArchive::ReadDouble()
-{
-    Need(8);
-    std::uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = (u << 8) | m_pCur[i];
-    m_pCur += 8;
-    double d;
-    std::memcpy(&d, &u, 8);
-    return d;
-}
-
 // A length prefix; bWide tells whether the wide marker came first.
 std::uint64_t CArchive::ReadStringLength(bool& bWide)
 {
@@ -231,7 +169,7 @@ std::string CArchive::ReadString()
     std::size_t len = static_cast<std::size_t>(nBytes);
     Need(len);
     std::string_view raw(reinterpret_cast<const char*>(m_pCur), len);
-    std::string s = bWide ? cp932::WideToUtf8(raw) : cp932::ToUtf8(raw);
+    std::string s = bWide ? cp932::WideToUtf8(raw) : cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw);
     m_pCur += len;
     return s;
 }

@@ -3,8 +3,10 @@
 // little-endian primitives, length-prefixed cp932 strings, counts, and
 // objects tagged with their class name and schema (one map per file).
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,10 +58,10 @@ public:
     bool IsLoading() const { return m_mode == load; }
 
     // Storing.
-    void WriteByte(std::uint8_t b);
-    void WriteWord(std::uint16_t w);
-    void WriteDWord(std::uint32_t dw);
-    void WriteDouble(double d);
+    void WriteByte(std::uint8_t b) { WriteBytes(&b, 1); }
+    void WriteWord(std::uint16_t w) { WriteLittle(w); }
+    void WriteDWord(std::uint32_t dw) { WriteLittle(dw); }
+    void WriteDouble(double d) { WriteLittle(std::bit_cast<std::uint64_t>(d)); }
     void WriteString(std::string_view utf8);  // throws notEncodable
     void WriteCount(std::uint64_t n);
     void WriteObject(const CObject& obj);      // tag, class when new, body
@@ -68,10 +70,10 @@ public:
     const std::string& Bytes() const { return m_buf; }
 
     // Loading.
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDWord();
-    double ReadDouble();
+    std::uint8_t ReadByte() { return ReadLittle<std::uint8_t>(); }
+    std::uint16_t ReadWord() { return ReadLittle<std::uint16_t>(); }
+    std::uint32_t ReadDWord() { return ReadLittle<std::uint32_t>(); }
+    double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
     std::string ReadString();                  // UTF-8
     std::uint64_t ReadCount();
     // Reads a new object that must be of class expected (a null tag, a
@@ -85,9 +87,43 @@ public:
     void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
 
 private:
+    static constexpr std::size_t kChunkSize = 1 << 16;
+
     void Need(std::size_t n);     // ensures n bytes are buffered, or throws endOfFile
     void ReadBytes(void* p, std::size_t n);
-    void WriteBytes(const void* p, std::size_t n);
+    void WriteBytes(const void* p, std::size_t n)
+    {
+        m_buf.append(static_cast<const char*>(p), n);
+        if (m_fp && m_buf.size() >= kChunkSize) Flush();
+    }
+
+    // Unsigned values in the file's byte order (little-endian).
+    template <class U>
+    static U ToLittle(U v)
+    {
+        if constexpr (std::endian::native == std::endian::little || sizeof(U) == 1) {
+            return v;
+        } else {
+            U r = 0;
+            for (std::size_t i = 0; i < sizeof(U); ++i) r = static_cast<U>((r << 8) | ((v >> (8 * i)) & 0xFF));
+            return r;
+        }
+    }
+    template <class U>
+    void WriteLittle(U v)
+    {
+        v = ToLittle(v);
+        WriteBytes(&v, sizeof v);
+    }
+    template <class U>
+    U ReadLittle()
+    {
+        if (static_cast<std::size_t>(m_pEnd - m_pCur) < sizeof(U)) Need(sizeof(U));
+        U v;
+        std::memcpy(&v, m_pCur, sizeof v);
+        m_pCur += sizeof v;
+        return ToLittle(v);
+    }
     std::uint64_t ReadStringLength(bool& bWide);
     struct Tag {
         bool bClass;       // a class (reference or new) rather than an object

@@ -6,14 +6,14 @@
 #include <cstdint>
 
 namespace cp932 {
-namespace {
-
 bool IsAscii(std::string_view s)
 {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
     return true;
 }
+
+namespace {
 
 // One converter per direction and thread, opened on first use.
 class Converter {

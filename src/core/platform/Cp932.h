@@ -7,6 +7,9 @@
 
 namespace cp932 {
 
+// Whether every byte is ASCII: the same text in both encodings.
+bool IsAscii(std::string_view s);
+
 // UTF-8 to cp932. False when a character has no cp932 form (or the text is
 // not valid UTF-8); out then holds nothing useful.
 bool FromUtf8(std::string_view utf8, std::string& out);
