@@ -14,12 +14,22 @@ CZilvanCnt::~CZilvanCnt()
 
 namespace {
 
+// Byte-wise equality; names are short, so a plain loop beats a library call.
+bool SameName(const std::string& a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    const char* pa = a.data();
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (pa[i] != b[i]) return false;
+    return true;
+}
+
 template <class List>
 auto FindByName(const List& list, std::string_view name) -> decltype(list.GetHead())
 {
     for (auto pos = list.GetHeadPosition(); pos;) {
         auto* p = List::GetNext(pos);
-        if (p->m_strName == name) return p;
+        if (SameName(p->m_strName, name)) return p;
     }
     return nullptr;
 }
