@@ -63,8 +63,7 @@ void CJsonWriter::Key(std::string_view key)
 {
     BeforeValue();
     Quoted(key);
-    *Room(1) = ':';
-    ++m_nLen;
+    m_buf[m_nLen++] = ':';  // Quoted left room for it
     m_bAfterKey = true;
 }
 
@@ -114,10 +113,17 @@ void CJsonWriter::Null()
 void CJsonWriter::Quoted(std::string_view utf8)
 {
     static const char kHex[] = "0123456789abcdef";
-    // At most six bytes for each byte of the text, and the quotes.
-    char* const pStart = Room(utf8.size() * 6 + 2);
+    // At most six bytes for each byte of the text, the quotes and a colon.
+    char* const pStart = Room(utf8.size() * 6 + 3);
     char* q = pStart;
     *q++ = '"';
+    // Most texts need no escape at all: copy them whole.
+    if (std::none_of(utf8.begin(), utf8.end(), [](char ch) { return kNeedsEscape[static_cast<unsigned char>(ch)]; })) {
+        q = std::copy(utf8.begin(), utf8.end(), q);
+        *q++ = '"';
+        m_nLen += static_cast<std::size_t>(q - pStart);
+        return;
+    }
     for (char ch : utf8) {
         unsigned char c = static_cast<unsigned char>(ch);
         if (!kNeedsEscape[c]) {
