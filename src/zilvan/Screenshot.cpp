@@ -2,7 +2,7 @@
 // saved as a PNG picture for the documentation. Run it under a virtual X
 // server (xvfb-run) for a real window; elsewhere it draws the window offscreen.
 //
-//   zilvan-screenshot OUT.png [PROJECT.zlv]
+//   zilvan-screenshot OUT.png PROJECT.zlv
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <cstdio>
 
 #include "document/ZilvanDoc.h"
-#include "model/Zilvan.h"
 #include "shell/MainFrame.h"
 #include "shell/QtProfileStore.h"
 #include "shell/ZilvanApp.h"
@@ -21,38 +20,6 @@
 #include "view/ZilvanView.h"
 
 namespace {
-
-// Four walls of a small office building, the last one too weak; the first
-// takes the one page of the new document.
-void MakeExample(CZilvanDoc& doc)
-{
-    struct Wall {
-        const char* mark;
-        double dThickness, dLength, dHeight, dClearLength, dClearHeight, dOpeningWidth, dOpeningHeight, dQs;
-    } walls[] = {
-        {"W1", 180, 6000, 3500, 5300, 2900, 900, 2000, 25},
-        {"W2", 180, 6000, 3500, 5300, 2900, 0, 0, 40},
-        {"W3", 200, 7200, 3500, 6500, 2900, 1200, 2100, 35},
-        {"W4", 150, 4500, 3500, 3800, 2900, 1500, 2400, 160},
-    };
-    doc.SetHost(nullptr);
-    doc.m_strBuilding = "事務所棟";
-    for (const Wall& w : walls) {
-        if (&w != walls) doc.OnPageInsert();
-        CZilvan& page = *doc.GetCurrentPage();
-        page.m_strMark = w.mark;
-        page.m_dThickness = w.dThickness;
-        page.m_dLength = w.dLength;
-        page.m_dHeight = w.dHeight;
-        page.m_dClearLength = w.dClearLength;
-        page.m_dClearHeight = w.dClearHeight;
-        page.m_dOpeningWidth = w.dOpeningWidth;
-        page.m_dOpeningHeight = w.dOpeningHeight;
-        page.m_dQs = w.dQs;
-        page.m_nWallBarPitch = 150;
-        page.FormatWallBarText();
-    }
-}
 
 QAction* FindCommand(CMainFrame& frame, const QString& text)
 {
@@ -73,8 +40,8 @@ void Settle()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fputs("usage: zilvan-screenshot OUT.png [PROJECT.zlv]\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: zilvan-screenshot OUT.png PROJECT.zlv\n", stderr);
         return 2;
     }
     QTemporaryDir home;   // the picture never touches the user's settings
@@ -84,15 +51,7 @@ int main(int argc, char** argv)
 
     CQtProfileStore profile;
     CMainFrame frame(profile, CZilvanApp::ProgramDir());
-    if (argc > 2) {
-        if (!frame.OpenDocumentFile(QString::fromLocal8Bit(argv[2]))) return 1;
-    } else {
-        frame.NewDocument();
-        MakeExample(frame.GetDocument());
-        frame.GetDocument().SetHost(&frame);
-        frame.GetDocument().OnPageFirst();
-        frame.UpdateCommandUI();
-    }
+    if (!frame.OpenDocumentFile(QString::fromLocal8Bit(argv[2]))) return 1;
     frame.setGeometry(0, 0, 1040, 720);
     frame.show();
     FindCommand(frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"))->trigger();
