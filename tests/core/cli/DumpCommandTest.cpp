@@ -1,61 +1,26 @@
 // zilvan-cli dump, run as a separate program on documents written by the
 // document class.
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "support/DocTestSupport.h"
+#include "support/CliTestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliResult {
-    int nExit = -1;
-    std::string out;
-    std::string err;
-};
-
-class DumpCommand : public DocTest {
+class DumpCommand : public CliTest {
 protected:
-    // Runs "zilvan-cli dump" with the arguments (already quoted) in a shell;
-    // env is put in front (ZILVAN_HOME is unset unless it sets it).
-    CliResult Dump(const std::string& args, const std::string& env = "")
-    {
-        fs::path errFile = m_root / "stderr.txt";
-        std::string command = "env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " dump " + args + " 2>'" +
-                              errFile.string() + "'";
-        CliResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
-        int nStatus = ::pclose(pipe);
-        result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-        result.err = ReadBytes(errFile);
-        return result;
-    }
-    static std::string Q(const fs::path& path) { return "'" + path.string() + "'"; }
-    std::string DataDir() const { return " --data-dir " + Q(m_progDir); }
+    // Runs "zilvan-cli dump" with the arguments (already quoted); env is put
+    // in front (ZILVAN_HOME is unset unless it sets it).
+    CliResult Dump(const std::string& args, const std::string& env = "") { return RunCli("dump " + args, env); }
 
-    // A saved project of the given pages, header texts and unit system.
+    // A saved project of the given pages and unit system, with a fixed date.
     fs::path Save(const std::string& name, std::vector<CZilvan> pages, int nSI = 0)
     {
-        CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
-        for (CZilvan& p : pages) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(std::move(p)));
-        doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
-        doc.m_strDate = "2024/05/01 09:30";
-        g_bSIUnit = nSI;
-        fs::path path = m_docDir / name;
-        EXPECT_TRUE(doc.OnSaveDocument(path));
-        m_pDoc.reset();
-        return path;
+        NewProject(std::move(pages), nSI).m_strDate = "2024/05/01 09:30";
+        return SaveAndClose(name);
     }
 };
 

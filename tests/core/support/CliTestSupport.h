@@ -47,6 +47,12 @@ protected:
     std::filesystem::path SaveProject(const std::string& name, std::vector<CZilvan> pages, int nSI = 0,
                                       int nRateFormula = 0)
     {
+        NewProject(std::move(pages), nSI, nRateFormula);
+        return SaveAndClose(name);
+    }
+    // A new, unsaved project of the given pages, unit system and reduction formula.
+    CZilvanDoc& NewProject(std::vector<CZilvan> pages, int nSI = 0, int nRateFormula = 0)
+    {
         CZilvanDoc& doc = StartNew();
         doc.m_sheet.ClearCells();
         doc.m_pCnt->ClearPages();
@@ -54,8 +60,13 @@ protected:
         doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
         doc.m_pCnt->m_nRateFormula = nRateFormula;
         g_bSIUnit = nSI;
+        return doc;
+    }
+    // Saves the open project under the name in the documents folder and closes it.
+    std::filesystem::path SaveAndClose(const std::string& name)
+    {
         std::filesystem::path path = m_docDir / name;
-        EXPECT_TRUE(doc.OnSaveDocument(path));
+        EXPECT_TRUE(m_pDoc->OnSaveDocument(path));
         m_pDoc.reset();
         return path;
     }
