@@ -16,7 +16,7 @@ const char kDefaultFileName[] = "Zilvan.def";
 void CZilvanDoc::ReadDefaults()
 {
     std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(ProgFile(kDefaultFileName), nSize);
+    CFilePtr fp = OpenFileForReading(ProgFileForReading(kDefaultFileName), nSize);
     if (!fp) return;
     // A file that breaks off leaves what was read before: the program starts.
     try {
@@ -34,7 +34,7 @@ void CZilvanDoc::WriteDefaults()
 {
     // Not being able to write it only costs the next start its unit system.
     try {
-        WriteFileAtomically(ProgFile(kDefaultFileName), [this](CArchive& ar) {
+        WriteFileAtomically(ProgFileForWriting(kDefaultFileName), [this](CArchive& ar) {
             ar.WriteString(m_strFileTag);
             ar.WriteString("");
             ar.WriteWord(static_cast<std::uint16_t>(g_bSIUnit));

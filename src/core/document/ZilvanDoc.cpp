@@ -37,8 +37,8 @@ std::string NowText()
 
 }  // namespace
 
-CZilvanDoc::CZilvanDoc(std::filesystem::path progDir, CProfileStore* pProfile, const CFontSource* pFonts)
-    : m_pCnt(std::make_unique<CZilvanCnt>()), m_strProgDir(std::move(progDir)), m_pHost(&g_noHost),
+CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFontSource* pFonts)
+    : m_pCnt(std::make_unique<CZilvanCnt>()), m_files(std::move(files)), m_pHost(&g_noHost),
       m_pProfile(pProfile)
 {
     if (!m_pProfile) {
@@ -114,7 +114,7 @@ void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
 void CZilvanDoc::LoadPolicyText(int bOutputUnits)
 {
     int nFileSI = bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit;
-    m_arrPolicyText = ReadPolicyText(m_strProgDir, nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
+    m_arrPolicyText = ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
 }
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/DocHost.h"
+#include "document/ProgramFiles.h"
 #include "model/ZilvanCnt.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
@@ -35,11 +36,12 @@ public:
 class CZilvanDoc {
 public:
     // Start-up: reads the default file, the tables of its unit system, the
-    // bar shapes, the policy text and the print font and settings. The
-    // program directory holds those files. pProfile keeps the print font and
+    // bar shapes, the policy text and the print font and settings, from the
+    // files beside the program (a program directory, or that and a user
+    // folder for the files written). pProfile keeps the print font and
     // settings (read now, written at destruction); without one they live in
     // memory only. pFonts tells whether the print font can be made.
-    explicit CZilvanDoc(std::filesystem::path progDir, CProfileStore* pProfile = nullptr,
+    explicit CZilvanDoc(CProgramFiles files, CProfileStore* pProfile = nullptr,
                         const CFontSource* pFonts = nullptr);
     // Program end: writes the changed tables and bar shapes and the profile.
     ~CZilvanDoc();
@@ -79,7 +81,9 @@ public:
 
     // ---- the files beside the program ----
 
-    std::filesystem::path ProgFile(std::string_view name) const { return m_strProgDir / name; }
+    // A file beside the program, to read or to write (see CProgramFiles).
+    std::filesystem::path ProgFileForReading(std::string_view name) const { return m_files.ForReading(name); }
+    std::filesystem::path ProgFileForWriting(std::string_view name) const { return m_files.ForWriting(name); }
     // The default file: the unit system (and formula) of the last saved document.
     void ReadDefaults();
     void WriteDefaults();
@@ -172,7 +176,7 @@ public:
     std::vector<std::string> m_arrPolicyText;
     std::vector<std::string> m_arrMessageText;
     CSheet m_sheet;                     // the cells of the current page
-    std::filesystem::path m_strProgDir;
+    CProgramFiles m_files;              // the program directory, and the user's folder
     POSITION m_posCurrent = nullptr;
     int m_nCurrent = 0;
     CPrintFont m_lfPrint;

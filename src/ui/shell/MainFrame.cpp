@@ -37,11 +37,11 @@ bool IsDocumentFile(const QUrl& url)
 }
 }  // namespace
 
-CMainFrame::CMainFrame(CProfileStore& profile, const std::filesystem::path& progDir)
+CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
     : m_profile(profile), m_pFonts(std::make_unique<CQtFontSource>())
 {
     setWindowIcon(QIcon(QStringLiteral(":/icons/zilvan.svg")));
-    m_pDoc = std::make_unique<CZilvanDoc>(progDir, &profile, m_pFonts.get());
+    m_pDoc = std::make_unique<CZilvanDoc>(files, &profile, m_pFonts.get());
     m_pDoc->SetHost(this);
 
     m_pView = new CZilvanView(*m_pDoc, this);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/DocHost.h"
+#include "document/ProgramFiles.h"
 #include "shell/RecentFileList.h"
 
 class CProfileStore;
@@ -28,7 +29,7 @@ class CMainFrame : public QMainWindow, public CDocHost {
 public:
     // The document reads its files from progDir and keeps its settings in
     // profile, as does the frame; profile outlives the frame.
-    CMainFrame(CProfileStore& profile, const std::filesystem::path& progDir);
+    CMainFrame(CProfileStore& profile, const CProgramFiles& files);
     ~CMainFrame() override;
 
     CZilvanDoc& GetDocument() { return *m_pDoc; }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QStandardPaths>
 
 #include "shell/MainFrame.h"
 
@@ -32,10 +33,15 @@ std::filesystem::path CZilvanApp::ProgramDir()
     return QFile::encodeName(QDir::cleanPath(dir)).toStdString();
 }
 
+std::filesystem::path CZilvanApp::UserDataDir()
+{
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+}
+
 bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
-    m_pFrame = std::make_unique<CMainFrame>(m_profile, ProgramDir());
+    m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
     if (!args.isEmpty()) {
         if (!m_pFrame->OpenDocumentFile(args.first())) return false;
     } else {

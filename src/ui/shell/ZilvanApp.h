@@ -28,6 +28,9 @@ public:
     // The folder of the tables, the default file and the policy texts:
     // ZILVAN_HOME when set, otherwise the folder of the program.
     static std::filesystem::path ProgramDir();
+    // The user's own folder for the tables and the default file, used when
+    // the program's folder may not be written.
+    static std::filesystem::path UserDataDir();
 
 private:
     CQtProfileStore m_profile;

@@ -62,7 +62,7 @@ using MainFrame = FrameFixture;
 TEST_F(MainFrame, PagePaneIsEmptyUntilTheDocumentWritesIt)
 {
     CQtProfileStore profile;
-    CMainFrame frame(profile, QFile::encodeName(m_progDir.path()).toStdString());
+    CMainFrame frame(profile, ProgDir());
     EXPECT_TRUE(frame.PageIndicatorText().isEmpty());
     frame.NewDocument();
     EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/1"));

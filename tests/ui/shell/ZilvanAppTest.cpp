@@ -35,7 +35,7 @@ TEST_F(StartUp, WithoutAFileShowsANewDocument)
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("無題 - Zilvan"));
     EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/1"));
-    EXPECT_EQ(frame.GetDocument().m_strProgDir, QFile::encodeName(m_progDir.path()).toStdString());
+    EXPECT_EQ(frame.GetDocument().m_files.ProgDir(), ProgDir());
     EXPECT_FALSE(frame.GetDocument().m_arrPolicyText.empty()) << "the policy text of the program folder";
 }
 

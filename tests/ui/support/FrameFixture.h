@@ -58,7 +58,7 @@ protected:
     void OpenFrame()
     {
         m_pProfile = std::make_unique<CQtProfileStore>();
-        m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, QFile::encodeName(m_progDir.path()).toStdString());
+        m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, ProgDir());
         m_pFrame->NewDocument();
     }
     void CloseFrame()
@@ -129,6 +129,9 @@ protected:
         return pPage ? QString::fromStdString(pPage->m_strMark) : QString();
     }
     QString FilePath(const QString& name) const { return QDir(m_workDir.path()).filePath(name); }
+
+    // The test's program directory as a native path.
+    std::filesystem::path ProgDir() const { return QFile::encodeName(m_progDir.path()).toStdString(); }
 
     QTemporaryDir m_progDir;
     QTemporaryDir m_workDir;

@@ -64,7 +64,7 @@ TEST_F(Canvas, TextInARectangleIsClippedToItAndColoured)
 TEST(SheetFont, DoubleByteCharactersTakeTwoCellsOfTheGrid)
 {
     QImage image(10, 10, QImage::Format_RGB32);
-    CZilvanDoc doc("/nonexistent");
+    CZilvanDoc doc(std::filesystem::path("/nonexistent"));
     CZilvanView view(doc);
     CQtCanvas canvas(image, nullptr, view.SheetFont());
     const CTextMetrics tm = canvas.GetTextMetrics();
