@@ -1,5 +1,5 @@
-// Writes the seed files of the fuzz targets: documents, default files and
-// material tables as the program itself writes them.
+// Writes the seed files of the fuzz targets: documents and default files as
+// the program itself writes them, and the shipped material tables.
 // usage: zilvan_fuzz_seeds DIR   (makes DIR/document, DIR/table and DIR/table_text)
 
 #include <cstdio>
@@ -48,26 +48,17 @@ void SaveTable(const fs::path& root, const std::string& name, const CObjList<T>&
     std::fclose(fp);
 }
 
+// The shipped tables beside this program, as table files and as text.
 void SaveTables(const fs::path& root)
 {
-    CBarList shapes;
-    shapes.AddTail(std::make_unique<CBar>());
-    shapes.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
-    SaveTable(root, "BarShape", shapes);
-
-    CConcreteList concrete;
-    auto fc = std::make_unique<CConcreteRaw>();
-    fc->m_strName = "Fc210";
-    fc->m_dFc = 210;
-    concrete.AddTail(std::move(fc));
-    SaveTable(root, "ConcRaw", concrete);
-
-    CBarRawList bars;
-    auto sd = std::make_unique<CBarRaw>();
-    sd->m_strName = "SD295";
-    sd->m_dTensL = 2000;
-    bars.AddTail(std::move(sd));
-    SaveTable(root, "BarRaw", bars);
+    const fs::path progDir = fs::read_symlink("/proc/self/exe").parent_path();
+    auto copy = [&](auto list, const std::string& name) {
+        ReadTableFile(progDir / (name + ".tbl"), list);
+        SaveTable(root, name, list);
+    };
+    copy(CConcreteList(), "ConcRaw");
+    copy(CBarRawList(), "BarRaw");
+    copy(CBarList(), "BarShape");
 }
 
 }  // namespace
