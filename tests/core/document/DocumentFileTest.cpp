@@ -9,6 +9,7 @@
 
 #include "document/TableFile.h"
 #include "platform/Cp932.h"
+#include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 
@@ -30,9 +31,7 @@ std::string Str(std::string_view utf8)
 std::string PageBody(CZilvan& page)
 {
     g_strFileVersion = "1.03";
-    CArchive ar;
-    page.Serialize(ar);
-    return ar.Bytes();
+    return Store(page);
 }
 
 const std::string kNewClassZilvan = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CZilvan";

@@ -2,29 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
+#include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 
 namespace {
-
-template <class T>
-std::string Store(T& rec)
-{
-    CArchive ar;
-    rec.Serialize(ar);
-    return ar.Bytes();
-}
-
-template <class T>
-T Load(const std::string& bytes)
-{
-    T rec;
-    CArchive in(bytes, ZilvanClasses());
-    rec.Serialize(in);
-    EXPECT_EQ(in.BytesLeft(), 0u);
-    return rec;
-}
 
 TEST(MaterialRecords, BodySizesAfterTheName)
 {

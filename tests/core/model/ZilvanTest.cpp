@@ -6,6 +6,7 @@
 
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
+#include "support/ArchiveRoundTrip.h"
 
 namespace {
 
@@ -13,21 +14,6 @@ class PageRecord : public ::testing::Test {
 protected:
     void SetUp() override { g_strFileVersion = "1.03"; }
     void TearDown() override { g_strFileVersion.clear(); }
-
-    static std::string Store(CZilvan& page)
-    {
-        CArchive ar;
-        page.Serialize(ar);
-        return ar.Bytes();
-    }
-    static CZilvan Load(const std::string& bytes)
-    {
-        CZilvan page;
-        CArchive in(bytes, ZilvanClasses());
-        page.Serialize(in);
-        EXPECT_EQ(in.BytesLeft(), 0u);
-        return page;
-    }
 };
 
 CZilvan FilledPage()
@@ -75,7 +61,7 @@ TEST_F(PageRecord, RoundTripKeepsEveryFieldButTheDerivedText)
     CZilvan p = FilledPage();
     p.m_strWallBarText = "D10@200(D)";
     std::string bytes = Store(p);
-    CZilvan q = Load(bytes);
+    CZilvan q = Load<CZilvan>(bytes);
     EXPECT_EQ(Store(q), bytes);
     EXPECT_EQ(q.m_strMark, "W3壁");
     EXPECT_EQ(q.m_strHoopBar[1], "D16");
@@ -93,7 +79,7 @@ TEST_F(PageRecord, IntegerFieldsWrapToSixteenBits)
         CZilvan p;
         p.m_nHoopPitch[1] = c.stored;
         p.m_nBarCountD = c.stored;
-        CZilvan q = Load(Store(p));
+        CZilvan q = Load<CZilvan>(Store(p));
         EXPECT_EQ(q.m_nHoopPitch[1], c.loaded) << c.stored;
         EXPECT_EQ(q.m_nBarCountD, c.loaded) << c.stored;
     }
@@ -114,14 +100,14 @@ TEST_F(PageRecord, OlderVersionsHaveNoThirdFactor)
     std::string old = bytes.substr(0, strings + 9 * 8) + bytes.substr(strings + 10 * 8);
     for (const char* version : {"1.02", "1.01", "1.0", ""}) {
         g_strFileVersion = version;
-        CZilvan q = Load(old);
+        CZilvan q = Load<CZilvan>(old);
         EXPECT_EQ(q.m_dR3, 0) << version;
         EXPECT_EQ(q.m_dR2, 0.75) << version;
         EXPECT_EQ(q.m_nArrangement, 2) << version;
         EXPECT_EQ(q.m_arrWarnings, p.m_arrWarnings) << version;
     }
     g_strFileVersion = "1.1";  // compares above 1.03
-    EXPECT_EQ(Load(bytes).m_dR3, 0.5);
+    EXPECT_EQ(Load<CZilvan>(bytes).m_dR3, 0.5);
 }
 
 TEST_F(PageRecord, InheritedInputs)
