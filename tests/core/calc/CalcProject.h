@@ -13,6 +13,7 @@
 
 #include "model/Globals.h"
 #include "model/ZilvanCnt.h"
+#include "support/ExampleMaterials.h"
 
 class CalcProject : public ::testing::Test {
 protected:
@@ -26,18 +27,7 @@ protected:
         m_cnt.ClearConcrete();
         m_cnt.ClearBarRaw();
         m_cnt.ClearBar();
-        auto pConcrete = std::make_unique<CConcreteRaw>();
-        pConcrete->m_strName = nSI ? "Fc21" : "Fc210";
-        pConcrete->m_dFc = nSI ? 21 : 210;
-        m_cnt.m_listConcrete.AddTail(std::move(pConcrete));
-        auto pSteel = std::make_unique<CBarRaw>();
-        pSteel->m_strName = "SD295";
-        pSteel->m_dTensL = nSI ? 195 : 2000;
-        pSteel->m_dTensS = nSI ? 295 : 3000;
-        pSteel->m_dShearL = nSI ? 195 : 2000;
-        pSteel->m_dShearS = nSI ? 295 : 3000;
-        pSteel->m_dTens29L = nSI ? 195 : 2000;
-        m_cnt.m_listBarRaw.AddTail(std::move(pSteel));
+        AddExampleMaterials(m_cnt, nSI);
         m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D10", 0, 11, 9.53, 0.71, 3.0));
         m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
         m_page.m_strConcrete = nSI ? "Fc21" : "Fc210";

@@ -10,24 +10,11 @@
 #include "platform/MemoryProfileStore.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
+#include "support/ExampleMaterials.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Materials under which a default page calculates.
-void AddMaterials(CZilvanCnt& cnt)
-{
-    auto pConcrete = std::make_unique<CConcreteRaw>();
-    pConcrete->m_strName = g_bSIUnit ? "Fc21" : "Fc210";
-    pConcrete->m_dFc = g_bSIUnit ? 21 : 210;
-    cnt.m_listConcrete.AddTail(std::move(pConcrete));
-    auto pSteel = std::make_unique<CBarRaw>();
-    pSteel->m_strName = "SD295";
-    pSteel->m_dTensL = pSteel->m_dShearL = pSteel->m_dTens29L = g_bSIUnit ? 195 : 2000;
-    pSteel->m_dTensS = pSteel->m_dShearS = g_bSIUnit ? 295 : 3000;
-    cnt.m_listBarRaw.AddTail(std::move(pSteel));
-}
 
 std::vector<std::string> Marks(const CZilvanDoc& doc)
 {
@@ -367,7 +354,7 @@ TEST_F(Document, MovedPageBecomesCurrent)
 TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
 {
     CZilvanDoc& doc = StartWithPages(3, 0);
-    AddMaterials(*doc.m_pCnt);
+    AddExampleMaterials(*doc.m_pCnt, g_bSIUnit);
     for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;) CPageList::GetNext(pos)->m_dQs = 30;
     doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "nothing";
     doc.m_arrMessageText = {"old"};
