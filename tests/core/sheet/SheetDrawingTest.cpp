@@ -12,6 +12,7 @@
 #include "print/PrintFont.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetDrawing.h"
+#include "support/SheetFixture.h"
 
 namespace {
 
@@ -87,15 +88,7 @@ CPrintFont Font(int nHeight)
     return font;
 }
 
-class SheetDrawingTest : public ::testing::Test {
-protected:
-    void SetUp() override { g_bSIUnit = 0; }
-    void TearDown() override { g_bSIUnit = 0; }
-
-    CSheet sheet;
-    CZilvan page;
-    CZilvanCnt cnt;
-};
+using SheetDrawingTest = SheetFixture;
 
 TEST(SheetDrawing, CellRectOnTheGrid)
 {

@@ -9,6 +9,7 @@
 #include "model/Zilvan.h"
 #include "model/ZilvanCnt.h"
 #include "sheet/Sheet.h"
+#include "support/SheetFixture.h"
 
 namespace {
 
@@ -46,15 +47,7 @@ const void* Target(const CSheetCell& cell)
     return std::visit([](auto p) { return static_cast<const void*>(p); }, cell.m_value);
 }
 
-class SheetTest : public ::testing::Test {
-protected:
-    void SetUp() override { g_bSIUnit = 0; }
-    void TearDown() override { g_bSIUnit = 0; }
-
-    CZilvan page;
-    CZilvanCnt cnt;
-    CSheet sheet;
-};
+using SheetTest = SheetFixture;
 
 TEST_F(SheetTest, ScreenSheetOfDefaultPage)
 {
