@@ -1,6 +1,6 @@
 #include "DocJson.h"
 
-#include <array>
+#include <string>
 
 #include "Json.h"
 #include "document/ZilvanDoc.h"
@@ -9,32 +9,25 @@
 
 namespace {
 
-void Pair(CJsonWriter& json, const std::array<double, 2>& values)
+void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
+void Value(CJsonWriter& json, double d) { json.Number(d); }
+void Value(CJsonWriter& json, int n) { json.Int(n); }
+
+// An array of the values in their order.
+template <class List>
+void Value(CJsonWriter& json, const List& values)
 {
     json.BeginArray();
-    for (double d : values) json.Number(d);
+    for (const auto& value : values) Value(json, value);
     json.EndArray();
 }
 
-void Pair(CJsonWriter& json, const std::array<int, 2>& values)
+// One member of an object: its key, then its value.
+template <class T>
+void Field(CJsonWriter& json, const char* key, const T& value)
 {
-    json.BeginArray();
-    for (int n : values) json.Int(n);
-    json.EndArray();
-}
-
-void Pair(CJsonWriter& json, const std::array<std::string, 2>& values)
-{
-    json.BeginArray();
-    for (const std::string& s : values) json.String(s);
-    json.EndArray();
-}
-
-void Strings(CJsonWriter& json, const std::vector<std::string>& values)
-{
-    json.BeginArray();
-    for (const std::string& s : values) json.String(s);
-    json.EndArray();
+    json.Key(key);
+    Value(json, value);
 }
 
 }  // namespace
@@ -42,75 +35,75 @@ void Strings(CJsonWriter& json, const std::vector<std::string>& values)
 void WritePageJson(CJsonWriter& json, const CZilvan& p)
 {
     json.BeginObject();
-    json.Key("m_strMark"); json.String(p.m_strMark);
-    json.Key("m_strConcrete"); json.String(p.m_strConcrete);
-    json.Key("m_strWallBarMaterial"); json.String(p.m_strWallBarMaterial);
-    json.Key("m_strHoopMaterial"); json.String(p.m_strHoopMaterial);
-    json.Key("m_strWallBar1"); json.String(p.m_strWallBar1);
-    json.Key("m_strWallBar2"); json.String(p.m_strWallBar2);
-    json.Key("m_strVertBar"); json.String(p.m_strVertBar);
-    json.Key("m_strHorzBar"); json.String(p.m_strHorzBar);
-    json.Key("m_strDiagBar"); json.String(p.m_strDiagBar);
-    json.Key("m_strHoopBar"); Pair(json, p.m_strHoopBar);
-    json.Key("m_dThickness"); json.Number(p.m_dThickness);
-    json.Key("m_dLength"); json.Number(p.m_dLength);
-    json.Key("m_dHeight"); json.Number(p.m_dHeight);
-    json.Key("m_dClearLength"); json.Number(p.m_dClearLength);
-    json.Key("m_dClearHeight"); json.Number(p.m_dClearHeight);
-    json.Key("m_dOpeningWidth"); json.Number(p.m_dOpeningWidth);
-    json.Key("m_dOpeningHeight"); json.Number(p.m_dOpeningHeight);
-    json.Key("m_dR1"); json.Number(p.m_dR1);
-    json.Key("m_dR2"); json.Number(p.m_dR2);
-    json.Key("m_dR3"); json.Number(p.m_dR3);
-    json.Key("m_nArrangement"); json.Int(p.m_nArrangement);
-    json.Key("m_nWallBarPitch"); json.Int(p.m_nWallBarPitch);
-    json.Key("m_dPs"); json.Number(p.m_dPs);
-    json.Key("m_dQs"); json.Number(p.m_dQs);
-    json.Key("m_dFactorN"); json.Number(p.m_dFactorN);
-    json.Key("m_dQD"); json.Number(p.m_dQD);
-    json.Key("m_dQ1"); json.Number(p.m_dQ1);
-    json.Key("m_nJudge1"); json.Int(p.m_nJudge1);
-    json.Key("m_dColumnB"); Pair(json, p.m_dColumnB);
-    json.Key("m_dColumnD"); Pair(json, p.m_dColumnD);
-    json.Key("m_dColumnDt"); Pair(json, p.m_dColumnDt);
-    json.Key("m_nHoopCount"); Pair(json, p.m_nHoopCount);
-    json.Key("m_nHoopPitch"); Pair(json, p.m_nHoopPitch);
-    json.Key("m_dQc"); Pair(json, p.m_dQc);
-    json.Key("m_dQw"); json.Number(p.m_dQw);
-    json.Key("m_dQ2"); json.Number(p.m_dQ2);
-    json.Key("m_nJudge2"); json.Int(p.m_nJudge2);
-    json.Key("m_dOpeningWidth2"); json.Number(p.m_dOpeningWidth2);
-    json.Key("m_dOpeningHeight2"); json.Number(p.m_dOpeningHeight2);
-    json.Key("m_dTv"); json.Number(p.m_dTv);
-    json.Key("m_dTh"); json.Number(p.m_dTh);
-    json.Key("m_dTd"); json.Number(p.m_dTd);
-    json.Key("m_dAtV"); json.Number(p.m_dAtV);
-    json.Key("m_dAtH"); json.Number(p.m_dAtH);
-    json.Key("m_dAtD"); json.Number(p.m_dAtD);
-    json.Key("m_dAtDPrime"); json.Number(p.m_dAtDPrime);
-    json.Key("m_nBarCountV"); json.Int(p.m_nBarCountV);
-    json.Key("m_nBarCountH"); json.Int(p.m_nBarCountH);
-    json.Key("m_nBarCountD"); json.Int(p.m_nBarCountD);
-    json.Key("m_strWallBarText"); json.String(p.m_strWallBarText);
-    json.Key("m_arrErrors"); Strings(json, p.m_arrErrors);
-    json.Key("m_arrWarnings"); Strings(json, p.m_arrWarnings);
+    Field(json, "m_strMark", p.m_strMark);
+    Field(json, "m_strConcrete", p.m_strConcrete);
+    Field(json, "m_strWallBarMaterial", p.m_strWallBarMaterial);
+    Field(json, "m_strHoopMaterial", p.m_strHoopMaterial);
+    Field(json, "m_strWallBar1", p.m_strWallBar1);
+    Field(json, "m_strWallBar2", p.m_strWallBar2);
+    Field(json, "m_strVertBar", p.m_strVertBar);
+    Field(json, "m_strHorzBar", p.m_strHorzBar);
+    Field(json, "m_strDiagBar", p.m_strDiagBar);
+    Field(json, "m_strHoopBar", p.m_strHoopBar);
+    Field(json, "m_dThickness", p.m_dThickness);
+    Field(json, "m_dLength", p.m_dLength);
+    Field(json, "m_dHeight", p.m_dHeight);
+    Field(json, "m_dClearLength", p.m_dClearLength);
+    Field(json, "m_dClearHeight", p.m_dClearHeight);
+    Field(json, "m_dOpeningWidth", p.m_dOpeningWidth);
+    Field(json, "m_dOpeningHeight", p.m_dOpeningHeight);
+    Field(json, "m_dR1", p.m_dR1);
+    Field(json, "m_dR2", p.m_dR2);
+    Field(json, "m_dR3", p.m_dR3);
+    Field(json, "m_nArrangement", p.m_nArrangement);
+    Field(json, "m_nWallBarPitch", p.m_nWallBarPitch);
+    Field(json, "m_dPs", p.m_dPs);
+    Field(json, "m_dQs", p.m_dQs);
+    Field(json, "m_dFactorN", p.m_dFactorN);
+    Field(json, "m_dQD", p.m_dQD);
+    Field(json, "m_dQ1", p.m_dQ1);
+    Field(json, "m_nJudge1", p.m_nJudge1);
+    Field(json, "m_dColumnB", p.m_dColumnB);
+    Field(json, "m_dColumnD", p.m_dColumnD);
+    Field(json, "m_dColumnDt", p.m_dColumnDt);
+    Field(json, "m_nHoopCount", p.m_nHoopCount);
+    Field(json, "m_nHoopPitch", p.m_nHoopPitch);
+    Field(json, "m_dQc", p.m_dQc);
+    Field(json, "m_dQw", p.m_dQw);
+    Field(json, "m_dQ2", p.m_dQ2);
+    Field(json, "m_nJudge2", p.m_nJudge2);
+    Field(json, "m_dOpeningWidth2", p.m_dOpeningWidth2);
+    Field(json, "m_dOpeningHeight2", p.m_dOpeningHeight2);
+    Field(json, "m_dTv", p.m_dTv);
+    Field(json, "m_dTh", p.m_dTh);
+    Field(json, "m_dTd", p.m_dTd);
+    Field(json, "m_dAtV", p.m_dAtV);
+    Field(json, "m_dAtH", p.m_dAtH);
+    Field(json, "m_dAtD", p.m_dAtD);
+    Field(json, "m_dAtDPrime", p.m_dAtDPrime);
+    Field(json, "m_nBarCountV", p.m_nBarCountV);
+    Field(json, "m_nBarCountH", p.m_nBarCountH);
+    Field(json, "m_nBarCountD", p.m_nBarCountD);
+    Field(json, "m_strWallBarText", p.m_strWallBarText);
+    Field(json, "m_arrErrors", p.m_arrErrors);
+    Field(json, "m_arrWarnings", p.m_arrWarnings);
     json.EndObject();
 }
 
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
 {
     json.BeginObject();
-    json.Key("fileVersion"); json.String(g_strFileVersion);
-    json.Key("m_strBuilding"); json.String(doc.m_strBuilding);
-    json.Key("m_strDate"); json.String(doc.m_strDate);
-    json.Key("m_strComment"); json.String(doc.m_strComment);
-    json.Key("g_bSIUnit"); json.Int(g_bSIUnit);
-    json.Key("m_nRateFormula"); json.Int(doc.m_pCnt->m_nRateFormula);
+    Field(json, "fileVersion", g_strFileVersion);
+    Field(json, "m_strBuilding", doc.m_strBuilding);
+    Field(json, "m_strDate", doc.m_strDate);
+    Field(json, "m_strComment", doc.m_strComment);
+    Field(json, "g_bSIUnit", g_bSIUnit);
+    Field(json, "m_nRateFormula", doc.m_pCnt->m_nRateFormula);
     json.Key("pages");
     json.BeginArray();
     for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
     json.EndArray();
-    json.Key("messages"); Strings(json, doc.m_arrMessageText);
+    Field(json, "messages", doc.m_arrMessageText);
     json.EndObject();
 }
 
