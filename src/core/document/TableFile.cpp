@@ -14,7 +14,5 @@ CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nS
 
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes)
 {
-    return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) {
-        for (char c : bytes) ar.WriteByte(static_cast<std::uint8_t>(c));
-    }));
+    return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) { ar.WriteRaw(bytes); }));
 }

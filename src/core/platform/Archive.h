@@ -63,6 +63,7 @@ public:
     void WriteDWord(std::uint32_t dw) { WriteLittle(dw); }
     void WriteDouble(double d) { WriteLittle(std::bit_cast<std::uint64_t>(d)); }
     void WriteString(std::string_view utf8);  // throws notEncodable
+    void WriteRaw(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }  // as they are
     void WriteCount(std::uint64_t n);
     void WriteObject(const CObject& obj);      // tag, class when new, body
     void WriteNullObject();

@@ -239,4 +239,21 @@ TEST_F(TableFileTest, WriteFailsWhereNoFileCanBeCreated)
     EXPECT_EQ(nEntries, 1u);
 }
 
+TEST_F(TableFileTest, FileBytesAreWrittenExactlyInPlaceOfThePreviousFile)
+{
+    // Every byte value, and more than one write buffer of them.
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    const fs::path p = Put("ConcRaw.tsv", "old");
+    ASSERT_TRUE(WriteFileBytes(p, bytes));
+    EXPECT_EQ(Contents(p), bytes);
+    ASSERT_TRUE(WriteFileBytes(p, ""));
+    EXPECT_EQ(Contents(p), "");
+
+    EXPECT_FALSE(WriteFileBytes(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
+    std::size_t nEntries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir)) ++nEntries;
+    EXPECT_EQ(nEntries, 1u);
+}
+
 }  // namespace

@@ -127,6 +127,16 @@ TEST(ArchivePrimitives, LittleEndianAndUnsignedWords)
     EXPECT_THROW(in.ReadByte(), CArchiveException);
 }
 
+TEST(ArchivePrimitives, RawBytesGoInAsTheyAre)
+{
+    CArchive ar;
+    ar.WriteByte(0x01);
+    ar.WriteRaw(std::string("\0\xFF\x80z", 4));
+    ar.WriteRaw("");
+    ar.WriteWord(0x0302);
+    EXPECT_EQ(ar.Bytes(), Bytes({0x01, 0x00, 0xFF, 0x80, 'z', 0x02, 0x03}));
+}
+
 // ---- object tags ----
 
 std::string StoredBars(int nCount)
