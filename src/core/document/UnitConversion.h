@@ -14,8 +14,8 @@
 //   5. BuildSheet(0, 0), LoadPolicyText(0), update all views, set the
 //      modified flag.
 //
-// The unit conversion command runs the conversion dialog (factor
-// kSIConversionFactor, renaming on); on OK it calls ConvertUnits with the
+// The unit conversion command runs the conversion dialog (factor kGravity
+// of model/Globals.h, renaming on); on OK it calls ConvertUnits with the
 // dialog's values, then BuildSheet(0, 0), updates all views and sets the
 // modified flag. Cancel changes nothing. g_bSIUnit keeps its value.
 
@@ -24,9 +24,6 @@
 #include <string_view>
 
 class CZilvanCnt;
-
-// kN per t; the initial factor of the conversion dialog.
-inline constexpr double kSIConversionFactor = 9.80665;
 
 // Concrete names keep this many bytes of their cp932 form when renamed.
 inline constexpr std::size_t kSIConcreteNameBytes = 4;

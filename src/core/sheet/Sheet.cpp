@@ -8,13 +8,6 @@
 #include "model/Zilvan.h"
 #include "model/ZilvanCnt.h"
 
-namespace {
-
-// t to kN.
-constexpr double kGravity = 9.80665;
-
-}  // namespace
-
 CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
                             CSheetCell::Value value)
 {

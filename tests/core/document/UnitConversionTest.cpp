@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Globals.h"
 #include "model/ZilvanCnt.h"
 
 TEST(UnitConversion, ConcreteNameKeepsFourBytesWithoutSplittingACharacter)
@@ -50,7 +51,7 @@ TEST_F(UnitConversionPages, EveryPageIsConvertedAndOnlyItsNameAndForce)
     AddPage("Fc240", -4);
     AddPage("Fc2", 0);
 
-    ConvertUnits(cnt, kSIConversionFactor, true);
+    ConvertUnits(cnt, kGravity, true);
     EXPECT_EQ(Page(0).m_strConcrete, "Fc21");
     EXPECT_EQ(Page(1).m_strConcrete, "Fc24");
     EXPECT_EQ(Page(2).m_strConcrete, "Fc2");
@@ -63,7 +64,7 @@ TEST_F(UnitConversionPages, EveryPageIsConvertedAndOnlyItsNameAndForce)
     }
 
     // A second run multiplies again; the names are already short.
-    ConvertUnits(cnt, kSIConversionFactor, true);
+    ConvertUnits(cnt, kGravity, true);
     EXPECT_EQ(Page(0).m_strConcrete, "Fc21");
     EXPECT_DOUBLE_EQ(Page(0).m_dQs, 30 * 9.80665 * 9.80665);
 }
