@@ -6,10 +6,9 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "support/Bytes.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -57,13 +56,8 @@ protected:
     fs::path Put(const std::string& name, const std::string& bytes)
     {
         fs::path p = m_dir / name;
-        std::ofstream(p, std::ios::binary) << bytes;
+        WriteBytes(p, bytes);
         return p;
-    }
-    static std::string Contents(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     fs::path m_dir;
@@ -75,7 +69,7 @@ TEST_F(TableFileTest, BuiltInShapesAreWrittenByteForByte)
     AddBuiltInShapes(list);
     fs::path p = m_dir / BarShapeTableName();
     ASSERT_TRUE(WriteTableFile(p, list));
-    EXPECT_EQ(Contents(p), BuiltInShapeFile());
+    EXPECT_EQ(ReadBytes(p), BuiltInShapeFile());
 
     CBarList back;
     ASSERT_TRUE(ReadTableFile(p, back));
@@ -90,7 +84,7 @@ TEST_F(TableFileTest, EmptyTableIsTwoZeroBytesAndClearsTheList)
 {
     fs::path p = m_dir / "ConcRaw.tbl";
     ASSERT_TRUE(WriteTableFile(p, CConcreteList()));
-    EXPECT_EQ(Contents(p), Bytes({0x00, 0x00}));
+    EXPECT_EQ(ReadBytes(p), Bytes({0x00, 0x00}));
 
     CConcreteList list;
     list.AddTail(std::make_unique<CConcreteRaw>());
@@ -213,11 +207,11 @@ TEST_F(TableFileTest, WriteReplacesThePreviousFileOnlyWhenItSucceeds)
     EXPECT_EQ(back.GetHead()->m_strName, "D16");
 
     // A name with no cp932 form: nothing is written, the file stays as it was.
-    const std::string before = Contents(p);
+    const std::string before = ReadBytes(p);
     CBarList bad;
     bad.AddTail(std::make_unique<CBar>("D\U0001F600", 0, 18, 15.9, 1.99, 5.0));
     EXPECT_FALSE(WriteTableFile(p, bad));
-    EXPECT_EQ(Contents(p), before);
+    EXPECT_EQ(ReadBytes(p), before);
 
     // Nothing but the table is left in the folder.
     std::size_t nFiles = 0;
@@ -246,9 +240,9 @@ TEST_F(TableFileTest, FileBytesAreWrittenExactlyInPlaceOfThePreviousFile)
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
     const fs::path p = Put("ConcRaw.tsv", "old");
     ASSERT_TRUE(WriteFileBytes(p, bytes));
-    EXPECT_EQ(Contents(p), bytes);
+    EXPECT_EQ(ReadBytes(p), bytes);
     ASSERT_TRUE(WriteFileBytes(p, ""));
-    EXPECT_EQ(Contents(p), "");
+    EXPECT_EQ(ReadBytes(p), "");
 
     EXPECT_FALSE(WriteFileBytes(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
     std::size_t nEntries = 0;

@@ -1,13 +1,13 @@
 #include "print/PolicyText.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Cp932.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -19,12 +19,6 @@ std::string Cp932(const std::string& utf8)
     std::string bytes;
     EXPECT_TRUE(cp932::FromUtf8(utf8, bytes)) << utf8;
     return bytes;
-}
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 const std::string kGravity = "・入力単位　　重力単位";
@@ -76,7 +70,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     void Write(const char* name, const std::string& utf8)
     {
-        std::ofstream(dir / name, std::ios::binary) << Cp932(utf8);
+        WriteBytes(dir / name, Cp932(utf8));
     }
 
     fs::path dir;

@@ -9,8 +9,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
+#include "support/FileBytes.h"
 
 class CRecorderHost : public CDocHost {
 public:
@@ -41,17 +40,6 @@ public:
     std::deque<bool> m_answers;  // the next answers to AskOkCancel; Cancel when none
     int m_nUpdates = 0;
 };
-
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 inline void ResetProcessGlobals()
 {
