@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Cp932.h"
+#include "support/Bytes.h"
 #include "support/CliTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +19,7 @@ protected:
         WriteCp932("計算方針SI.txt", "ＳＩの方針\n");
     }
 
-    void WriteCp932(const char* name, const std::string& utf8)
-    {
-        std::string bytes;
-        ASSERT_TRUE(cp932::FromUtf8(utf8, bytes));
-        WriteBytes(m_progDir / name, bytes);
-    }
+    void WriteCp932(const char* name, const std::string& utf8) { WriteBytes(m_progDir / name, Cp932(utf8)); }
     // The default file of a document last saved in SI units with formula 1.
     void WriteSIDefaults()
     {

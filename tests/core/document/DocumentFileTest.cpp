@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "document/TableFile.h"
-#include "platform/Cp932.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
@@ -22,8 +21,7 @@ const char kBadFormat[] = "予期しないﾌｧｲﾙ形式です。";
 // An archive string of a short text, in the file's code page.
 std::string Str(std::string_view utf8)
 {
-    std::string bytes;
-    EXPECT_TRUE(cp932::FromUtf8(utf8, bytes));
+    const std::string bytes = Cp932(utf8);
     return Bytes({static_cast<int>(bytes.size())}) + bytes;
 }
 

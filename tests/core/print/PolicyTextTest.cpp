@@ -7,19 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cp932.h"
+#include "support/Bytes.h"
 #include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-std::string Cp932(const std::string& utf8)
-{
-    std::string bytes;
-    EXPECT_TRUE(cp932::FromUtf8(utf8, bytes)) << utf8;
-    return bytes;
-}
 
 const std::string kGravity = "・入力単位　　重力単位";
 const std::string kSI = "・入力単位　　ＳＩ単位";
