@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableFile.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
+#include "support/NamedTables.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +19,7 @@ class DefaultFile : public DocTest {
 protected:
     void PutConcreteTables()
     {
-        for (const char* name : {"ConcRaw.tbl", "ConcRawSI.tbl"}) {
-            CConcreteList list;
-            auto p = std::make_unique<CConcreteRaw>();
-            p->m_strName = name;
-            list.AddTail(std::move(p));
-            ASSERT_TRUE(WriteTableFile(m_progDir / name, list));
-        }
+        for (const char* name : {"ConcRaw.tbl", "ConcRawSI.tbl"}) PutTable<CConcreteRaw>(m_progDir / name, {name});
     }
     std::string LoadedConcrete() const { return m_pDoc->m_pCnt->m_listConcrete.GetHead()->m_strName; }
 };

@@ -11,6 +11,7 @@
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
+#include "support/NamedTables.h"
 
 namespace fs = std::filesystem;
 
@@ -376,11 +377,7 @@ TEST_F(DocumentFile, BrokenTableOfTheFilesUnitSystemFailsTheOpen)
 TEST_F(DocumentFile, OpeningSavesTheOldTablesThenLoadsTheFilesOnes)
 {
     fs::path path = SaveSample("si.zlv", 1);
-    CConcreteList si;
-    auto pSI = std::make_unique<CConcreteRaw>();
-    pSI->m_strName = "Fc21";
-    si.AddTail(std::move(pSI));
-    ASSERT_TRUE(WriteTableFile(m_progDir / "ConcRawSI.tbl", si));
+    ASSERT_NO_FATAL_FAILURE(PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"}));
 
     CZilvanDoc& doc = StartNew();
     g_bSIUnit = 0;

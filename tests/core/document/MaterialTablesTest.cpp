@@ -3,33 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableFile.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
+#include "support/NamedTables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class List>
-std::vector<std::string> Names(const List& list)
-{
-    std::vector<std::string> names;
-    for (const auto& r : list) names.push_back(r.m_strName);
-    return names;
-}
-
-template <class T>
-void PutTable(const fs::path& path, std::initializer_list<const char*> names)
-{
-    CObjList<T> list;
-    for (const char* name : names) {
-        auto p = std::make_unique<T>();
-        p->m_strName = name;
-        list.AddTail(std::move(p));
-    }
-    ASSERT_TRUE(WriteTableFile(path, list));
-}
 
 using MaterialTables = DocTest;
 

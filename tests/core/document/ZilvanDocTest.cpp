@@ -11,6 +11,7 @@
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
+#include "support/NamedTables.h"
 
 namespace fs = std::filesystem;
 
@@ -389,27 +390,11 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
 
 // ---- unit switches ----
 
-class UnitSwitch : public DocTest {
-protected:
-    static void PutConcrete(const fs::path& path, const std::string& name)
-    {
-        CConcreteList list;
-        auto p = std::make_unique<CConcreteRaw>();
-        p->m_strName = name;
-        list.AddTail(std::move(p));
-        ASSERT_TRUE(WriteTableFile(path, list));
-    }
-    static std::vector<std::string> Names(const CConcreteList& list)
-    {
-        std::vector<std::string> names;
-        for (const CConcreteRaw& r : list) names.push_back(r.m_strName);
-        return names;
-    }
-};
+using UnitSwitch = DocTest;
 
 TEST_F(UnitSwitch, WritesTheChangedTablesUnderTheOldSystemFirst)
 {
-    PutConcrete(m_progDir / "ConcRawSI.tbl", "Fc21");
+    PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
     CZilvanDoc& doc = StartNew();
     doc.GetCurrentPage()->m_dQs = 30;
     auto pEdited = std::make_unique<CConcreteRaw>();
@@ -442,7 +427,7 @@ TEST_F(UnitSwitch, WritesTheChangedTablesUnderTheOldSystemFirst)
 
 TEST_F(UnitSwitch, MissingTableOfTheNewSystemKeepsTheRecords)
 {
-    PutConcrete(m_progDir / "ConcRaw.tbl", "Fc210");
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
     CZilvanDoc& doc = StartNew();
     ASSERT_TRUE(doc.SwitchToSI());
     EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});

@@ -1,0 +1,34 @@
+#pragma once
+// Material table files of records known only by their names, and the names
+// of a list read back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/TableFile.h"
+
+// Writes a table file of default records of class T with the names, in order.
+template <class T>
+void PutTable(const std::filesystem::path& path, std::initializer_list<const char*> names)
+{
+    CObjList<T> list;
+    for (const char* name : names) {
+        auto p = std::make_unique<T>();
+        p->m_strName = name;
+        list.AddTail(std::move(p));
+    }
+    ASSERT_TRUE(WriteTableFile(path, list));
+}
+
+template <class List>
+std::vector<std::string> Names(const List& list)
+{
+    std::vector<std::string> names;
+    for (const auto& r : list) names.push_back(r.m_strName);
+    return names;
+}
