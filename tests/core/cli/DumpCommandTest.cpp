@@ -177,7 +177,9 @@ TEST_F(DumpCommand, TablesComeFromTheProgramDirectoryOfTheFilesUnitSystem)
         SCOPED_TRACE(c.env + " " + c.args);
         CliResult r = Dump(c.args, c.env);
         EXPECT_EQ(r.nExit, c.nExit) << r.err;
-        if (c.nExit == 1) EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
+        if (c.nExit == 1) {
+            EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
+        }
     }
     // Started elsewhere, the tool still takes the directory of its executable.
     CliResult r = Dump(Q(gravity), "-C " + Q(brokenG));

@@ -44,8 +44,9 @@ TEST_P(Enabling, FollowsPageCountAndPosition)
     for (int i = 0; i < kPageCommands.size(); ++i) {
         const QString& text = kPageCommands[i];
         EXPECT_EQ(IsEnabled(text), c.offered[i]) << text.toStdString();
-        if (QWidget* pButton = pToolBar->widgetForAction(Command(text)))
+        if (QWidget* pButton = pToolBar->widgetForAction(Command(text))) {
             EXPECT_EQ(pButton->isEnabled(), c.offered[i]) << "toolbar " << text.toStdString();
+        }
     }
 }
 
@@ -74,7 +75,9 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
     for (QAction* pAction : m_pFrame->findChild<QToolBar*>()->actions()) {
         if (!pAction->isVisible()) continue;
         buttons.append(pAction->isSeparator() ? QStringLiteral("|") : pAction->text().section(QLatin1Char('\t'), 0, 0));
-        if (!pAction->isSeparator()) EXPECT_FALSE(pAction->icon().pixmap(32, 32).isNull()) << pAction->text().toStdString();
+        if (!pAction->isSeparator()) {
+            EXPECT_FALSE(pAction->icon().pixmap(32, 32).isNull()) << pAction->text().toStdString();
+        }
     }
     EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
               "新規作成(&N) 開く(&O)... 上書き保存(&S) | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
