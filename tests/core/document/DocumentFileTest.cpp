@@ -518,6 +518,16 @@ TEST_F(DocumentSave, SuccessfulSaveReplacesTheFileAndWritesTheDefaults)
               Bytes({0x0B}) + "Zilvan 1.03" + Bytes({0x00, 0x01, 0x00, 0x00, 0x00}));
 }
 
+TEST_F(DocumentSave, ChangedTablesWaitForTheirOwnMoments)
+{
+    // Saving writes the document and the default file, never a table.
+    g_bConcModified = g_bBarRawModified = g_bBarModified = 1;
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(m_target));
+    EXPECT_EQ(g_bConcModified + g_bBarRawModified + g_bBarModified, 3);
+    for (const char* name : {"ConcRawSI.tbl", "BarRawSI.tbl", "BarShape.tbl"})
+        EXPECT_FALSE(fs::exists(m_progDir / name)) << name;
+}
+
 TEST_F(DocumentSave, LinkedTargetReplacesTheFileItNames)
 {
     fs::path link = m_docDir / "link.zlv";

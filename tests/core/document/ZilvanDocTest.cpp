@@ -334,6 +334,23 @@ TEST_F(Document, ModifiedFlagIsSetByChangesOnly)
     }
 }
 
+TEST_F(Document, BasicConditionsRestateTheFormulaInThePolicyText)
+{
+    CZilvanDoc& doc = StartNew();
+    struct Case {
+        int nFormula;
+        const char* line;
+    };
+    for (const Case& c : {Case{1, "・耐力低減率　r = min(r1, r2)"}, Case{0, "・耐力低減率　r = min(r1, r2, r3)"}}) {
+        SCOPED_TRACE(c.nFormula);
+        int nUpdates = m_host.m_nUpdates;
+        doc.ApplyRateFormula(c.nFormula);
+        EXPECT_EQ(doc.m_pCnt->m_nRateFormula, c.nFormula);
+        EXPECT_EQ(doc.m_arrPolicyText.back(), c.line);
+        EXPECT_GT(m_host.m_nUpdates, nUpdates);
+    }
+}
+
 TEST_F(Document, MovedPageBecomesCurrent)
 {
     CZilvanDoc& doc = StartWithPages(3, 0);
