@@ -82,7 +82,7 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& text, const QString
     }
     if (!key.isEmpty()) pAction->setShortcut(key);
     connect(pAction, &QAction::triggered, this, [this, run = std::move(run)] {
-        run();
+        if (run) run();
         UpdateCommandUI();
     });
     if (pMenu)
@@ -97,6 +97,9 @@ void CMainFrame::CreateMenus()
 {
     CZilvanDoc& doc = *m_pDoc;
     CZilvanView& view = *m_pView;
+    // The commands of printing and of the material and settings dialogs are
+    // listed in their places, greyed until this program carries them.
+    auto notCarried = [] { return false; };
 
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     AddCommand(m_pFileMenu, QStringLiteral("新規作成(&N)\tCtrl+N"), QStringLiteral("新しい文書を作成します。\n新規作成"),
@@ -107,6 +110,17 @@ void CMainFrame::CreateMenus()
                [this] { OnFileSave(); }, {}, QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(m_pFileMenu, QStringLiteral("名前を付けて保存(&A)..."),
                QStringLiteral("文書に名前を付けて保存します。\n名前を付けて保存"), [this] { OnFileSaveAs(); });
+    m_pFileMenu->addSeparator();
+    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), QStringLiteral("印刷用のフォントを設定します。\n印刷用フォント設定"),
+               {}, notCarried);
+    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
+               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), {}, notCarried);
+    AddCommand(m_pFileMenu, QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), QStringLiteral("印刷に使うプリンタとその設定を選びます。\nﾌﾟﾘﾝﾀの設定"),
+               {}, notCarried);
+    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"), {},
+               notCarried);
+    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"), {}, notCarried,
+               QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     m_pFileMenu->addSeparator();
     m_pRecentEmpty = m_pFileMenu->addAction(QStringLiteral("最新のﾌｧｲﾙ"));
     m_pRecentEmpty->setEnabled(false);
@@ -134,6 +148,9 @@ void CMainFrame::CreateMenus()
                [&view] { view.OnPageLast(); }, canLast, QStringLiteral("last"));
     AddCommand(pEdit, QStringLiteral("削除(&D)"), QStringLiteral("現在のページを削除します。\n削除"),
                [&view] { view.OnPageDelete(); }, hasPage, QStringLiteral("delete"));
+    pEdit->addSeparator();
+    AddCommand(pEdit, QStringLiteral("単位変換(&C)"), QStringLiteral("重力単位での入力応力をＳＩ単位に変換します。\n単位変換"), {},
+               notCarried);
 
     QMenu* pViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     m_pToolBarCmd = AddCommand(pViewMenu, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"),
@@ -147,11 +164,18 @@ void CMainFrame::CreateMenus()
                                [&view] { view.OnViewMessage(); });
 
     QMenu* pSettings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    AddCommand(pSettings, QStringLiteral("建物名称(&T)"), QStringLiteral("建物名称を設定します。\n建物名称"), {}, notCarried);
+    AddCommand(pSettings, QStringLiteral("基本条件(&B)"), QStringLiteral("基本条件を設定します。\n基本条件設定"), {}, notCarried);
     QMenu* pUnits = pSettings->addMenu(QStringLiteral("入力単位(&U)"));
     m_pSICmd = AddCommand(pUnits, QStringLiteral("ＳＩ単位(&S)"), QStringLiteral("入力をＳＩ単位とします。\nSI単位入力"),
                           [&doc] { doc.SwitchToSI(); });
     m_pGravityCmd = AddCommand(pUnits, QStringLiteral("重力単位(&G)"), QStringLiteral("入力を重力単位とします。\n重力単位入力"),
                                [&doc] { doc.SwitchToGravity(); });
+    pSettings->addSeparator();
+    AddCommand(pSettings, QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)"), QStringLiteral("ｺﾝｸﾘｰﾄの材質を設定します。\nｺﾝｸﾘｰﾄ材質設定"), {},
+               notCarried);
+    AddCommand(pSettings, QStringLiteral("鉄筋材質(&B)"), QStringLiteral("鉄筋の材質を設定します。\n鉄筋材質設定"), {}, notCarried);
+    AddCommand(pSettings, QStringLiteral("鉄筋形状(&S)"), QStringLiteral("鉄筋形状を設定します。\n鉄筋形状設定"), {}, notCarried);
 
     QMenu* pCalc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"),
@@ -190,6 +214,7 @@ void CMainFrame::CreateToolBar()
 
     const char* const groups[][5] = {
         {"new", "open", "save"},
+        {"print"},
         {"insert", "calc"},
         {"first", "prev", "jump", "next", "last"},
         {"delete"},

@@ -62,7 +62,8 @@ protected:
 
 private:
     // An action with its menu text, "prompt\ntooltip", optional icon and key;
-    // bEnabled is asked before the command is offered.
+    // bEnabled is asked before the command is offered; run is empty for a
+    // command that is listed but never offered.
     QAction* AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
                         std::function<void()> run, std::function<bool()> bEnabled = {},
                         const QString& icon = {}, const QKeySequence& key = {});

@@ -80,8 +80,140 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
         }
     }
     EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
-              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
+              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
               "次頁(&N) 最後(&E) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
+}
+
+// The menu bar as lines: two blanks of indent per level, "----" for a
+// separator, "(off)" after a command that is not offered.
+QStringList MenuLines(const QList<QAction*>& actions, int nDepth = 0)
+{
+    QStringList lines;
+    for (QAction* pAction : actions) {
+        if (!pAction->isVisible()) continue;
+        const QString indent(2 * nDepth, QLatin1Char(' '));
+        if (pAction->isSeparator()) {
+            lines.append(indent + QStringLiteral("----"));
+            continue;
+        }
+        lines.append(indent + pAction->text() + (pAction->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        if (pAction->menu()) lines += MenuLines(pAction->menu()->actions(), nDepth + 1);
+    }
+    return lines;
+}
+
+TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
+    const QStringList expected = {
+        "ﾌｧｲﾙ(&F)",
+        "  新規作成(&N)\tCtrl+N",
+        "  開く(&O)...\tCtrl+O",
+        "  上書き保存(&S)\tCtrl+S",
+        "  名前を付けて保存(&A)...",
+        "  ----",
+        "  印刷ﾌｫﾝﾄ設定(&F) (off)",
+        "  印刷ﾍﾟｰｼﾞ設定(&T) (off)",
+        "  ﾌﾟﾘﾝﾀの設定(&R)... (off)",
+        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V) (off)",
+        "  印刷(&P)...\tCtrl+P (off)",
+        "  ----",
+        "  最新のﾌｧｲﾙ (off)",
+        "  ----",
+        "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
+        "編集(&E)",
+        "  挿入(&R)",
+        "  移動(&M)",
+        "    先頭(&T) (off)",
+        "    前頁(&B) (off)",
+        "    移動(&M)",
+        "    次頁(&N)",
+        "    最後(&E)",
+        "  削除(&D)",
+        "  ----",
+        "  単位変換(&C) (off)",
+        "表示(&V)",
+        "  ﾂｰﾙ ﾊﾞｰ(&T)",
+        "  ｽﾃｰﾀｽ ﾊﾞｰ(&S)",
+        "  ----",
+        "  ﾒｯｾｰｼﾞ(&M)",
+        "設定(&S)",
+        "  建物名称(&T) (off)",
+        "  基本条件(&B) (off)",
+        "  入力単位(&U)",
+        "    ＳＩ単位(&S)",
+        "    重力単位(&G)",
+        "  ----",
+        "  ｺﾝｸﾘｰﾄ材質(&C) (off)",
+        "  鉄筋材質(&B) (off)",
+        "  鉄筋形状(&S) (off)",
+        "計算(&C)",
+        "  このﾍﾟｰｼﾞを計算(&C)",
+        "  全ﾍﾟｰｼﾞを計算(&A)",
+        "ﾍﾙﾌﾟ(&H)",
+        "  ﾄﾋﾟｯｸの検索(&H)",
+        "  ----",
+        "  ﾊﾞｰｼﾞｮﾝ情報 (&A)...",
+    };
+    EXPECT_EQ(MenuLines(m_pFrame->menuBar()->actions()).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
+}
+
+TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
+{
+    m_pFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
+    for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)...",
+                             "単位変換(&C)", "建物名称(&T)", "基本条件(&B)", "ｺﾝｸﾘｰﾄ材質(&C)", "鉄筋材質(&B)", "鉄筋形状(&S)"}) {
+        const QString command = QString::fromUtf8(text);
+        EXPECT_FALSE(IsEnabled(command)) << text;
+        Command(command)->trigger();   // as a key would: nothing happens
+    }
+    QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
+    QWidget* pPrintButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
+    ASSERT_NE(pPrintButton, nullptr);
+    EXPECT_FALSE(pPrintButton->isEnabled());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
+{
+    struct {
+        const char* command;
+        const char* prompt;
+        const char* tip;
+    } cases[] = {
+        {"このﾍﾟｰｼﾞを計算(&C)", "現在表示されているページを計算します。", "このﾍﾟｰｼﾞを計算"},
+        {"先頭(&T)", "先頭のページに移動します。", "先頭"},
+        {"ｺﾝｸﾘｰﾄ材質(&C)", "ｺﾝｸﾘｰﾄの材質を設定します。", "ｺﾝｸﾘｰﾄ材質設定"},
+        {"鉄筋材質(&B)", "鉄筋の材質を設定します。", "鉄筋材質設定"},
+        {"鉄筋形状(&S)", "鉄筋形状を設定します。", "鉄筋形状設定"},
+        {"基本条件(&B)", "基本条件を設定します。", "基本条件設定"},
+        {"最後(&E)", "最後のページに移動します。", "最後"},
+        {"次頁(&N)", "次のページに移動します。", "次頁"},
+        {"前頁(&B)", "前のページに移動します。", "前頁"},
+        {"削除(&D)", "現在のページを削除します。", "削除"},
+        {"挿入(&R)", "現在のページの後ろに挿入します。", "挿入"},
+        {"印刷ﾌｫﾝﾄ設定(&F)", "印刷用のフォントを設定します。", "印刷用フォント設定"},
+        {"印刷ﾍﾟｰｼﾞ設定(&T)", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定"},
+        {"全ﾍﾟｰｼﾞを計算(&A)", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算"},
+        {"ﾒｯｾｰｼﾞ(&M)", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ"},
+        {"建物名称(&T)", "建物名称を設定します。", "建物名称"},
+        {"ＳＩ単位(&S)", "入力をＳＩ単位とします。", "SI単位入力"},
+        {"重力単位(&G)", "入力を重力単位とします。", "重力単位入力"},
+        {"単位変換(&C)", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換"},
+    };
+    for (const auto& c : cases) {
+        QAction* pAction = Command(QString::fromUtf8(c.command));
+        ASSERT_NE(pAction, nullptr) << c.command;
+        EXPECT_EQ(pAction->statusTip().toStdString(), c.prompt) << c.command;
+        EXPECT_EQ(pAction->toolTip().toStdString(), c.tip) << c.command;
+    }
+    // The jump command shares its text with its submenu: the command is the one without a menu.
+    QAction* pJump = Command(QStringLiteral("移動(&M)"));
+    EXPECT_EQ(pJump->statusTip(), QStringLiteral("符号を指定して移動します。"));
+    EXPECT_EQ(pJump->toolTip(), QStringLiteral("移動"));
 }
 
 TEST_F(MainFrame, ButtonsShowTheirTooltipAndPrompt)
