@@ -30,7 +30,9 @@ CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
     m_pEdit->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
     m_pEdit->setReadOnly(true);
     m_pEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap at the edge: the window scrolls up and down only.
+    m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pJump->setGeometry(DialogUnitRect(font, 35, 90, 50, 14));
     m_pCancel->setGeometry(DialogUnitRect(font, 95, 90, 50, 14));
@@ -57,7 +59,9 @@ std::string CMessageDlg::JumpKey(std::string_view line)
 
 void CMessageDlg::OnJump()
 {
-    const std::string line = cp932::CutToBytes(m_pEdit->textCursor().block().text().toStdString(), kJumpLineBytes);
+    // The line where the selection starts (the caret when nothing is selected).
+    const QTextBlock block = m_pEdit->document()->findBlock(m_pEdit->textCursor().selectionStart());
+    const std::string line = cp932::CutToBytes(block.text().toStdString(), kJumpLineBytes);
     const std::string key = JumpKey(line);
     if (key.empty()) return;
     int nIndex = 0;

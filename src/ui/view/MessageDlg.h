@@ -1,7 +1,8 @@
 #pragma once
 // The message window: the message lines of the last calculation, modeless
-// above the main window. Jump shows the page of the header line under the
-// caret; Cancel, Escape and the close box ask the view to close it. Both
+// above the main window. Jump shows the page of the header line where the
+// selection starts (the caret's line when nothing is selected); Cancel,
+// Escape and the close box ask the view to close it. Both
 // reach the view through queued calls, never while the window is busy.
 
 #include <QDialog>

@@ -2,9 +2,13 @@
 // the view, and where it opens.
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+
+#include <algorithm>
 
 #include "support/FrameFixture.h"
 #include "view/MessageDlg.h"
@@ -102,6 +106,51 @@ TEST_F(MessageWindow, JumpOnAMessageLineDoesNothing)
     QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(Doc().m_nCurrent, 2);
+}
+
+TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)
+{
+    // Each message line is one line of the window; the header of W3 has the
+    // last message line of W2 above it and its own first message line below.
+    const std::vector<std::string>& lines = Doc().m_arrMessageText;
+    const int nHeader = int(std::find(lines.begin(), lines.end(), "[W3]") - lines.begin());
+    ASSERT_TRUE(nHeader > 0 && nHeader + 1 < int(lines.size()));
+    struct {
+        const char* name;
+        int nAnchor;       // line where the selection was begun, from the header
+        int nCaret;        // line the caret was dragged to
+        const char* mark;  // page shown afterwards
+    } cases[] = {
+        {"down from the header", 0, +1, "W3"},
+        {"up into the header", +1, 0, "W3"},
+        {"down into the header", -1, 0, "W1"},
+    };
+    for (const auto& c : cases) {
+        Doc().OnJumpPage(0);
+        QPlainTextEdit* pEdit = Dlg().GetEdit();
+        const QTextBlock anchor = pEdit->document()->findBlockByNumber(nHeader + c.nAnchor);
+        const QTextBlock caret = pEdit->document()->findBlockByNumber(nHeader + c.nCaret);
+        QTextCursor cursor(pEdit->document());
+        cursor.setPosition(anchor.position() + 1);
+        cursor.setPosition(caret.position() + 1, QTextCursor::KeepAnchor);
+        pEdit->setTextCursor(cursor);
+        QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CurrentMark().toStdString(), c.mark) << c.name;
+    }
+}
+
+TEST_F(MessageWindow, LongLinesWrapInsteadOfScrollingSideways)
+{
+    const std::string longLine = "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
+    Doc().m_arrMessageText = {"[W1]", longLine};
+    Dlg().RefreshText();
+    QCoreApplication::processEvents();
+    QPlainTextEdit* pEdit = Dlg().GetEdit();
+    EXPECT_EQ(pEdit->horizontalScrollBar()->maximum(), 0);
+    const QTextBlock block = pEdit->document()->findBlockByNumber(1);
+    EXPECT_EQ(block.text().toStdString(), longLine) << "the line stays one line of the text";
+    EXPECT_GT(block.layout()->lineCount(), 1) << "shown on several rows";
 }
 
 TEST_F(MessageWindow, CancelEscapeAndCloseBoxLetTheViewCloseIt)
