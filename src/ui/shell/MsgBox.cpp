@@ -1,6 +1,17 @@
 #include "shell/MsgBox.h"
 
+#include <QAbstractButton>
 #include <utility>
+
+namespace {
+// The buttons in the program's language, whatever Qt's own texts are.
+const std::pair<CMsgBox::Button, QString> kButtonTexts[] = {
+    {QMessageBox::Ok, QStringLiteral("OK")},
+    {QMessageBox::Cancel, QStringLiteral("キャンセル")},
+    {QMessageBox::Yes, QStringLiteral("はい(&Y)")},
+    {QMessageBox::No, QStringLiteral("いいえ(&N)")},
+};
+}  // namespace
 
 CMsgBox::Hook& CMsgBox::CurrentHook()
 {
@@ -14,6 +25,8 @@ CMsgBox::Button CMsgBox::Show(QWidget* pParent, const QString& text, Buttons but
 {
     if (const Hook& hook = CurrentHook()) return hook(text, buttons);
     QMessageBox box(icon, QStringLiteral("Zilvan"), text, buttons, pParent);
+    for (const auto& [button, label] : kButtonTexts)
+        if (QAbstractButton* pButton = box.button(button)) pButton->setText(label);
     for (Button escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
         if (buttons.testFlag(escape)) {
             box.setEscapeButton(escape);
