@@ -67,6 +67,30 @@ TEST_F(ColumnCheckTest, Cases)
     }
 }
 
+// Hoop ratios that meet the 0.2 % and 1.2 % limits exactly are used as they
+// are: a hoop of 1 cm2 at 100 mm in a 500 mm column gives pw = legs / 500.
+TEST_F(ColumnCheckTest, HoopRatioLimitsAreStrict)
+{
+    m_cnt.m_listBar.AddTail(std::make_unique<CBar>("A1", 0, 12, 11.3, 1.0, 3.6));
+    // b j / 1000 (1.5 fs + 0.5 wft (pw - 0.002)) with b 50, j 39.375, fs 10.5, wft 3000.
+    auto qc = [](double pw) { return 50 * 39.375 * (15.75 + 1500 * (pw - 0.002)) / 1000; };
+    const struct { const char* what; int nLegs; double dQc; Strings warnings; } cases[] = {
+        {"pw 0.2 % exactly: kept", 1, qc(0.002), {}},
+        {"pw 1.2 % exactly: no warning", 6, qc(0.012), {}},
+        {"pw 1.4 %: taken as 1.2 %", 7, qc(0.012), {kPwOver}},
+    };
+    for (const auto& c : cases) {
+        CZilvan page;
+        page.m_strHoopBar = {"A1", "A1"};
+        page.m_nHoopCount = {c.nLegs, c.nLegs};
+        m_cnt.CheckColumns(page, Concrete());
+        EXPECT_NEAR(page.m_dQc[0], c.dQc, 1e-9) << c.what;
+        EXPECT_NEAR(page.m_dQc[1], c.dQc, 1e-9) << c.what;
+        EXPECT_EQ(page.m_arrErrors, Strings{}) << c.what;
+        EXPECT_EQ(page.m_arrWarnings, c.warnings) << c.what;
+    }
+}
+
 // An error already on the page stops the check before any column.
 TEST_F(ColumnCheckTest, EarlierErrorOnThePageStopsTheCheck)
 {

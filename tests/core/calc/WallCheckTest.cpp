@@ -172,6 +172,55 @@ TEST_F(WallCheckTest, DesignForceOfTheOpening)
     }
 }
 
+// The design shear is the size of Qs whatever its sign.
+TEST_F(WallCheckTest, NegativeShearGivesTheSameResults)
+{
+    UseWorkedExample();
+    Check();
+    const std::vector<double> positive = Results();
+    m_page.m_dQs = -50;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_NEAR(m_page.m_dQD, 100.0, 1e-9);
+    EXPECT_EQ(Results(), positive);
+    EXPECT_EQ(m_page.m_nJudge1, 2);
+    EXPECT_EQ(m_page.m_nBarCountH, 4);
+}
+
+// r Qw equal to Q1 is not larger: Q0 = Q1 with L and H. With no opening for
+// the reduction r is 1, and L = 7100, L' = 5250 make Qw and Q1 the same number.
+TEST_F(WallCheckTest, DesignForceWhenBarsMatchTheConcreteExactly)
+{
+    m_page.m_dLength = 7100;
+    m_page.m_dClearLength = 5250;
+    m_page.m_dQs = 60;
+    m_page.m_dOpeningWidth2 = 1000;
+    m_page.m_dOpeningHeight2 = 1000;
+    EXPECT_EQ(Check(), 0);
+    ASSERT_EQ(m_page.m_dQw, m_page.m_dQ1);
+    ASSERT_EQ(m_page.m_nJudge1, 2);
+    const double Q0 = 111.825;
+    EXPECT_NEAR(m_page.m_dTv, Q0 * 100 / (2 * 610.0), 1e-9);
+    EXPECT_NEAR(m_page.m_dTh, Q0 * 100 * 300 / (2 * 200.0 * 710), 1e-9);
+    EXPECT_NEAR(m_page.m_dTd, 200 * Q0 / (2 * std::sqrt(2.0) * 710), 1e-9);
+}
+
+// Vertical and horizontal bars that supply more than the diagonal needs
+// leave no diagonal bar (the shortfall is not negative).
+TEST_F(WallCheckTest, NoDiagonalBarsWhenTheOthersSupplyMore)
+{
+    m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D29", 0, 33, 28.6, 6.42, 9.0));
+    UseWorkedExample();
+    m_page.m_dQs = 1;
+    m_page.m_strVertBar = m_page.m_strHorzBar = "D29";
+    m_page.m_strDiagBar = "D10";
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(m_page.m_nBarCountV, 1);
+    EXPECT_EQ(m_page.m_nBarCountH, 1);
+    EXPECT_NEAR(m_page.m_dAtDPrime, (6.42 + 6.42 - 2 * 1.42) / std::sqrt(2.0), 1e-9);
+    EXPECT_LT(m_page.m_dAtD, 1.0);
+    EXPECT_EQ(m_page.m_nBarCountD, 0);
+}
+
 // Each message on both sides of its condition: the count of its text in its list.
 TEST_F(WallCheckTest, MessageConditionsOnBothSides)
 {
@@ -231,6 +280,8 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
         {"r2 0.78", [](CZilvan& p) { p.m_dOpeningWidth = p.m_dOpeningHeight = 1000; }, false, kR2, 0},
         {"r2 0.59",
          [](CZilvan& p) { p.m_dOpeningWidth = 2400; p.m_dOpeningHeight = 1500; }, false, kR2, 1},
+        {"r2 0.6 exactly",
+         [](CZilvan& p) { p.m_dOpeningWidth = 1400; p.m_dOpeningHeight = 2400; }, false, kR2, 0},
         {"r3 0.2 but r2 1", [](CZilvan& p) { p.m_dOpeningHeight = 2400; }, false, kR2, 0},
         {"ps over 1.2 %", [](CZilvan& p) { p.m_nWallBarPitch = 78; }, false, kPsOver, 1},
         {"ps under 1.2 %", [](CZilvan& p) { p.m_nWallBarPitch = 79; }, false, kPsOver, 0},
@@ -267,6 +318,52 @@ TEST_F(WallCheckTest, EqualCapacityAndDemandIsNG)
         m_page.m_dQs = c.dQs;   // QD = 2 Qs against Q1 = 110.25
         Check();
         EXPECT_EQ(m_page.m_nJudge1, c.nJudge1) << c.dQs;
+    }
+}
+
+TEST_F(WallCheckTest, EqualWallAndColumnCapacityAndDemandIsNG)
+{
+    m_page.m_dQs = 10;
+    Check();
+    const double Q2 = m_page.m_dQ2;
+    // QD = 2 Qs: halving and doubling are exact, so QD meets Q2 to the bit.
+    const struct { double dQs; int nJudge2; } cases[] = {{Q2 / 2, 2}, {std::nextafter(Q2 / 2, 0.0), 1}};
+    for (const auto& c : cases) {
+        m_page.m_dQs = c.dQs;
+        Check();
+        EXPECT_EQ(m_page.m_dQ2, Q2);
+        EXPECT_EQ(m_page.m_nJudge2, c.nJudge2) << c.dQs;
+    }
+}
+
+// Wall bar ratios that meet the 1.2 % and 0.25 % limits exactly raise nothing.
+TEST_F(WallCheckTest, WallBarRatioLimitsAreStrict)
+{
+    m_cnt.m_listBar.AddTail(std::make_unique<CBar>("A0.5", 0, 8, 8.0, 0.5, 2.5));
+    m_cnt.m_listBar.AddTail(std::make_unique<CBar>("A0.6", 0, 9, 8.7, 0.6, 2.7));
+    const struct {
+        const char* what;
+        const char* bar;
+        double dThickness;
+        int nPitch;
+        const std::string& text;
+        int nCount;
+        double dPs;
+    } cases[] = {
+        {"ps 1.2 % exactly", "A0.6", 100, 100, kPsOver, 0, 1.2},
+        {"ps just over 1.2 %", "A0.6", 100, 99, kPsOver, 1, 1.2 / 0.99},
+        {"Ps 0.25 % exactly", "A0.5", 200, 200, kPsUnder, 0, 0.25},
+        {"Ps just under 0.25 %", "A0.5", 200, 201, kPsUnder, 1, 0.25 * 200 / 201},
+    };
+    for (const auto& c : cases) {
+        CZilvan page;
+        page.m_strWallBar1 = c.bar;   // doubled: aw 1.2 or 1.0 cm2
+        page.m_dThickness = c.dThickness;
+        page.m_nWallBarPitch = c.nPitch;
+        page.m_dQs = 10;
+        EXPECT_EQ(m_cnt.CheckWall(page), 0) << c.what;
+        EXPECT_EQ(Count(page.m_arrWarnings, c.text), c.nCount) << c.what;
+        EXPECT_NEAR(page.m_dPs, c.dPs, 1e-12) << c.what;
     }
 }
 
