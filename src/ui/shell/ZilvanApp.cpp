@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QStandardPaths>
 
 #include "shell/MainFrame.h"
@@ -24,6 +26,14 @@ void CZilvanApp::SetupApplication()
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    // Qt's own dialogs (files, printing) speak Japanese too.
+    static QTranslator* pQtTexts = [] {
+        auto* p = new QTranslator(qApp);
+        if (p->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(p);
+        return p;
+    }();
+    (void)pQtTexts;
 }
 
 std::filesystem::path CZilvanApp::ProgramDir()

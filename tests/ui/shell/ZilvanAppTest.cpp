@@ -2,6 +2,7 @@
 // document that cannot be opened ends the start after its message.
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +102,24 @@ TEST_F(HelpCommands, AboutBoxNamesTheProgramAndEndsWithOk)
     });
     Run(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
     EXPECT_TRUE(bSeen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUpTexts, QtsOwnDialogsSpeakJapanese)
+{
+    CZilvanApp::SetupApplication();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QDialogButtonBox* pButtons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(pButtons, nullptr);
+    QPushButton* pCancel = pButtons->button(QDialogButtonBox::Cancel);
+    ASSERT_NE(pCancel, nullptr);
+    EXPECT_NE(pCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_NE(pCancel->text(), QStringLiteral("&Cancel")) << pCancel->text().toStdString();
 }
 
 }  // namespace
