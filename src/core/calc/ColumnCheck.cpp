@@ -3,8 +3,7 @@
 
 #include "calc/ColumnCheck.h"
 
-void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, const CConcreteRaw& concrete,
-                    CPageMessages& messages)
+void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, double fs, CPageMessages& messages)
 {
     const CBarRaw* pHoopMaterial = cnt.FindBarMaterial(page.m_strHoopMaterial);
     const CBar* pHoopBar[2] = {cnt.FindBarShape(page.m_strHoopBar[0]), cnt.FindBarShape(page.m_strHoopBar[1])};
@@ -14,7 +13,6 @@ void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, const CConcreteRaw& co
     if (!pHoopBar[0] || !pHoopBar[1]) messages.AddError("柱帯筋が未定義です");
     if (messages.HasErrors()) return;
 
-    const double fs = concrete.GetShearAllowable(1);
     const double wft = pHoopMaterial->GetShearBarAllowable(1);
     bool bOver = false;
     bool bUnder = false;
@@ -49,5 +47,5 @@ void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, const CConcreteRaw& co
 void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
 {
     CPageMessages messages(page, CPageMessages::append);
-    CheckColumnsOf(*this, page, concrete, messages);
+    CheckColumnsOf(*this, page, concrete.GetShearAllowable(1), messages);
 }

@@ -5,5 +5,6 @@
 #include "calc/PageMessages.h"
 #include "model/ZilvanCnt.h"
 
-void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, const CConcreteRaw& concrete,
-                    CPageMessages& messages);
+// fs is the concrete's short-term allowable shear stress, which the wall
+// check has at hand already.
+void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, double fs, CPageMessages& messages);

@@ -122,7 +122,7 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumnsOf(*this, page, *pConcrete, messages);
+    CheckColumnsOf(*this, page, fs, messages);
     const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
     page.m_dQ2 = Q2;
     page.m_nJudge2 = Q2 > QD ? 1 : 2;
