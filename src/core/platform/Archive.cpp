@@ -9,7 +9,6 @@ std::string g_strFileVersion;
 
 namespace {
 
-constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000;
@@ -87,8 +86,6 @@ void CArchive::WriteCount(std::uint64_t n)
         WriteDWord(static_cast<std::uint32_t>(n));
     }
 }
-
-void CArchive::WriteNullObject() { WriteWord(kNullTag); }
 
 void CArchive::WriteObject(const CObject& obj)
 {

@@ -66,7 +66,6 @@ public:
     void WriteRaw(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }  // as they are
     void WriteCount(std::uint64_t n);
     void WriteObject(const CObject& obj);      // tag, class when new, body
-    void WriteNullObject();
     void Flush();                              // writes buffered bytes to the file
     const std::string& Bytes() const { return m_buf; }
 

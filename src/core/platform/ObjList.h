@@ -28,9 +28,8 @@ public:
     static POSITION NextPosition(POSITION pos) { return pos ? pos->pNext : nullptr; }
     static POSITION PrevPosition(POSITION pos) { return pos ? pos->pPrev : nullptr; }
 
-    // Element at pos; pos moves to the next (or previous) position.
+    // Element at pos; pos moves to the next position.
     static T* GetNext(POSITION& pos) { T* p = pos->pElem.get(); pos = pos->pNext; return p; }
-    static T* GetPrev(POSITION& pos) { T* p = pos->pElem.get(); pos = pos->pPrev; return p; }
     static T* GetAt(POSITION pos) { return pos->pElem.get(); }
 
     T* GetHead() const { return m_pHead ? m_pHead->pElem.get() : nullptr; }
@@ -54,7 +53,6 @@ public:
     bool IsEmpty() const { return m_nCount == 0; }
 
     POSITION AddTail(std::unique_ptr<T> pElem) { return InsertAfter(m_pTail, std::move(pElem)); }
-    POSITION AddHead(std::unique_ptr<T> pElem) { return InsertBefore(m_pHead, std::move(pElem)); }
 
     // Inserts after pos; with no position, at the tail.
     POSITION InsertAfter(POSITION pos, std::unique_ptr<T> pElem)
