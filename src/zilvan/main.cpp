@@ -2,11 +2,15 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 #include "shell/ZilvanApp.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Numbers are written and read with a point, whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     CZilvanApp zilvan;
     if (!zilvan.InitInstance(QApplication::arguments().mid(1))) return 1;
     return app.exec();
