@@ -1,9 +1,11 @@
 #include "DocCommand.h"
 
 #include <cstdio>
-#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "ProgramDir.h"
+#include "platform/ProgramDir.h"
 #include "document/ZilvanDoc.h"
 
 namespace {
@@ -24,31 +26,14 @@ public:
 
 }  // namespace
 
-bool ParseDocCommandArgs(const CliArgs& args, CDocCommandArgs& out)
+int RunDocCommand(COptions options, const CliArgs& args, const std::function<int(CZilvanDoc& doc)>& run)
 {
-    bool bHaveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--data-dir") {
-            if (out.m_dataDir || i + 1 >= args.size()) return false;
-            out.m_dataDir = args[++i];
-        } else if (arg.starts_with("-") || bHaveFile || arg.empty()) {
-            return false;
-        } else {
-            out.m_file = arg;
-            bHaveFile = true;
-        }
-    }
-    return bHaveFile;
-}
-
-int RunDocCommand(const CliArgs& args, const std::function<int(CZilvanDoc& doc)>& run)
-{
-    CDocCommandArgs parsed;
-    if (!ParseDocCommandArgs(args, parsed)) return UsageError();
+    std::vector<std::string> files;
+    std::optional<std::string> dataDir;
+    if (!options.Operands(files, 1, 1).DataDir(dataDir).Parse(args)) return UsageError();
     CStderrHost host;
-    CZilvanDoc doc(ResolveProgramDir(parsed.m_dataDir));
+    CZilvanDoc doc(ResolveProgramDir(dataDir));
     doc.SetHost(&host);
-    if (!doc.OnOpenDocument(parsed.m_file)) return 1;
+    if (!doc.OnOpenDocument(files.front())) return 1;
     return run(doc);
 }

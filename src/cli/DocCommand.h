@@ -4,25 +4,16 @@
 // opening the file as the program's open does. The document's messages go
 // to standard error.
 
-#include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "Commands.h"
+#include "Options.h"
 
 class CZilvanDoc;
 
-struct CDocCommandArgs {
-    std::filesystem::path m_file;
-    std::optional<std::string> m_dataDir;
-};
-
-// FILE and --data-dir DIR, in either order. False on wrong usage.
-bool ParseDocCommandArgs(const CliArgs& args, CDocCommandArgs& out);
-
-// Parses the arguments (2 on wrong usage, with the usage text), starts the
-// document in the program directory, opens the file (1 when it cannot be
-// opened, is refused or fails to read, with the program's message on
-// standard error), then returns what run returns.
-int RunDocCommand(const CliArgs& args, const std::function<int(CZilvanDoc& doc)>& run);
+// Adds FILE and --data-dir DIR to the command's own options and parses the
+// arguments (2 on wrong usage, with the usage text), starts the document in
+// the program directory, opens the file (1 when it cannot be opened, is
+// refused or fails to read, with the program's message on standard error),
+// then returns what run returns.
+int RunDocCommand(COptions options, const CliArgs& args, const std::function<int(CZilvanDoc& doc)>& run);

@@ -6,5 +6,5 @@
 
 int RunDump(const CliArgs& args)
 {
-    return RunDocCommand(args, PrintDump);
+    return RunDocCommand(COptions(), args, PrintDump);
 }

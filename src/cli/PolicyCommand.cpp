@@ -8,22 +8,15 @@
 #include <string>
 
 #include "Commands.h"
-#include "ProgramDir.h"
+#include "Options.h"
+#include "platform/ProgramDir.h"
 #include "document/ZilvanDoc.h"
 
 int RunPolicy(const CliArgs& args)
 {
     std::optional<std::string> dataDir;
     bool bOutput = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir" && !dataDir && i + 1 < args.size() && !args[i + 1].empty()) {
-            dataDir = args[++i];
-        } else if (args[i] == "--output" && !bOutput) {
-            bOutput = true;
-        } else {
-            return UsageError();
-        }
-    }
+    if (!COptions().DataDir(dataDir).Flag("--output", bOutput).Parse(args)) return UsageError();
 
     CZilvanDoc doc(ResolveProgramDir(dataDir));
     doc.OnNewDocument();

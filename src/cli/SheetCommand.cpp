@@ -9,18 +9,12 @@
 #include "Commands.h"
 #include "DocCommand.h"
 #include "Json.h"
+#include "Options.h"
 #include "document/ZilvanDoc.h"
 
 namespace {
 
-struct CSheetOptions {
-    int m_nPage = 1;                  // 1-based
-    bool m_bPageGiven = false;
-    int m_bValuesOnly = 0;
-    std::optional<int> m_nOutputUnits;
-    bool m_bCalc = false;
-};
-
+// A page number of --page: 1 or more.
 bool ParsePageNumber(const std::string& text, int& nPage)
 {
     const char* pEnd = text.data() + text.size();
@@ -28,37 +22,30 @@ bool ParsePageNumber(const std::string& text, int& nPage)
     return ec == std::errc() && p == pEnd && nPage >= 1;
 }
 
-// Takes the sheet's own options out of args and leaves FILE and --data-dir
-// for the shared document arguments. False on wrong usage.
-bool TakeSheetOptions(const CliArgs& args, CSheetOptions& opts, CliArgs& rest)
+bool IsPageNumber(const std::string& text)
 {
-    bool bValuesOnly = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool bHasValue = i + 1 < args.size();
-        if (arg == "--page") {
-            if (opts.m_bPageGiven || !bHasValue || !ParsePageNumber(args[++i], opts.m_nPage)) return false;
-            opts.m_bPageGiven = true;
-        } else if (arg == "--values-only") {
-            if (bValuesOnly) return false;
-            bValuesOnly = true;
-            opts.m_bValuesOnly = 1;
-        } else if (arg == "--output-units") {
-            if (opts.m_nOutputUnits || !bHasValue) return false;
-            const std::string& units = args[++i];
-            if (units == "gravity") opts.m_nOutputUnits = 0;
-            else if (units == "si") opts.m_nOutputUnits = 1;
-            else return false;
-        } else if (arg == "--calc") {
-            if (opts.m_bCalc) return false;
-            opts.m_bCalc = true;
-        } else {
-            rest.push_back(arg);
-            if (arg == "--data-dir" && bHasValue) rest.push_back(args[++i]);
-        }
-    }
-    return true;
+    int nPage = 0;
+    return ParsePageNumber(text, nPage);
 }
+
+bool IsUnitsName(const std::string& text) { return text == "gravity" || text == "si"; }
+
+// The sheet's own options, as given.
+struct CSheetOptions {
+    std::optional<std::string> page;
+    bool bValuesOnly = false;
+    std::optional<std::string> units;
+    bool bCalc = false;
+
+    COptions Declare()
+    {
+        return COptions()
+            .Value("--page", page, IsPageNumber)
+            .Flag("--values-only", bValuesOnly)
+            .Value("--output-units", units, IsUnitsName)
+            .Flag("--calc", bCalc);
+    }
+};
 
 void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
 {
@@ -83,17 +70,18 @@ void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
 int RunSheet(const CliArgs& args)
 {
     CSheetOptions opts;
-    CliArgs rest;
-    if (!TakeSheetOptions(args, opts, rest)) return UsageError();
-    return RunDocCommand(rest, [&opts](CZilvanDoc& doc) {
-        if (opts.m_bCalc) doc.OnCalcAll();
+    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) {
+        int nPage = 1;
+        if (opts.page) ParsePageNumber(*opts.page, nPage);
+        if (opts.bCalc) doc.OnCalcAll();
         // An empty project shows an empty sheet, unless a page was asked for.
-        if (!doc.SetCurrentPage(opts.m_nPage - 1) && (opts.m_bPageGiven || doc.GetPageCount() > 0)) {
-            std::fprintf(stderr, "ページ %d はありません (ページ数 %d)。\n", opts.m_nPage, doc.GetPageCount());
+        if (!doc.SetCurrentPage(nPage - 1) && (opts.page || doc.GetPageCount() > 0)) {
+            std::fprintf(stderr, "ページ %d はありません (ページ数 %d)。\n", nPage, doc.GetPageCount());
             return 2;
         }
-        if (opts.m_nOutputUnits) doc.m_printSettings.m_nOutputUnits = *opts.m_nOutputUnits;
-        doc.BuildSheet(opts.m_bValuesOnly, opts.m_nOutputUnits ? 1 : 0);
+        const int bOutputUnits = opts.units ? 1 : 0;
+        if (opts.units) doc.m_printSettings.m_nOutputUnits = *opts.units == "si" ? 1 : 0;
+        doc.BuildSheet(opts.bValuesOnly ? 1 : 0, bOutputUnits);
 
         CJsonWriter json(stdout);
         WriteCellsJson(json, doc.m_sheet.m_listCells);

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "Commands.h"
-#include "ProgramDir.h"
+#include "Options.h"
+#include "platform/ProgramDir.h"
 #include "document/TableFile.h"
 #include "document/TableText.h"
 
@@ -154,20 +155,7 @@ int RunTables(const CliArgs& args)
 {
     std::optional<std::string> dataDir;
     std::vector<std::string> operands;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--data-dir") {
-            if (i + 1 == args.size()) return UsageError();
-            dataDir = args[++i];
-        } else if (arg.starts_with("--data-dir=")) {
-            dataDir = arg.substr(11);
-        } else if (arg.starts_with("-")) {
-            return UsageError();
-        } else {
-            operands.push_back(arg);
-        }
-    }
-    if (operands.size() != 2 || operands[1].empty() || (dataDir && dataDir->empty())) return UsageError();
+    if (!COptions().Operands(operands, 2, 2).DataDir(dataDir).Parse(args)) return UsageError();
     const fs::path progDir = ResolveProgramDir(dataDir);
     if (operands[0] == "export") return Export(operands[1], progDir);
     if (operands[0] == "import") return Import(operands[1], progDir);

@@ -1,10 +1,12 @@
 #pragma once
-// The program directory that the commands read tables and settings from.
+// The program directory: where the tables, the default file and the policy
+// texts are read from. One lookup for the desktop program and zilvan-cli.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// The --data-dir option when given, else ZILVAN_HOME when set and not empty,
-// else the directory of the running executable.
-std::filesystem::path ResolveProgramDir(const std::optional<std::string>& dataDir);
+// The directory given (zilvan-cli's --data-dir) when there is one, else
+// ZILVAN_HOME when set and not empty, else the directory of the running
+// executable.
+std::filesystem::path ResolveProgramDir(const std::optional<std::string>& dataDir = std::nullopt);

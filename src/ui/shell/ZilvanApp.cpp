@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QStandardPaths>
 
+#include "platform/ProgramDir.h"
 #include "shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
@@ -36,12 +37,7 @@ void CZilvanApp::SetupApplication()
     (void)pQtTexts;
 }
 
-std::filesystem::path CZilvanApp::ProgramDir()
-{
-    QString dir = qEnvironmentVariable("ZILVAN_HOME");
-    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath();
-    return QFile::encodeName(QDir::cleanPath(dir)).toStdString();
-}
+std::filesystem::path CZilvanApp::ProgramDir() { return ResolveProgramDir().lexically_normal(); }
 
 std::filesystem::path CZilvanApp::UserDataDir()
 {

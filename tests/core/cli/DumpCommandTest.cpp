@@ -138,6 +138,8 @@ TEST_F(DumpCommand, WrongUsageExitsWithTheUsage)
         "--data-dir " + Q(m_progDir),
         "--bogus " + Q(good),
         Q(good) + DataDir() + DataDir(),
+        Q(good) + " --data-dir=",
+        Q(good) + " --data-dir= " + Q(m_progDir),
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
@@ -172,6 +174,7 @@ TEST_F(DumpCommand, TablesComeFromTheProgramDirectoryOfTheFilesUnitSystem)
         {Q(gravity) + " --data-dir " + Q(brokenSI), "ZILVAN_HOME=" + Q(brokenG), 0},
         {Q(gravity), "ZILVAN_HOME=", 0},  // empty: the directory of the program
         {"--data-dir " + Q(brokenG) + " " + Q(gravity), "", 1},
+        {Q(gravity) + " --data-dir=" + Q(brokenG), "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env + " " + c.args);
