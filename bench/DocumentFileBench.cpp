@@ -62,7 +62,7 @@ CZilvanDoc& LargeDoc()
         p->m_sheet.ClearCells();
         p->m_pCnt->ClearPages();
         for (int i = 0; i < kPages; ++i) p->m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
-        p->m_posCurrent = p->m_pCnt->m_listPage.GetHeadPosition();
+        p->ResetCurrentPage();
         return p;
     }();
     return *pDoc;

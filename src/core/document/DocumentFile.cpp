@@ -108,8 +108,7 @@ void CZilvanDoc::ReadProject(CArchive& ar)
     m_pCnt->m_nRateFormula = read.m_nRateFormula;
     while (!read.m_listPage.IsEmpty())
         m_pCnt->m_listPage.AddTail(read.m_listPage.Detach(read.m_listPage.GetHeadPosition()));
-    m_nCurrent = 0;
-    m_posCurrent = m_pCnt->m_listPage.GetHeadPosition();
+    ResetCurrentPage();
     BuildSheet(0, 0);
     UpdateMessageText();
     LoadPolicyText(0);

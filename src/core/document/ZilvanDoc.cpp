@@ -88,8 +88,7 @@ bool CZilvanDoc::OnNewDocument()
     m_sheet.ClearCells();
     m_pCnt->ClearPages();
     m_pCnt->m_nRateFormula = 0;
-    m_nCurrent = 0;
-    m_posCurrent = nullptr;
+    SetCurrent(nullptr, 0);
     InsertPage();
     BuildSheet(0, 0);
     LoadPolicyText(0);
@@ -129,10 +128,13 @@ bool CZilvanDoc::AppendPageMessages(const CZilvan& page)
 POSITION CZilvanDoc::InsertPage()
 {
     auto pPage = std::make_unique<CZilvan>();
+    pPage->m_bUncalculated = true;
     if (g_bSIUnit) pPage->m_strConcrete = "Fc21";
-    if (const CZilvan* pCurrent = GetCurrentPage()) pPage->InheritInputsFrom(*pCurrent);
-    m_posCurrent = m_pCnt->m_listPage.InsertAfter(m_posCurrent, std::move(pPage));
-    return m_posCurrent;
+    const CZilvan* pCurrent = GetCurrentPage();
+    if (pCurrent) pPage->InheritInputsFrom(*pCurrent);
+    POSITION pos = m_pCnt->m_listPage.InsertAfter(m_posCurrent, std::move(pPage));
+    SetCurrent(pos, pCurrent ? m_nCurrent + 1 : GetPageCount() - 1);
+    return pos;
 }
 
 std::string CZilvanDoc::PageIndicatorText() const
@@ -155,18 +157,24 @@ bool CZilvanDoc::SetCurrentPage(int nIndex)
 {
     POSITION pos = m_pCnt->m_listPage.FindIndex(nIndex);
     if (!pos) return false;
-    m_posCurrent = pos;
-    m_nCurrent = nIndex;
+    SetCurrent(pos, nIndex);
     return true;
 }
 
 void CZilvanDoc::ShowPage(POSITION pos, int nIndex)
 {
     if (!pos) return;
-    m_posCurrent = pos;
-    m_nCurrent = nIndex;
+    SetCurrent(pos, nIndex);
     ShowCurrentPage();
 }
+
+void CZilvanDoc::SetCurrent(POSITION pos, int nIndex)
+{
+    m_posCurrent = pos;
+    m_nCurrent = nIndex;
+}
+
+void CZilvanDoc::ResetCurrentPage() { SetCurrent(m_pCnt->m_listPage.GetHeadPosition(), 0); }
 
 bool CZilvanDoc::CanGoFirst() const { return GetPageCount() > 0 && m_nCurrent != 0; }
 bool CZilvanDoc::CanGoLast() const { return GetPageCount() > 0 && m_nCurrent + 1 != GetPageCount(); }
@@ -185,9 +193,7 @@ void CZilvanDoc::OnJumpPage(int nIndex)
 
 void CZilvanDoc::OnPageInsert()
 {
-    bool bHadCurrent = m_posCurrent != nullptr;
     InsertPage();
-    m_nCurrent = bHadCurrent ? m_nCurrent + 1 : 0;
     SetModifiedFlag();
     ShowCurrentPage();
 }
@@ -200,16 +206,12 @@ bool CZilvanDoc::OnPageDelete()
     POSITION posPrev = CPageList::PrevPosition(m_posCurrent);
     m_sheet.ClearCells();
     m_pCnt->m_listPage.RemoveAt(m_posCurrent);
-    if (m_pCnt->m_listPage.IsEmpty()) {
-        m_nCurrent = -1;
-        m_posCurrent = nullptr;
-    } else if (posPrev) {
-        m_nCurrent -= 1;
-        m_posCurrent = posPrev;
-    } else {
-        m_nCurrent = 0;
-        m_posCurrent = m_pCnt->m_listPage.GetHeadPosition();
-    }
+    if (m_pCnt->m_listPage.IsEmpty())
+        SetCurrent(nullptr, -1);
+    else if (posPrev)
+        SetCurrent(posPrev, m_nCurrent - 1);
+    else
+        ResetCurrentPage();
     SetModifiedFlag();
     ShowCurrentPage();
     return true;
@@ -220,6 +222,7 @@ bool CZilvanDoc::OnCalcPage()
     CZilvan* pPage = GetCurrentPage();
     if (!pPage) return false;
     m_pCnt->CheckWall(*pPage);
+    pPage->m_bUncalculated = false;
     m_arrMessageText.clear();
     bool bMessages = AppendPageMessages(*pPage);
     SetModifiedFlag();
@@ -234,11 +237,24 @@ bool CZilvanDoc::OnCalcAll()
     for (POSITION pos = m_pCnt->m_listPage.GetHeadPosition(); pos;) {
         CZilvan& page = *CPageList::GetNext(pos);
         m_pCnt->CheckWall(page);
+        page.m_bUncalculated = false;
         if (AppendPageMessages(page)) bMessages = true;
     }
     SetModifiedFlag();
     m_pHost->UpdateAllViews();
     return bMessages;
+}
+
+bool CZilvanDoc::HasUncalculatedPages() const
+{
+    for (const CZilvan& page : m_pCnt->m_listPage)
+        if (page.m_bUncalculated) return true;
+    return false;
+}
+
+void CZilvanDoc::MarkAllUncalculated()
+{
+    for (CZilvan& page : m_pCnt->m_listPage) page.m_bUncalculated = true;
 }
 
 bool CZilvanDoc::MovePage(int nIndex, int nDelta)
@@ -250,9 +266,8 @@ bool CZilvanDoc::MovePage(int nIndex, int nDelta)
     if (!pos) return false;
     POSITION posOther = nDelta < 0 ? CPageList::PrevPosition(pos) : CPageList::NextPosition(pos);
     std::unique_ptr<CZilvan> pPage = list.Detach(pos);
-    m_posCurrent = nDelta < 0 ? list.InsertBefore(posOther, std::move(pPage))
-                              : list.InsertAfter(posOther, std::move(pPage));
-    m_nCurrent = nTarget;
+    SetCurrent(nDelta < 0 ? list.InsertBefore(posOther, std::move(pPage)) : list.InsertAfter(posOther, std::move(pPage)),
+               nTarget);
     SetModifiedFlag();
     return true;
 }
@@ -270,6 +285,7 @@ void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate,
 void CZilvanDoc::ApplyRateFormula(int nRateFormula)
 {
     m_pCnt->m_nRateFormula = nRateFormula;
+    MarkAllUncalculated();
     BuildSheet(0, 0);
     LoadPolicyText(0);
     m_pHost->UpdateAllViews();
@@ -290,6 +306,7 @@ bool CZilvanDoc::SwitchUnits(int nSI)
         m_pHost->ShowMessage("ｺﾏﾝﾄﾞの実行に失敗しました。");
         return false;
     }
+    MarkAllUncalculated();
     BuildSheet(0, 0);
     LoadPolicyText(0);
     m_pHost->UpdateAllViews();
@@ -300,6 +317,7 @@ bool CZilvanDoc::SwitchUnits(int nSI)
 void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename)
 {
     ConvertUnits(*m_pCnt, dFactor, bRename);
+    MarkAllUncalculated();
     BuildSheet(0, 0);
     m_pHost->UpdateAllViews();
     SetModifiedFlag();

@@ -114,10 +114,12 @@ public:
     // ---- pages ----
 
     // A new page after the current one (at the tail when there is none),
-    // taking over the shared inputs of the current page; it becomes
-    // m_posCurrent. The caller sets m_nCurrent.
+    // taking over the shared inputs of the current page; it becomes current.
     POSITION InsertPage();
     CZilvan* GetCurrentPage() const { return m_posCurrent ? CPageList::GetAt(m_posCurrent) : nullptr; }
+    POSITION GetCurrentPosition() const { return m_posCurrent; }
+    // 0-based; -1 after the last page was deleted, 0 in an empty project.
+    int GetCurrentIndex() const { return m_nCurrent; }
     int GetPageCount() const { return static_cast<int>(m_pCnt->m_listPage.GetCount()); }
     // "%d/%d": the current page (0 when there is none) over the page count.
     std::string PageIndicatorText() const;
@@ -127,6 +129,8 @@ public:
     // Makes the page at nIndex current without showing it; false (and no
     // change) when there is no such page.
     bool SetCurrentPage(int nIndex);
+    // After the page list was replaced: its first page current (none when empty).
+    void ResetCurrentPage();
 
     // Enabling rules of the page commands.
     bool CanGoFirst() const;      // also previous
@@ -149,6 +153,10 @@ public:
     // then shows the message window, otherwise closes it.
     bool OnCalcPage();
     bool OnCalcAll();
+    // Whether a page's inputs changed since this run last calculated it.
+    bool HasUncalculatedPages() const;
+    // Every page's results may be stale (a rule or a table they use changed).
+    void MarkAllUncalculated();
     // The jump dialog's arrows: the page at nIndex trades places with the
     // one before (nDelta -1) or after (+1) it and becomes current; the
     // document is modified. False (and no change) when there is no page on
@@ -177,12 +185,12 @@ public:
     std::vector<std::string> m_arrMessageText;
     CSheet m_sheet;                     // the cells of the current page
     CProgramFiles m_files;              // the program directory, and the user's folder
-    POSITION m_posCurrent = nullptr;
-    int m_nCurrent = 0;
     CPrintFont m_lfPrint;
     CPrintSettings m_printSettings;     // m_nOutputUnits among them
 
 private:
+    // The one place the current page and its index change, together.
+    void SetCurrent(POSITION pos, int nIndex);
     // Reads the file tag; false when it was refused (the user was told).
     bool ReadFileTag(CArchive& ar);
     // Everything after the tag; replaces the project only when all was read.
@@ -197,4 +205,6 @@ private:
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
     bool m_bModified = false;
+    POSITION m_posCurrent = nullptr;
+    int m_nCurrent = 0;
 };

@@ -71,4 +71,7 @@ public:
     std::string m_strWallBarText;    // derived, never stored
     std::vector<std::string> m_arrErrors;
     std::vector<std::string> m_arrWarnings;
+    // In memory only: the inputs changed (or the page is new) since this
+    // program run last calculated it, so its results may be stale.
+    bool m_bUncalculated = false;
 };

@@ -22,7 +22,7 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     for (const CZilvan& page : doc.m_pCnt->m_listPage) marks.append(QString::fromStdString(page.m_strMark));
     m_pList->setUniformItemSizes(true);
     m_pList->addItems(marks);
-    m_pList->setCurrentRow(doc.m_nCurrent);
+    m_pList->setCurrentRow(doc.GetCurrentIndex());
 
     auto* pButtons = new QDialogButtonBox(Qt::Vertical, this);
     pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);

@@ -66,8 +66,7 @@ void SetPages(CZilvanDoc& doc, int nPages)
     doc.m_sheet.ClearCells();
     doc.m_pCnt->ClearPages();
     for (int i = 0; i < nPages; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(FilledPage(i)));
-    doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
-    doc.m_nCurrent = 0;
+    doc.ResetCurrentPage();
 }
 
 // The stored bytes of every page, for comparing two projects field by field.
@@ -121,7 +120,7 @@ protected:
     void ExpectNewProject(const CZilvanDoc& doc)
     {
         ASSERT_EQ(doc.GetPageCount(), 1);
-        EXPECT_EQ(doc.m_nCurrent, 0);
+        EXPECT_EQ(doc.GetCurrentIndex(), 0);
         EXPECT_EQ(doc.GetCurrentPage()->m_strMark, "W");
         EXPECT_TRUE(doc.m_strBuilding.empty());
         EXPECT_TRUE(doc.GetPathName().empty());
@@ -163,7 +162,7 @@ TEST_F(DocumentFile, SavedProjectReadsBackWhole)
     EXPECT_EQ(g_bSIUnit, 1);
     EXPECT_EQ(doc.m_pCnt->m_nRateFormula, 1);
     EXPECT_EQ(PageBodies(doc), saved);
-    EXPECT_EQ(doc.m_nCurrent, 0);
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
     EXPECT_EQ(doc.GetCurrentPage(), doc.m_pCnt->m_listPage.GetHead());
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_FALSE(doc.IsModified());
@@ -400,7 +399,6 @@ TEST_F(DocumentFile, EmptyPageListIsACountOfZero)
 {
     CZilvanDoc& doc = StartNew();
     SetPages(doc, 0);
-    doc.m_posCurrent = nullptr;
     ASSERT_TRUE(doc.OnSaveDocument(Doc("empty.zlv")));
     std::string bytes = ReadBytes(Doc("empty.zlv"));
     EXPECT_EQ(bytes.substr(bytes.size() - 4), Le16(0) + Le16(0));
@@ -409,7 +407,7 @@ TEST_F(DocumentFile, EmptyPageListIsACountOfZero)
     ASSERT_TRUE(again.OnOpenDocument(Doc("empty.zlv")));
     EXPECT_EQ(again.GetPageCount(), 0);
     EXPECT_EQ(again.GetCurrentPage(), nullptr);
-    EXPECT_EQ(again.m_nCurrent, 0);
+    EXPECT_EQ(again.GetCurrentIndex(), 0);
     EXPECT_EQ(again.PageIndicatorText(), "0/0");
 }
 

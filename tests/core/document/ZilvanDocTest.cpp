@@ -44,10 +44,10 @@ protected:
     // m_nCurrent and m_posCurrent name the same page.
     static void ExpectCurrentInStep(const CZilvanDoc& doc)
     {
-        if (doc.m_posCurrent)
-            EXPECT_EQ(doc.m_pCnt->m_listPage.GetAtIndex(doc.m_nCurrent), doc.GetCurrentPage());
+        if (doc.GetCurrentPosition())
+            EXPECT_EQ(doc.m_pCnt->m_listPage.GetAtIndex(doc.GetCurrentIndex()), doc.GetCurrentPage());
         else
-            EXPECT_TRUE(doc.m_nCurrent == -1 || doc.m_pCnt->m_listPage.IsEmpty());
+            EXPECT_TRUE(doc.GetCurrentIndex() == -1 || doc.m_pCnt->m_listPage.IsEmpty());
     }
 };
 
@@ -280,7 +280,7 @@ TEST_F(Document, InsertWithNoCurrentPageUnderSIUnits)
     ASSERT_NE(doc.GetCurrentPage(), nullptr);
     EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc21");
     EXPECT_EQ(doc.GetCurrentPage()->m_dThickness, 150);
-    EXPECT_EQ(doc.m_nCurrent, 0);
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
 }
 
 TEST_F(Document, OpenedEmptyProjectGetsItsFirstPageByInsert)
@@ -291,11 +291,11 @@ TEST_F(Document, OpenedEmptyProjectGetsItsFirstPageByInsert)
     ASSERT_TRUE(doc.OnSaveDocument(m_docDir / "empty.zlv"));
     CZilvanDoc& again = StartWithPages(2, 1);
     ASSERT_TRUE(again.OnOpenDocument(m_docDir / "empty.zlv"));
-    EXPECT_EQ(again.m_nCurrent, 0);
+    EXPECT_EQ(again.GetCurrentIndex(), 0);
     EXPECT_EQ(again.GetCurrentPage(), nullptr);
     again.OnPageInsert();
     EXPECT_EQ(m_host.LastIndicator(), "1/1");
-    EXPECT_EQ(again.m_nCurrent, 0);
+    EXPECT_EQ(again.GetCurrentIndex(), 0);
 }
 
 TEST_F(Document, ModifiedFlagIsSetByChangesOnly)
@@ -334,6 +334,35 @@ TEST_F(Document, ModifiedFlagIsSetByChangesOnly)
     }
 }
 
+TEST_F(Document, PagesToCalculateFollowTheChanges)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CZilvanDoc&)> act;
+        bool bUncalculated;
+    };
+    const Case cases[] = {
+        {"calculate all pages", [](CZilvanDoc&) {}, false},
+        {"insert", [](CZilvanDoc& d) { d.OnPageInsert(); }, true},
+        {"insert, then calculate it", [](CZilvanDoc& d) { d.OnPageInsert(); d.OnCalcPage(); }, false},
+        {"basic conditions", [](CZilvanDoc& d) { d.ApplyRateFormula(1); }, true},
+        {"switch to SI", [](CZilvanDoc& d) { d.SwitchToSI(); }, true},
+        {"unit conversion", [](CZilvanDoc& d) { d.ApplyUnitConversion(9.80665, false); }, true},
+        {"navigation and moves", [](CZilvanDoc& d) { d.OnPageLast(); d.MovePage(2, -1); }, false},
+        {"delete", [](CZilvanDoc& d) { d.OnPageDelete(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessGlobals();
+        CZilvanDoc& doc = StartWithPages(3, 1);
+        EXPECT_TRUE(doc.HasUncalculatedPages()) << "new pages are not calculated";
+        doc.OnCalcAll();
+        c.act(doc);
+        EXPECT_EQ(doc.HasUncalculatedPages(), c.bUncalculated);
+        ResetProcessGlobals();
+    }
+}
+
 TEST_F(Document, BasicConditionsRestateTheFormulaInThePolicyText)
 {
     CZilvanDoc& doc = StartNew();
@@ -357,11 +386,11 @@ TEST_F(Document, MovedPageBecomesCurrent)
     EXPECT_TRUE(doc.MovePage(2, -1));
     EXPECT_TRUE(doc.MovePage(1, -1));
     EXPECT_EQ(Marks(doc), (std::vector<std::string>{"P3", "P1", "P2"}));
-    EXPECT_EQ(doc.m_nCurrent, 0);
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
     EXPECT_EQ(doc.GetCurrentPage()->m_strMark, "P3");
     EXPECT_TRUE(doc.MovePage(0, 1));
     EXPECT_EQ(Marks(doc), (std::vector<std::string>{"P1", "P3", "P2"}));
-    EXPECT_EQ(doc.m_nCurrent, 1);
+    EXPECT_EQ(doc.GetCurrentIndex(), 1);
     ExpectCurrentInStep(doc);
     EXPECT_FALSE(doc.MovePage(5, -1));
     EXPECT_FALSE(doc.MovePage(1, 2));
@@ -397,7 +426,7 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
               doc.m_arrMessageText.end());
     EXPECT_EQ(std::vector<std::string>(doc.m_arrMessageText.begin(), doc.m_arrMessageText.begin() + p2Lines.size()),
               p2Lines);
-    EXPECT_EQ(doc.m_nCurrent, 1) << "the view stays on its page";
+    EXPECT_EQ(doc.GetCurrentIndex(), 1) << "the view stays on its page";
 
     doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "Fc210";
     doc.m_pCnt->m_listPage.GetTail()->m_strWallBarMaterial = "SD295";

@@ -57,7 +57,7 @@ protected:
         doc.m_sheet.ClearCells();
         doc.m_pCnt->ClearPages();
         for (CZilvan& p : pages) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(std::move(p)));
-        doc.m_posCurrent = doc.m_pCnt->m_listPage.GetHeadPosition();
+        doc.ResetCurrentPage();
         doc.m_pCnt->m_nRateFormula = nRateFormula;
         g_bSIUnit = nSI;
         return doc;

@@ -135,7 +135,7 @@ TEST_F(JumpDialog, DownMovesTheSelectedPageAfterItsNeighbour)
         EXPECT_EQ(dlg.GetList()->currentRow(), 1) << "the moved W1, not W10 that begins with it";
     });
     EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
-    EXPECT_EQ(Doc().m_nCurrent, 1);
+    EXPECT_EQ(Doc().GetCurrentIndex(), 1);
 }
 
 }  // namespace

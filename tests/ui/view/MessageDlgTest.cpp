@@ -88,12 +88,12 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
     };
     for (const auto& c : cases) {
         PutCaretOn(QString::fromUtf8(c.line));
-        const int nBefore = Doc().m_nCurrent;
+        const int nBefore = Doc().GetCurrentIndex();
         QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
-        EXPECT_EQ(Doc().m_nCurrent, nBefore) << "the jump is queued";
+        EXPECT_EQ(Doc().GetCurrentIndex(), nBefore) << "the jump is queued";
         QCoreApplication::processEvents();
         EXPECT_EQ(CurrentMark().toStdString(), c.mark) << c.line;
-        EXPECT_EQ(Doc().m_nCurrent, c.nCurrent) << c.line;
+        EXPECT_EQ(Doc().GetCurrentIndex(), c.nCurrent) << c.line;
         EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("%1/4").arg(c.nCurrent + 1));
     }
     EXPECT_TRUE(View().HasMessageWindow()) << "the window stays with its text";
@@ -105,7 +105,7 @@ TEST_F(MessageWindow, JumpOnAMessageLineDoesNothing)
     PutCaretOn(FirstMessageLine());
     QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Doc().m_nCurrent, 2);
+    EXPECT_EQ(Doc().GetCurrentIndex(), 2);
 }
 
 TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)

@@ -40,7 +40,7 @@ TEST_P(Navigation, ShowsThePageAndItsIndicator)
 
     EXPECT_EQ(CurrentMark().toStdString(), c.mark);
     EXPECT_EQ(m_pFrame->PageIndicatorText().toStdString(), c.indicator);
-    EXPECT_EQ(Doc().m_nCurrent + 1, QString::fromUtf8(c.indicator).section(QLatin1Char('/'), 0, 0).toInt());
+    EXPECT_EQ(Doc().GetCurrentIndex() + 1, QString::fromUtf8(c.indicator).section(QLatin1Char('/'), 0, 0).toInt());
     EXPECT_FALSE(Doc().IsModified()) << "moving between pages changes nothing";
 }
 
