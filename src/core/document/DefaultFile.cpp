@@ -1,11 +1,10 @@
 // The default file "Zilvan.def": the unit system (and formula) of the last
 // document saved, read at start-up.
 
-#include "document/AtomicFile.h"
-#include "document/TableFile.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
+#include "platform/FileLayer.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <cerrno>
 #include <new>
 
-#include "document/AtomicFile.h"
-#include "document/TableFile.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
+#include "platform/FileLayer.h"
 
 namespace {
 

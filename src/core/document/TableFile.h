@@ -3,34 +3,19 @@
 // else (no signature, no version).
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "document/AtomicFile.h"
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
+#include "platform/FileLayer.h"
 #include "platform/ObjList.h"
 
 // The file names of the tables in the program directory.
 inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.tbl" : "ConcRaw.tbl"; }
 inline const char* BarRawTableName(int bSIUnit) { return bSIUnit ? "BarRawSI.tbl" : "BarRaw.tbl"; }
 inline const char* BarShapeTableName() { return "BarShape.tbl"; }
-
-struct CFileCloser {
-    void operator()(std::FILE* fp) const { std::fclose(fp); }
-};
-using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
-
-// Opens a regular file for reading and gives its size; none when it cannot
-// be opened (missing, unreadable, a directory).
-CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
-
-// Replaces the file's contents by the bytes (written atomically: a failed
-// write leaves the previous file as it was). False on failure.
-bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Reads a table file into the list. When the file cannot be opened, returns
 // false and leaves the list as it is. Otherwise the list is cleared and each

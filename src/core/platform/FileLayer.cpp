@@ -1,4 +1,4 @@
-#include "document/AtomicFile.h"
+#include "platform/FileLayer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,6 +32,16 @@ void SyncDirectory(const std::filesystem::path& dir)
 }
 
 }  // namespace
+
+CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize)
+{
+    CFilePtr fp(std::fopen(path.c_str(), "rb"));
+    if (!fp) return nullptr;
+    struct stat st {};
+    if (fstat(fileno(fp.get()), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    nSize = static_cast<std::uint64_t>(st.st_size);
+    return fp;
+}
 
 CFileWriteResult WriteFileAtomically(const std::filesystem::path& targetIn,
                                      const std::function<void(CArchive&)>& write)
@@ -85,4 +95,9 @@ CFileWriteResult WriteFileAtomically(const std::filesystem::path& targetIn,
     }
     SyncDirectory(target.parent_path());
     return {};
+}
+
+bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes)
+{
+    return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) { ar.WriteRaw(bytes); }));
 }
