@@ -163,6 +163,14 @@ public:
     // that side. The view shows the current page when the dialog ends.
     bool MovePage(int nIndex, int nDelta);
 
+    // ---- printing ----
+
+    // While a print job or preview holds the current page and the sheet for
+    // its own build. Nothing may save the document or act on its pages then.
+    bool IsPrinting() const { return m_nPrintJobs > 0; }
+    void BeginPrinting() { ++m_nPrintJobs; }
+    void EndPrinting() { --m_nPrintJobs; }
+
     // ---- settings commands ----
 
     void ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment);
@@ -207,4 +215,5 @@ private:
     bool m_bModified = false;
     POSITION m_posCurrent = nullptr;
     int m_nCurrent = 0;
+    int m_nPrintJobs = 0;
 };
