@@ -17,6 +17,7 @@
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
+#include "platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -68,24 +69,19 @@ CZilvanDoc& LargeDoc()
     return *pDoc;
 }
 
-// The document file written by streaming one page many times: the file of
-// LargeDoc without holding it.
+// The document file of LargeDoc, written page by page without a document.
 fs::path LargeFile()
 {
     static const fs::path path = [] {
         fs::path file = BenchDir() / "large.zlv";
-        std::FILE* fp = std::fopen(file.c_str(), "wb");
-        {
-            CArchive ar(fp);
-            ar.WriteString("Zilvan 1.03");
-            for (const char* s : {"建物", "2024/05/01 09:30", ""}) ar.WriteString(s);
-            ar.WriteWord(0);
-            ar.WriteWord(0);
-            ar.WriteCount(kPages);
-            for (int i = 0; i < kPages; ++i) ar.WriteObject(SamplePage(i));
-            ar.Flush();
-        }
-        std::fclose(fp);
+        CArchive ar;
+        ar.WriteString("Zilvan 1.03");
+        for (const char* s : {"建物", "2024/05/01 09:30", ""}) ar.WriteString(s);
+        ar.WriteWord(0);
+        ar.WriteWord(0);
+        ar.WriteCount(kPages);
+        for (int i = 0; i < kPages; ++i) ar.WriteObject(SamplePage(i));
+        WriteFileBytes(file, ar.Bytes());
         return file;
     }();
     return path;

@@ -1,54 +1,77 @@
-// Any bytes opened as a document file, and read as the default file at start-up.
+// Any bytes read as a document file and as the default file, in memory.
+// What reads as a project must calculate, build its sheets and message
+// lines, and what the program writes of it must read back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include <unistd.h>
-
-#include "document/ZilvanDoc.h"
+#include "calc/MessageText.h"
+#include "document/DefaultFile.h"
+#include "document/ProjectFile.h"
 #include "model/Globals.h"
-#include "platform/Archive.h"
+#include "sheet/Sheet.h"
 
 namespace {
 
-std::filesystem::path ScratchDir()
+// The materials of a default page, so that the calculation runs to its end.
+void AddMaterials(CZilvanCnt& cnt)
 {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path p = std::filesystem::temp_directory_path() / ("zilvan-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return dir;
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = "Fc210";
+    pConcrete->m_dFc = 210;
+    cnt.m_listConcrete.AddTail(std::move(pConcrete));
+    auto pSteel = std::make_unique<CBarRaw>();
+    pSteel->m_strName = "SD295";
+    pSteel->m_dTensL = pSteel->m_dShearL = pSteel->m_dTens29L = 2000;
+    pSteel->m_dTensS = pSteel->m_dShearS = 3000;
+    cnt.m_listBarRaw.AddTail(std::move(pSteel));
+    cnt.m_listBar.AddTail(std::make_unique<CBar>());
+    cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
 }
 
-void WriteFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size)
+std::string Written(const CProjectFile& project)
 {
-    std::FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) return;
-    std::fwrite(data, 1, size, fp);
-    std::fclose(fp);
+    std::string bytes;
+    if (!ProjectFileBytes(project.m_strBuilding, project.m_strDate, project.m_strComment, project.m_bSIUnit,
+                          project.m_cnt, bytes))
+        return {};
+    return bytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path dir = ScratchDir();
-    WriteFile(dir / "Zilvan.def", data, size);
-    WriteFile(dir / "input.zlv", data, size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     g_bSIUnit = 0;
-    g_strFileVersion.clear();
-    {
-        CZilvanDoc doc(dir);
-        doc.OnNewDocument();
-        doc.OnOpenDocument(dir / "input.zlv");
-        // Whatever was read must be a project the program can work on.
-        doc.UpdateMessageText();
-        doc.BuildSheet(0, 0);
+    CDefaults defaults;
+    ReadDefaultFile(bytes, defaults);
+
+    CProjectFile project;
+    if (!ReadProjectFile(bytes, project)) return 0;
+    g_bSIUnit = project.m_bSIUnit;
+
+    // What the program writes of it reads back to the same bytes.
+    const std::string written = Written(project);
+    if (!written.empty()) {
+        CProjectFile again;
+        if (!ReadProjectFile(written, again) || Written(again) != written) __builtin_trap();
     }
-    std::filesystem::remove(dir / "Zilvan.def");
+
+    AddMaterials(project.m_cnt);
+    CSheet sheet;
+    for (CZilvan& page : project.m_cnt.m_listPage) {
+        sheet.BuildSheet(&page, project.m_cnt, 0, 0, 0);
+        project.m_cnt.CheckWall(page);
+        sheet.BuildSheet(&page, project.m_cnt, 1, 1, 1 - project.m_bSIUnit);
+        for (const CSheetCell& cell : sheet.m_listCells) cell.GetCellText();
+        sheet.ClearCells();
+    }
+    std::vector<std::string> lines;
+    BuildMessageText(project.m_cnt.m_listPage, lines);
     return 0;
 }

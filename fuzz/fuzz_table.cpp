@@ -1,11 +1,12 @@
-// Any bytes read as each of the three material tables.
+// Any bytes read as each of the three material tables, in memory; what reads
+// whole is written back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
+#include "document/TableFile.h"
 
 namespace {
 
@@ -13,11 +14,12 @@ template <class T>
 void ReadAs(std::string_view bytes)
 {
     CObjList<T> list;
-    CArchive ar(bytes, ZilvanClasses());
-    try {
-        LoadObjectList<T>(ar, list);
-    } catch (const CArchiveException&) {
-    }
+    if (!ReadTable(bytes, list)) return;
+    std::string written;
+    if (!TableBytes(list, written)) return;
+    CObjList<T> again;
+    std::string rewritten;
+    if (!ReadTable(written, again) || !TableBytes(again, rewritten) || rewritten != written) __builtin_trap();
 }
 
 }  // namespace

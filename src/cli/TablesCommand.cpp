@@ -23,7 +23,9 @@ template <class T>
 bool TableToText(const fs::path& file, std::string& text)
 {
     CObjList<T> list;
-    if (!ReadTableFile(file, list)) return false;
+    std::optional<CFormatResult> result = ReadTableFile(file, list);
+    if (!result) return false;
+    if (!*result) throw CTableTextException(TableReadFailure(file, *result));
     text = FormatTableText(list);
     return true;
 }
@@ -33,11 +35,14 @@ std::string TextToTable(std::string_view text, std::string_view fileName)
 {
     CObjList<T> list;
     ParseTableText(text, fileName, list);
-    return TableFileBytes(list);
+    std::string bytes;
+    CFormatResult result = TableBytes(list, bytes);
+    if (!result) throw CTableTextException(result.m_strMessage);
+    return bytes;
 }
 
-// One table file and the conversions of its records. Both throw on bad input
-// (CArchiveException, CTableTextException).
+// One table file and the conversions of its records. Both throw
+// CTableTextException on bad input.
 struct CTableKind {
     const char* pszFile;
     bool (*toText)(const fs::path& file, std::string& text);   // false: cannot be opened
@@ -60,26 +65,18 @@ struct COutput {
     std::string bytes;
 };
 
-// Writes every output; 1 at the first that fails.
+// Writes every output or none; 1 when that failed.
 int WriteAll(const std::vector<COutput>& outputs)
 {
-    for (const COutput& out : outputs) {
-        if (!WriteFileBytes(out.path, out.bytes)) {
-            std::fprintf(stderr, "%s に書き込めません。\n", out.path.c_str());
-            return 1;
-        }
-        std::printf("%s\n", out.path.c_str());
+    std::vector<CFileWrite> files;
+    for (const COutput& out : outputs) files.push_back({out.path, out.bytes});
+    CFileWriteResult result = WriteFilesAtomically(files);
+    if (!result) {
+        std::fprintf(stderr, "%s に書き込めません。\n", result.m_failed.c_str());
+        return 1;
     }
+    for (const COutput& out : outputs) std::printf("%s\n", out.path.c_str());
     return 0;
-}
-
-bool ReadWholeFile(const fs::path& path, std::string& text)
-{
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
-    text.resize(nSize);
-    return std::fread(text.data(), 1, text.size(), fp.get()) == text.size();
 }
 
 int Export(const fs::path& dir, const fs::path& progDir)
@@ -98,7 +95,7 @@ int Export(const fs::path& dir, const fs::path& progDir)
                 return 1;
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+            std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
         outputs.push_back({dir / TextName(kind), std::move(text)});
@@ -131,7 +128,7 @@ int Import(const fs::path& dir, const fs::path& progDir)
             continue;
         }
         std::string text;
-        if (!ReadWholeFile(textFile, text)) {
+        if (!ReadFileBytes(textFile, text)) {
             std::fprintf(stderr, "%s を読めません。\n", textFile.c_str());
             return 1;
         }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
+
+#include "platform/FormatResult.h"
 
 #include "Commands.h"
 
@@ -15,8 +18,14 @@ int UsageError()
 int main(int argc, char** argv)
 {
     if (argc < 2) return UsageError();
-    for (const CliCommand& cmd : CliCommands()) {
-        if (std::strcmp(argv[1], cmd.name) == 0) return cmd.run(CliArgs(argv + 2, argv + argc));
+    try {
+        for (const CliCommand& cmd : CliCommands()) {
+            if (std::strcmp(argv[1], cmd.name) == 0) return cmd.run(CliArgs(argv + 2, argv + argc));
+        }
+    } catch (const std::bad_alloc&) {
+        // Reading, calculating or writing: the memory ran out.
+        std::fprintf(stderr, "%s\n", kNoMemoryMessage);
+        return 1;
     }
     return UsageError();
 }

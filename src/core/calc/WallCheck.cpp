@@ -28,14 +28,31 @@ bool InputsFinite(const CZilvan& page)
     return true;
 }
 
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double d : values)
+        if (!std::isfinite(d)) return false;
+    return true;
+}
+
 // Number of bars of area dArea giving dNeeded: the ceiling plus 0.5,
-// truncated, held within the range of int.
-int BarCount(double dNeeded, double dArea)
+// truncated. False when that is no finite number within the range of int.
+bool BarCount(double dNeeded, double dArea, int& nCount)
 {
     const double dCount = std::ceil(dNeeded / dArea) + 0.5;
-    if (dCount >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (dCount <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(dCount);
+    if (!(dCount > static_cast<double>(INT_MIN) && dCount < static_cast<double>(INT_MAX))) return false;
+    nCount = static_cast<int>(dCount);
+    return true;
+}
+
+// The error of a calculation whose numbers overflowed (inputs near the
+// limits of a double): it stops, and nothing is judged.
+int StopAbnormal(CZilvan& page, CPageMessages& messages)
+{
+    messages.AddError("計算結果が異常です");
+    page.m_nJudge1 = 0;
+    page.m_nJudge2 = 0;
+    return 1;
 }
 
 }  // namespace
@@ -103,6 +120,7 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const double fs = pConcrete->GetShearAllowable(1);
     const double Q1 = r * t * L * fs / 1000.0;
     page.m_dQ1 = Q1;
+    if (!AllFinite({QD, r1, r2, r3, fs, Q1})) return StopAbnormal(page, messages);
     page.m_nJudge1 = Q1 > QD ? 1 : 2;
     if (r2 < 0.6) messages.AddWarning("開口低減率ｒ2が0.6より小さい");
 
@@ -125,8 +143,9 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     CheckColumnsOf(*this, page, fs, messages);
     const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
     page.m_dQ2 = Q2;
-    page.m_nJudge2 = Q2 > QD ? 1 : 2;
     page.m_dPs *= 100.0;
+    if (!AllFinite({ft, page.m_dPs, Qw, page.m_dQc[0], page.m_dQc[1], Q2})) return StopAbnormal(page, messages);
+    page.m_nJudge2 = Q2 > QD ? 1 : 2;
     if (page.m_dPs < 0.25) messages.AddWarning("Psが0.25%未満です");
     if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) messages.AddWarning("壁耐力が不足しています");
 
@@ -166,13 +185,15 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dAtD = page.m_dTd * 1000.0 / ft;
     page.m_dAtV = page.m_dTv * 1000.0 / ft;
     page.m_dAtH = page.m_dTh * 1000.0 / ft;
-    page.m_nBarCountV = BarCount(page.m_dAtV, aV);
-    page.m_nBarCountH = BarCount(page.m_dAtH, aH);
+    if (!AllFinite({page.m_dTd, page.m_dTv, page.m_dTh, page.m_dAtD, page.m_dAtV, page.m_dAtH}) ||
+        !BarCount(page.m_dAtV, aV, page.m_nBarCountV) || !BarCount(page.m_dAtH, aH, page.m_nBarCountH))
+        return StopAbnormal(page, messages);
     double dAtDPrime = (page.m_nBarCountV * aV + page.m_nBarCountH * aH - 2.0 * aw) / kSqrt2;
     if (dAtDPrime < 0) dAtDPrime = 0;
     page.m_dAtDPrime = dAtDPrime;
     double dDiagNeeded = page.m_dAtD - dAtDPrime;
     if (dDiagNeeded < 0) dDiagNeeded = 0;
-    page.m_nBarCountD = BarCount(dDiagNeeded, aD);
+    if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD))
+        return StopAbnormal(page, messages);
     return 0;
 }

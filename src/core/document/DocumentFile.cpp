@@ -1,20 +1,19 @@
-// The document file: the tag, the project header, the input unit system and
-// the container's formula and pages.
+// The document's open and save around the document file format: choosing
+// the file, putting the tables of the file's unit system in place, swapping
+// the project in, and the messages.
 
 #include <cerrno>
 #include <new>
 
+#include "calc/MessageText.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
-#include "platform/Archive.h"
 #include "platform/FileLayer.h"
 
 namespace {
 
-const char kSignature[] = "Zilvan";
 const char kOpenFailed[] = "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。";
 const char kSaveFailed[] = "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。";
-const char kBadFormat[] = "予期しないﾌｧｲﾙ形式です。";
 
 // The message for a file that could not be opened or created.
 std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, const char* pszOther)
@@ -27,6 +26,8 @@ std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, cons
     case EPERM:
     case EROFS:
         return path.string() + " へのｱｸｾｽは拒否されました。";
+    case ENOMEM:
+        return kNoMemoryMessage;
     default:
         return pszOther;
     }
@@ -34,137 +35,88 @@ std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, cons
 
 }  // namespace
 
-std::string CZilvanDoc::SplitFileTag(std::string_view strTag)
-{
-    std::string tag(strTag);
-    std::size_t p = tag.find(' ');
-    if (p == std::string::npos || p == 0) {
-        g_strFileVersion = std::move(tag);
-        return {};
-    }
-    g_strFileVersion = tag.substr(p + 1);
-    return tag.substr(0, p);
-}
-
-void CZilvanDoc::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        WriteDocument(ar);
-        return;
-    }
-    if (!ReadFileTag(ar)) throw CFileRefusedException("refused");
-    ReadProject(ar);
-}
-
-void CZilvanDoc::WriteDocument(CArchive& ar)
-{
-    ar.WriteString(m_strFileTag);
-    ar.WriteString(m_strBuilding);
-    ar.WriteString(m_strDate);
-    ar.WriteString(m_strComment);
-    ar.WriteWord(static_cast<std::uint16_t>(g_bSIUnit));
-    m_pCnt->Serialize(ar);
-}
-
-bool CZilvanDoc::ReadFileTag(CArchive& ar)
-{
-    g_strFileVersion = ar.ReadString();
-    if (SplitFileTag(g_strFileVersion) != kSignature) {
-        m_pHost->ShowMessage("Zilvanのデータではありません。");
-        return false;
-    }
-    if (g_strFileVersion > std::string_view(m_strFileTag).substr(m_strFileTag.size() - 4)) {
-        m_pHost->ShowMessage("データの読み込み異常です。\nプログラムをバージョンアップして下さい。");
-        return false;
-    }
-    return true;
-}
-
-void CZilvanDoc::ReadProject(CArchive& ar)
-{
-    // Files before 1.01 carry no header: the texts stay as they were.
-    std::string strBuilding = m_strBuilding, strDate = m_strDate, strComment = m_strComment;
-    if (g_strFileVersion >= "1.01") {
-        strBuilding = ar.ReadString();
-        strDate = ar.ReadString();
-        strComment = ar.ReadString();
-    }
-    // The tables changed under the old unit system go to its files first.
-    SaveTables();
-    g_bSIUnit = g_strFileVersion >= "1.02" ? (ar.ReadWord() != 0) : 0;
-    LoadTables();
-
-    // The pages go into a container of their own, so that a file that
-    // breaks off leaves no half-read project behind.
-    CZilvanCnt read;
-    read.Serialize(ar);
-
-    m_strBuilding = std::move(strBuilding);
-    m_strDate = std::move(strDate);
-    m_strComment = std::move(strComment);
-    m_sheet.ClearCells();
-    m_pCnt->ClearPages();
-    m_pCnt->m_nRateFormula = read.m_nRateFormula;
-    while (!read.m_listPage.IsEmpty())
-        m_pCnt->m_listPage.AddTail(read.m_listPage.Detach(read.m_listPage.GetHeadPosition()));
-    ResetCurrentPage();
-    BuildSheet(0, 0);
-    UpdateMessageText();
-    LoadPolicyText(0);
-}
-
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
 {
-    std::uint64_t nSize = 0;
+    std::string bytes;
     errno = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) {
+    bool bRead = false;
+    try {
+        bRead = ReadFileBytes(path, bytes);
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+    }
+    if (!bRead) {
         m_pHost->ShowMessage(FileErrorMessage(errno, path, kOpenFailed));
         return false;
     }
-    CArchive ar(fp.get(), nSize, ZilvanClasses());
+    return OpenDocumentBytes(bytes, path, false);
+}
+
+bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
+{
+    // Everything is read aside first: what fails before the swap changes nothing.
+    std::string strFailure;
+    bool bReset = false;
     try {
-        if (!ReadFileTag(ar)) return false;
-    } catch (const CArchiveException&) {
-        m_pHost->ShowMessage(kBadFormat);
-        return false;
-    }
-    // From here on the header, the unit system and the tables may change:
-    // a failure leaves a new project.
-    const char* pszFailure = nullptr;
-    try {
-        ReadProject(ar);
-    } catch (const CArchiveException&) {
-        pszFailure = kBadFormat;
+        CProjectFile project;
+        CFormatResult result = ReadProjectFile(bytes, project);
+        if (!result) {
+            strFailure = result.m_strMessage;
+            // A file that breaks off after its tag leaves no half-read project.
+            bReset = result.m_status == CFormatResult::broken && project.m_bTagAccepted;
+        } else {
+            std::vector<std::string> messages;
+            BuildMessageText(project.m_cnt.m_listPage, messages);
+            strFailure = SwitchTables(project.m_bSIUnit);
+            if (strFailure.empty()) {
+                if (project.m_bHasHeader) {
+                    m_strBuilding = std::move(project.m_strBuilding);
+                    m_strDate = std::move(project.m_strDate);
+                    m_strComment = std::move(project.m_strComment);
+                }
+                m_sheet.ClearCells();
+                m_pCnt->ClearPages();
+                m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
+                CPageList& read = project.m_cnt.m_listPage;
+                while (!read.IsEmpty()) m_pCnt->m_listPage.AddTail(read.Detach(read.GetHeadPosition()));
+                m_arrMessageText = std::move(messages);
+            }
+        }
     } catch (const std::bad_alloc&) {
-        pszFailure = kOpenFailed;
+        strFailure = kNoMemoryMessage;
     }
-    if (pszFailure) {
-        m_pHost->ShowMessage(pszFailure);
-        ResetToNew();
+    if (!strFailure.empty()) {
+        m_pHost->ShowMessage(strFailure);
+        if (bReset) ResetToNew();
         return false;
     }
-    m_strPathName = path;
-    m_bModified = false;
+    ResetCurrentPage();
+    BuildSheet(0, 0);
+    LoadPolicyText(0);
+    m_strPathName = pathName;
+    m_bModified = bModified;
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
     return true;
+}
+
+CFormatResult CZilvanDoc::DocumentBytes(std::string& bytes) const
+{
+    return ProjectFileBytes(m_strBuilding, m_strDate, m_strComment, g_bSIUnit, *m_pCnt, bytes);
 }
 
 bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
 {
     // Ends any cell editing, so that the value being typed is saved too.
     m_pHost->UpdateAllViews();
-    CFileWriteResult result;
-    try {
-        result = WriteFileAtomically(path, [this](CArchive& ar) { WriteDocument(ar); });
-    } catch (const CArchiveException& e) {
-        // A text with no form in the file's code page.
-        m_pHost->ShowMessage(std::string(e.what()) + "\n" + kSaveFailed);
+    std::string bytes;
+    CFormatResult format = DocumentBytes(bytes);
+    if (!format) {
+        // A text with no form in the file's code page, or no memory for the bytes.
+        m_pHost->ShowMessage(format.m_strMessage + "\n" + kSaveFailed);
         return false;
-    } catch (const std::bad_alloc&) {
-        result = {ENOMEM, false};
     }
+    CFileWriteResult result = WriteFileAtomically(path, bytes);
     if (!result) {
         m_pHost->ShowMessage(result.m_bCreateFailed ? FileErrorMessage(result.m_nErrno, path, kSaveFailed)
                                                     : std::string(kSaveFailed));

@@ -1,8 +1,6 @@
 // The material tables of the document: concrete and bar material per unit
 // system, bar shapes for both.
 
-#include <exception>
-
 #include "document/TableFile.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -11,18 +9,54 @@ int g_bConcModified = 0;
 int g_bBarRawModified = 0;
 int g_bBarModified = 0;
 
+std::string TableReadFailure(const std::filesystem::path& path, const CFormatResult& result)
+{
+    if (result.m_status == CFormatResult::noMemory) return result.m_strMessage;
+    return path.filename().string() + " を読み込めませんでした。";
+}
+
+namespace {
+
+// Reads one table file into the list (emptied first); "" or the message.
+template <class T>
+std::string ReadUnitTable(const std::filesystem::path& path, CObjList<T>& list)
+{
+    list.RemoveAll();
+    std::optional<CFormatResult> result = ReadTableFile(path, list);
+    return !result || *result ? std::string() : TableReadFailure(path, *result);
+}
+
+}  // namespace
+
+std::string CZilvanDoc::ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw) const
+{
+    // A broken concrete table does not keep the bar material table from being read.
+    std::string strConcrete = ReadUnitTable(ProgFileForReading(ConcreteTableName(nSI)), concrete);
+    std::string strBarRaw = ReadUnitTable(ProgFileForReading(BarRawTableName(nSI)), barRaw);
+    return strConcrete.empty() ? strBarRaw : strConcrete;
+}
+
 void CZilvanDoc::LoadTables()
 {
-    // A broken concrete table does not keep the bar material table from
-    // being read; the failure is reported after both.
-    std::exception_ptr pFailure;
-    try {
-        ReadTableFile(ProgFileForReading(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete);
-    } catch (const CArchiveException&) {
-        pFailure = std::current_exception();
-    }
-    ReadTableFile(ProgFileForReading(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw);
-    if (pFailure) std::rethrow_exception(pFailure);
+    ReadUnitTables(g_bSIUnit, m_pCnt->m_listConcrete, m_pCnt->m_listBarRaw);
+}
+
+std::string CZilvanDoc::SwitchTables(int nSI)
+{
+    SaveTables();
+    // A changed table that could not be written would be lost with the switch.
+    if (g_bConcModified) return std::string(ConcreteTableName(g_bSIUnit)) + " に書き込めませんでした。";
+    if (g_bBarRawModified) return std::string(BarRawTableName(g_bSIUnit)) + " に書き込めませんでした。";
+    CConcreteList concrete;
+    CBarRawList barRaw;
+    std::string strFailure = ReadUnitTables(nSI, concrete, barRaw);
+    if (!strFailure.empty()) return strFailure;
+    m_pCnt->ClearConcrete();
+    m_pCnt->ClearBarRaw();
+    while (!concrete.IsEmpty()) m_pCnt->m_listConcrete.AddTail(concrete.Detach(concrete.GetHeadPosition()));
+    while (!barRaw.IsEmpty()) m_pCnt->m_listBarRaw.AddTail(barRaw.Detach(barRaw.GetHeadPosition()));
+    g_bSIUnit = nSI;
+    return {};
 }
 
 void CZilvanDoc::SaveTables()

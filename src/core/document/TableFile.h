@@ -2,14 +2,16 @@
 // A material table file: one counted object list of the archive and nothing
 // else (no signature, no version).
 
-#include <cstdint>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
 #include "platform/FileLayer.h"
+#include "platform/FormatResult.h"
 #include "platform/ObjList.h"
 
 // The file names of the tables in the program directory.
@@ -17,31 +19,49 @@ inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.
 inline const char* BarRawTableName(int bSIUnit) { return bSIUnit ? "BarRawSI.tbl" : "BarRaw.tbl"; }
 inline const char* BarShapeTableName() { return "BarShape.tbl"; }
 
-// Reads a table file into the list. When the file cannot be opened, returns
-// false and leaves the list as it is. Otherwise the list is cleared and each
-// record is appended in file order; a file that cannot be read completely
-// throws CArchiveException with the records read so far in the list.
+// Reads the bytes of a table file, appending each record to the list in file
+// order; a file that cannot be read completely leaves the records before the
+// break in the list.
 template <class T>
-bool ReadTableFile(const std::filesystem::path& path, CObjList<T>& list)
+CFormatResult ReadTable(std::string_view bytes, CObjList<T>& list)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
-    list.RemoveAll();
-    CArchive ar(fp.get(), nSize, ZilvanClasses());
-    LoadObjectList<T>(ar, list);
-    return true;
+    return RunFormat([&] {
+        CArchive ar(bytes, ZilvanClasses());
+        LoadObjectList<T>(ar, list);
+    });
 }
 
-// The bytes of a table file holding the list. Throws CArchiveException
-// (notEncodable) for a name with no cp932 form.
+// The bytes of a table file holding the list (notEncodable for a name with
+// no cp932 form).
 template <class T>
-std::string TableFileBytes(const CObjList<T>& list)
+CFormatResult TableBytes(const CObjList<T>& list, std::string& bytes)
 {
-    CArchive ar;
-    StoreObjectList(ar, list);
-    return ar.Bytes();
+    return RunFormat([&] {
+        CArchive ar;
+        StoreObjectList(ar, list);
+        bytes = ar.TakeBytes();
+    });
 }
+
+// Reads a table file into the list. None when the file cannot be opened (or
+// is no regular file): the list stays as it is. Otherwise the list is
+// cleared and holds what ReadTable read.
+template <class T>
+std::optional<CFormatResult> ReadTableFile(const std::filesystem::path& path, CObjList<T>& list)
+{
+    std::string bytes;
+    try {
+        if (!ReadFileBytes(path, bytes)) return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return CFormatResult{CFormatResult::noMemory, kNoMemoryMessage};
+    }
+    list.RemoveAll();
+    return ReadTable(bytes, list);
+}
+
+// What the user is told about a table file that could not be read
+// completely: its name ("ConcRaw.tbl を読み込めませんでした。").
+std::string TableReadFailure(const std::filesystem::path& path, const CFormatResult& result);
 
 // Writes the list as a table file, replacing any previous one atomically.
 // False when the file could not be written (nor a name encoded); the
@@ -49,9 +69,6 @@ std::string TableFileBytes(const CObjList<T>& list)
 template <class T>
 bool WriteTableFile(const std::filesystem::path& path, const CObjList<T>& list)
 {
-    try {
-        return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) { StoreObjectList(ar, list); }));
-    } catch (const CArchiveException&) {
-        return false;
-    }
+    std::string bytes;
+    return TableBytes(list, bytes) && WriteFileAtomically(path, bytes);
 }

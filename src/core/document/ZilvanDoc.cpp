@@ -7,7 +7,6 @@
 #include "calc/MessageText.h"
 #include "document/UnitConversion.h"
 #include "model/Globals.h"
-#include "platform/Archive.h"
 #include "platform/MemoryProfileStore.h"
 #include "print/PolicyText.h"
 
@@ -47,14 +46,8 @@ CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFont
     }
     ReadDefaults();
     // A table that cannot be read completely keeps the records read so far.
-    try {
-        LoadTables();
-    } catch (const CArchiveException&) {
-    }
-    try {
-        LoadBarShapes();
-    } catch (const CArchiveException&) {
-    }
+    LoadTables();
+    LoadBarShapes();
     LoadPolicyText(0);
     m_lfPrint = ReadPrintFont(*m_pProfile, pFonts);
     m_printSettings.ReadProfile(*m_pProfile);
@@ -298,14 +291,14 @@ bool CZilvanDoc::SwitchToGravity() { return SwitchUnits(0); }
 bool CZilvanDoc::SwitchUnits(int nSI)
 {
     if (g_bSIUnit == nSI) return true;
-    SaveTables();
-    g_bSIUnit = nSI;
-    try {
-        LoadTables();
-    } catch (const CArchiveException&) {
-        m_pHost->ShowMessage("ｺﾏﾝﾄﾞの実行に失敗しました。");
+    std::string strFailure = SwitchTables(nSI);
+    if (!strFailure.empty()) {
+        m_pHost->ShowMessage(strFailure + "\nｺﾏﾝﾄﾞの実行に失敗しました。");
         return false;
     }
+    // The results were in the other units: only a new calculation gives them.
+    for (CZilvan& page : m_pCnt->m_listPage) page.ClearResults();
+    UpdateMessageText();
     MarkAllUncalculated();
     BuildSheet(0, 0);
     LoadPolicyText(0);

@@ -6,32 +6,24 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
+#include "document/ProjectFile.h"
 #include "model/ZilvanCnt.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
 #include "sheet/Sheet.h"
 
-class CArchive;
 class CProfileStore;
 
 // A table was changed by its editor and not yet written to its file.
 extern int g_bConcModified;
 extern int g_bBarRawModified;
 extern int g_bBarModified;
-
-// Thrown by Serialize when a file was refused (foreign or too new) and the
-// user has already been told why.
-class CFileRefusedException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class CZilvanDoc {
 public:
@@ -57,21 +49,22 @@ public:
     // A new project with one default page; the tables, the unit system and
     // the print settings stay.
     bool OnNewDocument();
-    // Opens a document file. A file refused or not found leaves the project
-    // as it was; a file that fails to read after its tag was accepted leaves a
-    // new project as by OnNewDocument. The user is told why in every case.
+    // Opens a document file. A file refused, not found or too large for the
+    // memory, or a table of its unit system that cannot be read or a changed
+    // table that cannot be written first, leaves the project, the unit
+    // system and the tables as they were; a file that fails to read after
+    // its tag was accepted leaves a new project as by OnNewDocument. The
+    // user is told why in every case.
     bool OnOpenDocument(const std::filesystem::path& path);
+    // The same from the bytes of a document file, which then carries the
+    // path name given (none: a new, untitled project) and is modified
+    // (bModified) or not.
+    bool OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified);
     // Saves to path through a temporary file beside it, so a failed save
     // leaves the old file untouched; then writes the default file.
     bool OnSaveDocument(const std::filesystem::path& path);
-
-    // The whole document file. Loading throws CArchiveException on a broken
-    // file and CFileRefusedException on a refused one.
-    void Serialize(CArchive& ar);
-
-    // The part of a file tag before its first blank; g_strFileVersion gets
-    // the part after it (the whole tag when there is no blank after the start).
-    static std::string SplitFileTag(std::string_view strTag);
+    // The document file of the project as it stands (no cell editing ended).
+    CFormatResult DocumentBytes(std::string& bytes) const;
 
     const std::filesystem::path& GetPathName() const { return m_strPathName; }
     // The file name of the document, or "無題" for a new one.
@@ -87,11 +80,14 @@ public:
     // The default file: the unit system (and formula) of the last saved document.
     void ReadDefaults();
     void WriteDefaults();
-    // The concrete and bar material tables of the unit system in force. A
-    // missing file keeps the list; a broken one throws CArchiveException
-    // with the records read so far in the list (after the other table was
-    // read all the same).
+    // The concrete and bar material tables of the unit system in force, as
+    // the program starts: a missing file gives an empty list, a broken one
+    // the records before the break.
     void LoadTables();
+    // Reads the concrete and bar material tables of unit system nSI into the
+    // lists given (emptied first; a missing file leaves its list empty). The
+    // message naming the file that could not be read completely, or empty.
+    std::string ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw) const;
     // Writes the tables whose modified flag is set; a file that cannot be
     // written keeps its flag for the next try.
     void SaveTables();
@@ -175,8 +171,12 @@ public:
 
     void ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment);
     void ApplyRateFormula(int nRateFormula);
-    // The input unit switches; false when a table of the new system could
-    // not be read (the user is told "ｺﾏﾝﾄﾞの実行に失敗しました。").
+    // The input unit switches, done whole or not at all: false when a
+    // changed table could not be written first or a table of the new system
+    // could not be read (the user is told which, and "ｺﾏﾝﾄﾞの実行に失敗しま
+    // した。"); the unit system and the tables then stay as they were. After
+    // a switch every page's results and messages are cleared (they were in
+    // the other units); the inputs stay.
     bool SwitchToSI();
     bool SwitchToGravity();
     // The unit conversion command after its dialog ended with OK.
@@ -184,7 +184,7 @@ public:
 
     // ---- fields ----
 
-    const std::string m_strFileTag = "Zilvan 1.03";
+    const std::string m_strFileTag = kFileTag;
     std::string m_strBuilding;
     std::string m_strDate;
     std::string m_strComment;
@@ -199,13 +199,12 @@ public:
 private:
     // The one place the current page and its index change, together.
     void SetCurrent(POSITION pos, int nIndex);
-    // Reads the file tag; false when it was refused (the user was told).
-    bool ReadFileTag(CArchive& ar);
-    // Everything after the tag; replaces the project only when all was read.
-    void ReadProject(CArchive& ar);
-    void WriteDocument(CArchive& ar);
     void ResetToNew();
     bool SwitchUnits(int nSI);
+    // Writes the changed tables, then puts the tables of unit system nSI in
+    // place and makes it the one in force; "" or, when nothing changed, the
+    // message naming the file that failed.
+    std::string SwitchTables(int nSI);
     void ShowPage(POSITION pos, int nIndex);
 
     CDocHost* m_pHost;

@@ -12,8 +12,10 @@ void SerializeMessages(CArchive& ar, std::vector<std::string>& arr)
         ar.WriteCount(arr.size());
         for (const std::string& s : arr) ar.WriteString(s);
     } else {
+        const std::uint64_t n = ar.ReadCount(CZilvan::kMaxMessages);
         arr.clear();
-        for (std::uint64_t n = ar.ReadCount(); n > 0; --n) arr.push_back(ar.ReadString());
+        arr.reserve(static_cast<std::size_t>(n));
+        for (std::uint64_t i = 0; i < n; ++i) arr.push_back(ar.ReadString());
     }
 }
 
@@ -76,4 +78,32 @@ void CZilvan::InheritInputsFrom(const CZilvan& src)
     m_nHoopCount = src.m_nHoopCount;
     m_nHoopPitch = src.m_nHoopPitch;
     m_strWallBarText = src.m_strWallBarText;
+}
+
+void CZilvan::ClearResults()
+{
+    const CZilvan defaults;
+    m_dR1 = defaults.m_dR1;
+    m_dR2 = defaults.m_dR2;
+    m_dR3 = defaults.m_dR3;
+    m_dPs = defaults.m_dPs;
+    m_dQD = defaults.m_dQD;
+    m_dQ1 = defaults.m_dQ1;
+    m_nJudge1 = defaults.m_nJudge1;
+    m_dQc = defaults.m_dQc;
+    m_dQw = defaults.m_dQw;
+    m_dQ2 = defaults.m_dQ2;
+    m_nJudge2 = defaults.m_nJudge2;
+    m_dTv = defaults.m_dTv;
+    m_dTh = defaults.m_dTh;
+    m_dTd = defaults.m_dTd;
+    m_dAtV = defaults.m_dAtV;
+    m_dAtH = defaults.m_dAtH;
+    m_dAtD = defaults.m_dAtD;
+    m_dAtDPrime = defaults.m_dAtDPrime;
+    m_nBarCountV = defaults.m_nBarCountV;
+    m_nBarCountH = defaults.m_nBarCountH;
+    m_nBarCountD = defaults.m_nBarCountD;
+    m_arrErrors.clear();
+    m_arrWarnings.clear();
 }

@@ -2,6 +2,7 @@
 // One wall page: inputs, results and the messages of its last calculation.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ public:
 
     // Copies the inputs a newly inserted page takes over from the current one.
     void InheritInputsFrom(const CZilvan& src);
+
+    // Every result, judgement and message back to its default; the inputs
+    // (the opening sizes of the reinforcement design among them) stay.
+    void ClearResults();
+
+    // A calculation raises far fewer messages of each kind; a file holding
+    // more is damaged.
+    static constexpr std::uint64_t kMaxMessages = 100;
 
     std::string m_strMark = "W";
     std::string m_strConcrete = "Fc210";

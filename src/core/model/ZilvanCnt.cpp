@@ -47,8 +47,9 @@ void CZilvanCnt::Serialize(CArchive& ar)
         StoreObjectList(ar, m_listPage);
         return;
     }
-    // Files before 1.03 were calculated with r = min(r1, r2).
-    m_nRateFormula = g_strFileVersion >= "1.03" ? ar.ReadWord() : 1;
+    // Files before 1.03 were calculated with r = min(r1, r2); a word other
+    // than 0 or 1 (a damaged file) means that formula too.
+    m_nRateFormula = g_strFileVersion >= "1.03" ? (ar.ReadWord() != 0 ? 1 : 0) : 1;
     ClearPages();
     LoadObjectList<CZilvan>(ar, m_listPage);
 }

@@ -1,6 +1,5 @@
 #include "platform/Archive.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/Cp932.h"
@@ -24,8 +23,6 @@ constexpr std::size_t kMaxClassName = 63;
 
 CArchive::CArchive() : m_mode(store) {}
 
-CArchive::CArchive(std::FILE* fp) : m_mode(store), m_fp(fp) { m_buf.reserve(kChunkSize * 2); }
-
 CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
     : m_mode(load), m_pRegistry(&registry),
       m_pCur(reinterpret_cast<const std::uint8_t*>(bytes.data())),
@@ -34,24 +31,9 @@ CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
     m_arrLoadMap.push_back(nullptr);
 }
 
-CArchive::CArchive(std::FILE* fp, std::uint64_t nFileSize, const CClassRegistry& registry)
-    : m_mode(load), m_pRegistry(&registry), m_fp(fp), m_nFileLeft(nFileSize)
-{
-    m_arrLoadMap.push_back(nullptr);
-}
-
 CArchive::~CArchive() = default;
 
 // ---- storing ----
-
-void CArchive::Flush()
-{
-    if (!m_fp || m_buf.empty()) return;
-    std::size_t n = std::fwrite(m_buf.data(), 1, m_buf.size(), m_fp);
-    bool bOk = n == m_buf.size();
-    m_buf.clear();
-    if (!bOk) throw CArchiveException(CArchiveException::writeFault, "ﾌｧｲﾙへの書き込みに失敗しました。");
-}
 
 void CArchive::WriteString(std::string_view utf8)
 {
@@ -109,26 +91,11 @@ void CArchive::WriteObject(const CObject& obj)
 
 // ---- loading ----
 
-std::uint64_t CArchive::BytesLeft() const
-{
-    return static_cast<std::uint64_t>(m_pEnd - m_pCur) + m_nFileLeft;
-}
+std::uint64_t CArchive::BytesLeft() const { return static_cast<std::uint64_t>(m_pEnd - m_pCur); }
 
-void CArchive::Need(std::size_t n)
+void CArchive::Need(std::size_t n) const
 {
-    std::size_t nHave = static_cast<std::size_t>(m_pEnd - m_pCur);
-    if (nHave >= n) return;
-    if (BytesLeft() < n) Fail(CArchiveException::endOfFile);
-    // Keep the unread bytes, then fill the chunk from the file.
-    std::size_t nWant = std::max(n, kChunkSize);
-    std::vector<std::uint8_t> next(std::min<std::uint64_t>(nWant, BytesLeft()));
-    if (nHave) std::memcpy(next.data(), m_pCur, nHave);
-    std::size_t nRead = static_cast<std::size_t>(next.size() - nHave);
-    if (std::fread(next.data() + nHave, 1, nRead, m_fp) != nRead) Fail(CArchiveException::endOfFile);
-    m_nFileLeft -= nRead;
-    m_chunk.swap(next);
-    m_pCur = m_chunk.data();
-    m_pEnd = m_pCur + m_chunk.size();
+    if (static_cast<std::size_t>(m_pEnd - m_pCur) < n) Fail(CArchiveException::endOfFile);
 }
 
 void CArchive::ReadBytes(void* p, std::size_t n)
@@ -177,6 +144,13 @@ std::uint64_t CArchive::ReadCount()
     if (n == 0xFFFF) n = ReadDWord();
     // Every element takes at least one byte: a larger count cannot be real.
     if (n > BytesLeft()) Fail(CArchiveException::endOfFile);
+    return n;
+}
+
+std::uint64_t CArchive::ReadCount(std::uint64_t nMax)
+{
+    std::uint64_t n = ReadCount();
+    if (n > nMax) Fail(CArchiveException::badFormat);
     return n;
 }
 

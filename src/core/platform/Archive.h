@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -31,7 +30,6 @@ public:
         badObject,      // a null tag, a reference, or another class inside a list
         badFormat,      // any other unexpected layout (a wide marker after a wide marker)
         notEncodable,   // a text with no cp932 form, refused on writing
-        writeFault,     // the file could not be written
     };
     CArchiveException(Cause cause, std::string what)
         : std::runtime_error(std::move(what)), m_cause(cause) {}
@@ -44,12 +42,8 @@ public:
 
     // Storing into memory; Bytes() gives the result.
     CArchive();
-    // Storing into an open file (buffered; Flush() or Close() writes the rest).
-    explicit CArchive(std::FILE* fp);
     // Loading from bytes in memory (not copied: they must outlive the archive).
     CArchive(std::string_view bytes, const CClassRegistry& registry);
-    // Loading from an open file of known size, in chunks.
-    CArchive(std::FILE* fp, std::uint64_t nFileSize, const CClassRegistry& registry);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();
@@ -66,8 +60,8 @@ public:
     void WriteRaw(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }  // as they are
     void WriteCount(std::uint64_t n);
     void WriteObject(const CObject& obj);      // tag, class when new, body
-    void Flush();                              // writes buffered bytes to the file
     const std::string& Bytes() const { return m_buf; }
+    std::string TakeBytes() { return std::move(m_buf); }
 
     // Loading.
     std::uint8_t ReadByte() { return ReadLittle<std::uint8_t>(); }
@@ -76,6 +70,8 @@ public:
     double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
     std::string ReadString();                  // UTF-8
     std::uint64_t ReadCount();
+    // A count of at most nMax elements; a larger one is an unexpected format.
+    std::uint64_t ReadCount(std::uint64_t nMax);
     // Reads a new object that must be of class expected (a null tag, a
     // reference or another class throws badObject).
     std::unique_ptr<CObject> ReadNewObject(const CRuntimeClass& expected);
@@ -87,15 +83,9 @@ public:
     void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
 
 private:
-    static constexpr std::size_t kChunkSize = 1 << 16;
-
-    void Need(std::size_t n);     // ensures n bytes are buffered, or throws endOfFile
+    void Need(std::size_t n) const;  // throws endOfFile unless n bytes are left
     void ReadBytes(void* p, std::size_t n);
-    void WriteBytes(const void* p, std::size_t n)
-    {
-        m_buf.append(static_cast<const char*>(p), n);
-        if (m_fp && m_buf.size() >= kChunkSize) Flush();
-    }
+    void WriteBytes(const void* p, std::size_t n) { m_buf.append(static_cast<const char*>(p), n); }
 
     // Unsigned values in the file's byte order (little-endian).
     template <class U>
@@ -118,7 +108,7 @@ private:
     template <class U>
     U ReadLittle()
     {
-        if (static_cast<std::size_t>(m_pEnd - m_pCur) < sizeof(U)) Need(sizeof(U));
+        Need(sizeof(U));
         U v;
         std::memcpy(&v, m_pCur, sizeof v);
         m_pCur += sizeof v;
@@ -134,17 +124,14 @@ private:
 
     Mode m_mode;
     const CClassRegistry* m_pRegistry = nullptr;
-    std::FILE* m_fp = nullptr;
 
-    // Storing: pending bytes; class indices of this file.
+    // Storing: the bytes; class indices of this file.
     std::string m_buf;
     std::unordered_map<const CRuntimeClass*, std::uint32_t> m_mapClassIndex;
 
-    // Loading: the window [m_pCur, m_pEnd) of bytes not yet read.
+    // Loading: the bytes [m_pCur, m_pEnd) not yet read.
     const std::uint8_t* m_pCur = nullptr;
     const std::uint8_t* m_pEnd = nullptr;
-    std::vector<std::uint8_t> m_chunk;
-    std::uint64_t m_nFileLeft = 0;  // bytes of the file not yet in the window
     // Index -> class (nullptr for an object index).
     std::vector<const CRuntimeClass*> m_arrLoadMap;
 

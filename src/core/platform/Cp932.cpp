@@ -92,10 +92,20 @@ void AppendUtf8(std::uint32_t cp, std::string& out)
     }
 }
 
-// Bytes of one character's cp932 form: ASCII and half-width katakana take one.
+bool IsKeptByte(std::uint32_t cp) { return cp >= kKeptByteBase + 0x80 && cp <= kKeptByteBase + 0xFF; }
+
+// Bytes of one character's cp932 form: ASCII, half-width katakana and kept
+// bytes take one.
 std::size_t CharBytes(std::uint32_t cp)
 {
-    return (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
+    return (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) || IsKeptByte(cp)) ? 1 : 2;
+}
+
+// The UTF-8 form of a kept byte: three bytes, EF 9E 80 to EF 9F BF.
+bool IsKeptByteAt(std::string_view s, std::size_t i)
+{
+    return i + 3 <= s.size() && static_cast<unsigned char>(s[i]) == 0xEF &&
+           (static_cast<unsigned char>(s[i + 1]) & 0xFE) == 0x9E && (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -107,9 +117,19 @@ bool FromUtf8(std::string_view utf8, std::string& out)
         out.assign(utf8);
         return true;
     }
-    const char* in = utf8.data();
-    std::size_t inLeft = utf8.size();
-    return Utf8ToCp932().Run(in, inLeft, out);
+    // The pieces between kept bytes go through the converter.
+    std::size_t nStart = 0;
+    for (std::size_t i = 0;; ++i) {
+        const bool bEnd = i >= utf8.size();
+        if (!bEnd && !IsKeptByteAt(utf8, i)) continue;
+        const char* in = utf8.data() + nStart;
+        std::size_t inLeft = i - nStart;
+        if (inLeft > 0 && !Utf8ToCp932().Run(in, inLeft, out)) return false;
+        if (bEnd) return true;
+        out += static_cast<char>(CodePoint(utf8, i, 3) - kKeptByteBase);
+        i += 2;
+        nStart = i + 1;
+    }
 }
 
 std::string ToUtf8(std::string_view bytes)
@@ -119,8 +139,8 @@ std::string ToUtf8(std::string_view bytes)
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     while (!Cp932ToUtf8().Run(in, inLeft, out)) {
-        // Not a cp932 character (or cut off at the end): mark it and go on.
-        out += "\xEF\xBF\xBD";
+        // Not a cp932 character (or cut off at the end): keep the byte.
+        AppendUtf8(kKeptByteBase + static_cast<unsigned char>(*in), out);
         ++in;
         --inLeft;
     }

@@ -10,11 +10,18 @@ namespace cp932 {
 // Whether every byte is ASCII: the same text in both encodings.
 bool IsAscii(std::string_view s);
 
-// UTF-8 to cp932. False when a character has no cp932 form (or the text is
-// not valid UTF-8); out then holds nothing useful.
+// A byte of a file that is no cp932 character (always 0x80 or above) is
+// kept in the text as a reserved code point of its own, U+F780 to U+F7FF,
+// which no cp932 character maps to, and becomes that byte again on writing.
+inline constexpr char32_t kKeptByteBase = 0xF700;
+
+// UTF-8 to cp932; each kept byte becomes its byte again. False when a
+// character has no cp932 form (or the text is not valid UTF-8); out then
+// holds nothing useful.
 bool FromUtf8(std::string_view utf8, std::string& out);
 
-// cp932 to UTF-8. A byte sequence that is no cp932 character becomes U+FFFD.
+// cp932 to UTF-8. Each byte that does not begin a cp932 character (or is
+// cut off at the end) is kept as its reserved code point.
 std::string ToUtf8(std::string_view bytes);
 
 // UTF-16LE (the wide form of older files) to UTF-8; a character without a

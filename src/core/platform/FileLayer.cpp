@@ -9,11 +9,18 @@
 
 #include "platform/Archive.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+CFileFaults g_faults;
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempSuffix = 6;  // the XXXXXX of mkstemp
 
 // Permissions of the new file: those of the file it replaces, or what a
 // newly created file gets.
-mode_t TargetMode(const std::filesystem::path& target)
+mode_t TargetMode(const fs::path& target)
 {
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
@@ -23,81 +30,183 @@ mode_t TargetMode(const std::filesystem::path& target)
 }
 
 // Makes the rename itself durable; a failure here loses nothing.
-void SyncDirectory(const std::filesystem::path& dir)
+void SyncDirectory(const fs::path& dir)
 {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
+// The file a write of target replaces: target itself (also when it does not
+// exist yet), or the regular file a link leads to. 0, or why it may not be
+// written (EINVAL: not a regular file, or a link leading to none).
+int ResolveTarget(const fs::path& target, fs::path& resolved)
+{
+    struct stat st;
+    resolved = target;
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        resolved = fs::canonical(target, ec);
+        if (ec || ::stat(resolved.c_str(), &st) != 0) return EINVAL;
+    }
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    // A file that may not be written may not be replaced either.
+    if (::access(resolved.c_str(), W_OK) != 0) return errno;
+    return 0;
+}
+
+// Writes all of the bytes to fd, as far as the faults switched on allow.
+bool WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t nAllowed = bytes.size();
+    if (g_faults.m_nFailAfterBytes && *g_faults.m_nFailAfterBytes < nAllowed)
+        nAllowed = static_cast<std::size_t>(*g_faults.m_nFailAfterBytes);
+    std::size_t nDone = 0;
+    while (nDone < nAllowed) {
+        ssize_t n = ::write(fd, bytes.data() + nDone, nAllowed - nDone);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        nDone += static_cast<std::size_t>(n);
+    }
+    if (nAllowed < bytes.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// A temporary file beside its target, holding the new bytes.
+struct CTempFile {
+    fs::path m_target;  // resolved
+    std::string m_strPath;
+};
+
+// Writes the temporary file of one target; on failure nothing is left.
+CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTempFile& temp)
+{
+    CFileWriteResult result;
+    result.m_failed = target;
+    if (int nErr = ResolveTarget(target, temp.m_target)) {
+        result.m_nErrno = nErr;
+        result.m_bCreateFailed = true;
+        return result;
+    }
+    temp.m_strPath = temp.m_target.native() + std::string(kTempMark) + std::string(kTempSuffix, 'X');
+    int fd = ::mkstemp(temp.m_strPath.data());
+    if (fd < 0) {
+        result.m_nErrno = errno;
+        result.m_bCreateFailed = true;
+        return result;
+    }
+    ::fchmod(fd, TargetMode(temp.m_target));
+    int nErr = 0;
+    if (!WriteAll(fd, bytes)) nErr = errno ? errno : EIO;
+    if (!nErr && (g_faults.m_bFailFlush || ::fsync(fd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
+    if (::close(fd) != 0 && !nErr) nErr = errno;
+    if (nErr) {
+        ::unlink(temp.m_strPath.c_str());
+        result.m_nErrno = nErr;
+    }
+    return result;
+}
+
+// Removes the temporary files that interrupted writes of target left.
+void RemoveLeftovers(const fs::path& target)
+{
+    const std::string prefix = target.filename().native() + std::string(kTempMark);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().native();
+        if (name.size() == prefix.size() + kTempSuffix && name.starts_with(prefix) && entry.is_regular_file(ec) &&
+            !entry.is_symlink(ec))
+            ::unlink(entry.path().c_str());
+    }
+}
+
 }  // namespace
 
-CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize)
+void SetFileFaults(const CFileFaults& faults) { g_faults = faults; }
+
+CFilePtr OpenFileForReading(const fs::path& path, std::uint64_t& nSize)
 {
-    CFilePtr fp(std::fopen(path.c_str(), "rb"));
-    if (!fp) return nullptr;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat st {};
-    if (fstat(fileno(fp.get()), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    CFilePtr fp(::fdopen(fd, "rb"));
+    if (!fp) {
+        ::close(fd);
+        return nullptr;
+    }
     nSize = static_cast<std::uint64_t>(st.st_size);
     return fp;
 }
 
-CFileWriteResult WriteFileAtomically(const std::filesystem::path& targetIn,
-                                     const std::function<void(CArchive&)>& write)
+bool ReadFileBytes(const fs::path& path, std::string& bytes)
 {
-    std::error_code ec;
-    std::filesystem::path target = targetIn;
-    if (std::filesystem::is_symlink(target, ec)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (!fp) return false;
+    bytes.resize(static_cast<std::size_t>(nSize));
+    if (std::fread(bytes.data(), 1, bytes.size(), fp.get()) != bytes.size()) {
+        errno = EIO;
+        return false;
     }
-    // A file that may not be written may not be replaced either.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return {errno, true};
+    return true;
+}
 
-    std::string strTemp = target.native() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(strTemp.data());
-    if (fd < 0) return {errno, true};
-    ::fchmod(fd, TargetMode(target));
-    std::FILE* fp = ::fdopen(fd, "wb");
-    if (!fp) {
-        int nErr = errno;
-        ::close(fd);
-        ::unlink(strTemp.c_str());
-        return {nErr, true};
-    }
-
-    int nErr = 0;
-    try {
-        CArchive ar(fp);
-        write(ar);
-        ar.Flush();
-    } catch (const CArchiveException& e) {
-        if (e.m_cause != CArchiveException::writeFault) {
-            std::fclose(fp);
-            ::unlink(strTemp.c_str());
-            throw;
+CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
+{
+    std::vector<CTempFile> temps;
+    auto removeTemps = [&temps](std::size_t nFrom) {
+        for (std::size_t i = nFrom; i < temps.size(); ++i) ::unlink(temps[i].m_strPath.c_str());
+    };
+    for (const CFileWrite& file : files) {
+        CTempFile temp;
+        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, temp);
+        if (!result) {
+            removeTemps(0);
+            return result;
         }
-        nErr = errno ? errno : EIO;
-    } catch (...) {
-        std::fclose(fp);
-        ::unlink(strTemp.c_str());
-        throw;
+        temps.push_back(std::move(temp));
     }
-    if (!nErr && std::fflush(fp) != 0) nErr = errno;
-    if (!nErr && ::fsync(::fileno(fp)) != 0) nErr = errno;
-    if (std::fclose(fp) != 0 && !nErr) nErr = errno;
-    if (!nErr && std::rename(strTemp.c_str(), target.c_str()) != 0) nErr = errno;
-    if (nErr) {
-        ::unlink(strTemp.c_str());
-        return {nErr, false};
+    for (std::size_t i = 0; i < temps.size(); ++i) {
+        const CTempFile& temp = temps[i];
+        if (g_faults.m_bFailRename || std::rename(temp.m_strPath.c_str(), temp.m_target.c_str()) != 0) {
+            CFileWriteResult result;
+            result.m_nErrno = g_faults.m_bFailRename ? EIO : errno;
+            result.m_failed = files[i].m_target;
+            removeTemps(i);
+            return result;
+        }
     }
-    SyncDirectory(target.parent_path());
+    for (const CTempFile& temp : temps) {
+        SyncDirectory(temp.m_target.parent_path());
+        RemoveLeftovers(temp.m_target);
+    }
     return {};
 }
 
-bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes)
+CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
 {
-    return static_cast<bool>(WriteFileAtomically(path, [&](CArchive& ar) { ar.WriteRaw(bytes); }));
+    return WriteFilesAtomically({{target, bytes}});
+}
+
+CFileWriteResult WriteFileAtomically(const fs::path& target, const std::function<void(CArchive&)>& write)
+{
+    CArchive ar;
+    write(ar);
+    return WriteFileAtomically(target, ar.Bytes());
+}
+
+bool WriteFileBytes(const fs::path& path, std::string_view bytes)
+{
+    return static_cast<bool>(WriteFileAtomically(path, bytes));
 }

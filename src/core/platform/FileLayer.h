@@ -1,15 +1,20 @@
 #pragma once
 // The one layer every file of the program is read and written through.
-// Reading opens regular files only. Writing never destroys the previous
-// file: the bytes go to a temporary file beside the target, which replaces
-// the target only when all of it was written and synced to the disk.
+// Reading opens regular files only, and never waits on a pipe or a device.
+// Writing never destroys the previous file: the bytes go to a temporary file
+// beside the target, which replaces the target only when all of it was
+// written and synced to the disk. Only a regular file, or a link leading to
+// one (the link stays, the file it names is replaced), is ever replaced.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CArchive;
 
@@ -19,24 +24,57 @@ struct CFileCloser {
 using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 
 // Opens a regular file for reading and gives its size; none when it cannot
-// be opened (missing, unreadable, a directory).
+// be opened (missing, unreadable, or no regular file: a folder, a pipe, a
+// device), with errno telling why (EINVAL for a file that is not regular).
 CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
+
+// The whole of a regular file; false (errno set) when it cannot be opened
+// or read. std::bad_alloc passes through.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
 
 struct CFileWriteResult {
     int m_nErrno = 0;             // 0: written
-    bool m_bCreateFailed = false; // the file could not even be created
+    bool m_bCreateFailed = false; // the file could not even be created (or may not be replaced)
+    std::filesystem::path m_failed;  // the target that failed
 
     explicit operator bool() const { return m_nErrno == 0; }
 };
 
-// Stores through write into "<target>.tmp-XXXXXX", then renames it over the
+// Writes the bytes into "<target>.tmp-XXXXXX", then renames it over the
 // target (a link is followed to the file it names; the file keeps its
-// permissions). A failure of the disk is returned; any other exception of
-// write passes through. Either way the temporary file is removed and the
-// target is as it was.
+// permissions). A target that exists and is no regular file, or a link that
+// leads to none, is refused (EINVAL) and left alone. On failure the
+// temporary file is removed and the target is as it was; on success the
+// temporary files that earlier, interrupted writes of the target left are
+// removed too.
+CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// The same with the bytes an archive stores through write. An exception of
+// write other than a failure of the disk passes through, before anything
+// was written.
 CFileWriteResult WriteFileAtomically(const std::filesystem::path& target,
                                      const std::function<void(CArchive&)>& write);
+
+// A file to write and its contents.
+struct CFileWrite {
+    std::filesystem::path m_target;
+    std::string_view m_bytes;  // kept alive by the caller
+};
+
+// Writes every file or none: all temporary files first, then all renames.
+// On failure no target has changed (unless a rename itself fails after
+// earlier ones, which only a failing disk does); m_failed names the file.
+CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
 
 // Replaces the file's contents by the bytes (written atomically: a failed
 // write leaves the previous file as it was). False on failure.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Faults that tests switch on: each write of a file then fails as a full or
+// broken disk would. Process-wide; the default is none.
+struct CFileFaults {
+    std::optional<std::uint64_t> m_nFailAfterBytes;  // a file's write fails past this many bytes
+    bool m_bFailFlush = false;                       // syncing the file fails
+    bool m_bFailRename = false;                      // the rename over the target fails
+};
+void SetFileFaults(const CFileFaults& faults);

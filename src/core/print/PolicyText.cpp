@@ -1,23 +1,12 @@
 #include "print/PolicyText.h"
 
-#include <fstream>
-
 #include "platform/Cp932.h"
+#include "platform/FileLayer.h"
 
 namespace {
 
 // Bytes of one read; a longer line arrives in several.
 constexpr std::size_t kChunkBytes = 255;
-
-// The file's bytes, or nothing when it cannot be read.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    char buf[4096];
-    while (file.read(buf, sizeof buf) || file.gcount() > 0) bytes.append(buf, file.gcount());
-    return !file.bad();  // a read error (a folder, say) gives no text
-}
 
 }  // namespace
 
@@ -39,15 +28,19 @@ std::vector<std::string> PolicyFileLines(std::string_view bytes)
     std::vector<std::string> lines;
     std::string_view rest = unix;
     while (!rest.empty()) {
-        // One read: up to and including the newline, at most 255 bytes of the
-        // cp932 form, never splitting a character.
+        // One line, up to and including its newline, read in chunks of at
+        // most 255 bytes of the cp932 form, never splitting a character.
         std::size_t nLine = rest.find('\n');
         nLine = nLine == std::string_view::npos ? rest.size() : nLine + 1;
-        std::string chunk = cp932::CutToBytes(rest.substr(0, nLine), kChunkBytes);
-        rest.remove_prefix(chunk.size());
-        if (chunk.front() == ';') continue;
-        if (chunk.back() == '\n') chunk.back() = ' ';
-        lines.push_back(std::move(chunk));
+        std::string_view line = rest.substr(0, nLine);
+        rest.remove_prefix(nLine);
+        while (!line.empty()) {
+            std::string chunk = cp932::CutToBytes(line, kChunkBytes);
+            line.remove_prefix(chunk.size());
+            if (chunk.front() == ';') continue;
+            if (chunk.back() == '\n') chunk.back() = ' ';
+            lines.push_back(std::move(chunk));
+        }
     }
     return lines;
 }
@@ -61,6 +54,6 @@ std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, in
     lines.emplace_back();
     lines.push_back(std::string("・入力単位　　") + (nInputSI ? "ＳＩ単位" : "重力単位"));
     lines.push_back(std::string("・耐力低減率　") +
-                    (nRateFormula == 1 ? "r = min(r1, r2)" : "r = min(r1, r2, r3)"));
+                    (nRateFormula != 0 ? "r = min(r1, r2)" : "r = min(r1, r2, r3)"));
     return lines;
 }

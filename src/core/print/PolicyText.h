@@ -19,6 +19,6 @@ std::vector<std::string> PolicyFileLines(std::string_view bytes);
 // The whole text: the lines of the policy file of unit system nFileSI (none
 // when the file cannot be read), an empty line, "・入力単位　　" with the input
 // unit system nInputSI, and "・耐力低減率　" with the formula of nRateFormula
-// (0 r = min(r1, r2, r3), 1 r = min(r1, r2)).
+// (0 r = min(r1, r2, r3), any other r = min(r1, r2)).
 std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI,
                                         int nInputSI, int nRateFormula);

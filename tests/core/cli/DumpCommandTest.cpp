@@ -164,24 +164,25 @@ TEST_F(DumpCommand, TablesComeFromTheProgramDirectoryOfTheFilesUnitSystem)
     struct Case {
         std::string args;
         std::string env;
-        int nExit;
+        const char* broken;  // the table the open fails on, or none
     };
     const Case cases[] = {
-        {Q(gravity) + " --data-dir " + Q(brokenG), "", 1},
-        {Q(gravity) + " --data-dir " + Q(brokenSI), "", 0},
-        {Q(si) + " --data-dir " + Q(brokenSI), "", 1},
-        {Q(gravity), "ZILVAN_HOME=" + Q(brokenG), 1},
-        {Q(gravity) + " --data-dir " + Q(brokenSI), "ZILVAN_HOME=" + Q(brokenG), 0},
-        {Q(gravity), "ZILVAN_HOME=", 0},  // empty: the directory of the program
-        {"--data-dir " + Q(brokenG) + " " + Q(gravity), "", 1},
-        {Q(gravity) + " --data-dir=" + Q(brokenG), "", 1},
+        {Q(gravity) + " --data-dir " + Q(brokenG), "", "ConcRaw.tbl"},
+        {Q(gravity) + " --data-dir " + Q(brokenSI), "", nullptr},
+        {Q(si) + " --data-dir " + Q(brokenSI), "", "ConcRawSI.tbl"},
+        {Q(gravity), "ZILVAN_HOME=" + Q(brokenG), "ConcRaw.tbl"},
+        {Q(gravity) + " --data-dir " + Q(brokenSI), "ZILVAN_HOME=" + Q(brokenG), nullptr},
+        {Q(gravity), "ZILVAN_HOME=", nullptr},  // empty: the directory of the program
+        {"--data-dir " + Q(brokenG) + " " + Q(gravity), "", "ConcRaw.tbl"},
+        {Q(gravity) + " --data-dir=" + Q(brokenG), "", "ConcRaw.tbl"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env + " " + c.args);
         CliResult r = Dump(c.args, c.env);
-        EXPECT_EQ(r.nExit, c.nExit) << r.err;
-        if (c.nExit == 1) {
-            EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
+        EXPECT_EQ(r.nExit, c.broken ? 1 : 0) << r.err;
+        if (c.broken) {
+            // The table is to blame, not the project.
+            EXPECT_EQ(r.err, std::string(c.broken) + " を読み込めませんでした。\n");
         }
     }
     // Started elsewhere, the tool still takes the directory of its executable.

@@ -108,7 +108,7 @@ TEST_F(TablesCommandTest, DamagedTableWritesNothing)
     std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() - 3);
 
     EXPECT_EQ(Run({"tables", "export", (m_root / "out").string(), "--data-dir", Prog()}), 1);
-    EXPECT_NE(m_strErr.find("BarRawSI.tbl: 予期しないﾌｧｲﾙ形式です。"), std::string::npos) << m_strErr;
+    EXPECT_NE(m_strErr.find("BarRawSI.tbl を読み込めませんでした。"), std::string::npos) << m_strErr;
     EXPECT_FALSE(fs::exists(m_root / "out"));
 }
 

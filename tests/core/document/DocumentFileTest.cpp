@@ -270,24 +270,38 @@ TEST_F(DocumentFile, FileTagSplitsAtItsFirstBlank)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         g_strFileVersion = "x";
-        EXPECT_EQ(CZilvanDoc::SplitFileTag(c.tag), c.signature);
+        EXPECT_EQ(SplitFileTag(c.tag), c.signature);
         EXPECT_EQ(g_strFileVersion, c.version);
     }
     // The tag may be the version text itself.
     g_strFileVersion = "Zilvan 1.02";
-    EXPECT_EQ(CZilvanDoc::SplitFileTag(g_strFileVersion), "Zilvan");
+    EXPECT_EQ(SplitFileTag(g_strFileVersion), "Zilvan");
     EXPECT_EQ(g_strFileVersion, "1.02");
 }
 
-TEST_F(DocumentFile, SerializeTellsARefusedFileFromABrokenOne)
+TEST_F(DocumentFile, TheFormatTellsARefusedFileFromABrokenOne)
 {
-    CZilvanDoc& doc = StartWithPrevious();
-    std::string foreign = Str("Other 1.03");
-    CArchive refused(foreign, ZilvanClasses());
-    EXPECT_THROW(doc.Serialize(refused), CFileRefusedException);
-    std::string broken = Str("Zilvan 1.03") + Str("b");
-    CArchive cut(broken, ZilvanClasses());
-    EXPECT_THROW(doc.Serialize(cut), CArchiveException);
+    // In memory, without a document: one result with the program's message.
+    struct Case {
+        std::string bytes;
+        CFormatResult::Status status;
+        const char* message;
+        bool bTagAccepted;
+    };
+    const Case cases[] = {
+        {Str("Other 1.03"), CFormatResult::refused, "Zilvanのデータではありません。", false},
+        {Str("Zilvan 1.04"), CFormatResult::refused, "データの読み込み異常です。\nプログラムをバージョンアップして下さい。", false},
+        {Str("Zilvan 1.03").substr(0, 5), CFormatResult::broken, kBadFormat, false},
+        {Str("Zilvan 1.03") + Str("b"), CFormatResult::broken, kBadFormat, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CProjectFile project;
+        CFormatResult result = ReadProjectFile(c.bytes, project);
+        EXPECT_EQ(result.m_status, c.status);
+        EXPECT_EQ(result.m_strMessage, c.message);
+        EXPECT_EQ(project.m_bTagAccepted, c.bTagAccepted);
+    }
 }
 
 TEST_F(DocumentFile, TruncatedFilesFailWithoutAHalfReadProject)
@@ -363,14 +377,30 @@ TEST_F(DocumentFile, FilesThatCannotBeOpenedAreNamedInTheMessage)
     }
 }
 
-TEST_F(DocumentFile, BrokenTableOfTheFilesUnitSystemFailsTheOpen)
+TEST_F(DocumentFile, BrokenTableOfTheFilesUnitSystemFailsTheOpenNamingTheTable)
 {
     fs::path path = SaveSample("si.zlv", 1);
+    ASSERT_NO_FATAL_FAILURE(PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"}));
     WriteBytes(m_progDir / "ConcRawSI.tbl", Le16(3));
+    // The program starts again, in gravity units.
+    fs::remove(m_progDir / "Zilvan.def");
+    g_bSIUnit = 0;
     CZilvanDoc& doc = StartWithPrevious();
     EXPECT_FALSE(doc.OnOpenDocument(path));
-    EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{kBadFormat});
-    ExpectNewProject(doc);
+    EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ConcRawSI.tbl を読み込めませんでした。"});
+    // Nothing was switched: the project, its unit system and its tables stay.
+    ExpectPrevious(doc);
+    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
+}
+
+TEST_F(DocumentFile, MissingTableOfTheFilesUnitSystemLeavesItsListEmpty)
+{
+    fs::path path = SaveSample("si.zlv", 1);
+    ASSERT_NO_FATAL_FAILURE(PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"}));
+    CZilvanDoc& doc = StartWithPrevious();
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_TRUE(doc.m_pCnt->m_listConcrete.IsEmpty());
 }
 
 TEST_F(DocumentFile, OpeningSavesTheOldTablesThenLoadsTheFilesOnes)

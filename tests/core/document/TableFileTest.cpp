@@ -9,6 +9,7 @@
 
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
+#include "support/NamedTables.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +147,7 @@ TEST_F(TableFileTest, FileThatCannotBeOpenedLeavesTheListAlone)
     }
 }
 
-TEST_F(TableFileTest, DamagedFileGivesTheArchiveErrorWithRecordsReadSoFar)
+TEST_F(TableFileTest, DamagedFileGivesTheFormatErrorWithRecordsReadSoFar)
 {
     const std::string good = BuiltInShapeFile();
     const std::string firstRecord = good.substr(0, good.size() - BarBody("D13", 14, 12.7, 1.27, 4.0).size());
@@ -155,35 +156,29 @@ TEST_F(TableFileTest, DamagedFileGivesTheArchiveErrorWithRecordsReadSoFar)
     struct Case {
         const char* what;
         std::string bytes;
-        CArchiveException::Cause cause;
         std::size_t nKept;
     } cases[] = {
-        {"ends inside the second record", good.substr(0, good.size() - 5), CArchiveException::endOfFile, 1},
-        {"ends before the count", Bytes({0x02}), CArchiveException::endOfFile, 0},
-        {"count above the records", Le16(3) + good.substr(2), CArchiveException::endOfFile, 2},
+        {"ends inside the second record", good.substr(0, good.size() - 5), 1},
+        {"ends before the count", Bytes({0x02}), 0},
+        {"count above the records", Le16(3) + good.substr(2), 2},
         {"class none of the program's",
-         Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBaz" + BarBody("D10", 11, 9.53, 0.71, 3.0),
-         CArchiveException::badClass, 0},
+         Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBaz" + BarBody("D10", 11, 9.53, 0.71, 3.0), 0},
         {"schema 1",
-         Le16(1) + Bytes({0xFF, 0xFF, 0x01, 0x00, 0x04, 0x00}) + "CBar" + BarBody("D10", 11, 9.53, 0.71, 3.0),
-         CArchiveException::badSchema, 0},
-        {"records of another class", barRaw, CArchiveException::badObject, 0},
+         Le16(1) + Bytes({0xFF, 0xFF, 0x01, 0x00, 0x04, 0x00}) + "CBar" + BarBody("D10", 11, 9.53, 0.71, 3.0), 0},
+        {"records of another class", barRaw, 0},
         {"second record of another class",
          firstRecord.substr(0, firstRecord.size() - 2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" +
-             Bytes({0x00}) + Le16(0) + std::string(40, '\0'),
-         CArchiveException::badObject, 1},
+             Bytes({0x00}) + Le16(0) + std::string(40, '\0'), 1},
     };
     for (const Case& c : cases) {
         fs::path p = Put("BarShape.tbl", c.bytes);
         CBarList list;
         list.AddTail(std::make_unique<CBar>("old", 0, 1, 1, 1, 1));
-        try {
-            ReadTableFile(p, list);
-            ADD_FAILURE() << c.what << ": no exception";
-        } catch (const CArchiveException& e) {
-            EXPECT_EQ(e.m_cause, c.cause) << c.what;
-            EXPECT_STREQ(e.what(), "予期しないﾌｧｲﾙ形式です。") << c.what;
-        }
+        std::optional<CFormatResult> result = ReadTableFile(p, list);
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->m_status, CFormatResult::broken) << c.what;
+        EXPECT_EQ(result->m_strMessage, "予期しないﾌｧｲﾙ形式です。") << c.what;
+        EXPECT_EQ(TableReadFailure(p, *result), "BarShape.tbl を読み込めませんでした。") << c.what;
         EXPECT_EQ(list.GetCount(), c.nKept) << c.what;
         if (c.nKept > 0) {
             EXPECT_EQ(list.GetHead()->m_strName, "D10") << c.what;

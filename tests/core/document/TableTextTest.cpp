@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "document/TableFile.h"
+#include "support/NamedTables.h"
 
 namespace {
 

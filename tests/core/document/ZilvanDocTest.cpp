@@ -471,21 +471,87 @@ TEST_F(UnitSwitch, WritesTheChangedTablesUnderTheOldSystemFirst)
     EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210-edited"});
 }
 
-TEST_F(UnitSwitch, MissingTableOfTheNewSystemKeepsTheRecords)
+TEST_F(UnitSwitch, MissingTableOfTheNewSystemLeavesItsListEmpty)
 {
-    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
+    // Gravity stresses read as SI ones would judge weak walls OK.
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc21"});
+    PutTable<CBarRaw>(m_progDir / "BarRaw.tbl", {"SD295"});
+    PutTable<CBarRaw>(m_progDir / "BarRawSI.tbl", {"SD295"});
     CZilvanDoc& doc = StartNew();
     ASSERT_TRUE(doc.SwitchToSI());
-    EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
+    EXPECT_TRUE(doc.m_pCnt->m_listConcrete.IsEmpty());
+    EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), std::vector<std::string>{"SD295"});
+    doc.OnCalcPage();
+    EXPECT_EQ(doc.GetCurrentPage()->m_arrErrors.front(), "コンクリート材質が未定義です");
 }
 
-TEST_F(UnitSwitch, BrokenTableAbandonsTheCommand)
+TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
 {
-    WriteBytes(m_progDir / "ConcRawSI.tbl", Bytes({2, 0}));
+    struct Case {
+        const char* what;
+        bool bBrokenSI;     // ConcRawSI.tbl cannot be read
+        bool bUnwritable;   // the edited gravity concrete table cannot be written
+        const char* message;
+    } cases[] = {
+        {"broken table of the new system", true, false, "ConcRawSI.tbl を読み込めませんでした。"},
+        {"changed table that cannot be written", false, true, "ConcRaw.tbl に書き込めませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
+        PutTable<CBarRaw>(m_progDir / "BarRaw.tbl", {"SD295"});
+        PutTable<CBarRaw>(m_progDir / "BarRawSI.tbl", {"SD295SI"});
+        if (c.bBrokenSI)
+            WriteBytes(m_progDir / "ConcRawSI.tbl", Bytes({2, 0}));
+        else
+            PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
+        CZilvanDoc& doc = StartNew();
+        if (c.bUnwritable) {
+            // A folder where the file would go: the write fails.
+            fs::remove(m_progDir / "ConcRaw.tbl");
+            fs::create_directory(m_progDir / "ConcRaw.tbl");
+            g_bConcModified = 1;
+        }
+        m_host.m_arrMessages.clear();
+        EXPECT_FALSE(doc.SwitchToSI());
+        EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{std::string(c.message) + "\nｺﾏﾝﾄﾞの実行に失敗しました。"});
+        EXPECT_EQ(g_bSIUnit, 0);
+        EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
+        EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), std::vector<std::string>{"SD295"});
+        EXPECT_FALSE(doc.IsModified());
+        m_pDoc.reset();
+        g_bConcModified = 0;
+        fs::remove_all(m_progDir / "ConcRaw.tbl");
+    }
+}
+
+TEST_F(UnitSwitch, ClearsEveryPagesResultsButKeepsTheInputs)
+{
     CZilvanDoc& doc = StartNew();
-    EXPECT_FALSE(doc.SwitchToSI());
-    EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ｺﾏﾝﾄﾞの実行に失敗しました。"});
-    EXPECT_FALSE(doc.IsModified());
+    CZilvan& first = *doc.GetCurrentPage();
+    first.m_dQs = 30;
+    first.m_dQ1 = 75;
+    first.m_nJudge1 = 1;
+    first.m_nBarCountV = 3;
+    first.m_dOpeningWidth2 = 800;
+    first.m_arrWarnings = {"設計せん断力Qsが0.0です"};
+    doc.OnPageInsert();
+    doc.GetCurrentPage()->m_arrErrors = {"壁寸法が異常です"};
+    doc.UpdateMessageText();
+    ASSERT_FALSE(doc.m_arrMessageText.empty());
+
+    ASSERT_TRUE(doc.SwitchToSI());
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) {
+        EXPECT_EQ(page.m_dQ1, 0);
+        EXPECT_EQ(page.m_nJudge1, 0);
+        EXPECT_EQ(page.m_nBarCountV, 0);
+        EXPECT_TRUE(page.m_arrErrors.empty());
+        EXPECT_TRUE(page.m_arrWarnings.empty());
+        EXPECT_TRUE(page.m_bUncalculated);
+    }
+    EXPECT_EQ(first.m_dQs, 30);
+    EXPECT_EQ(first.m_dOpeningWidth2, 800);
+    EXPECT_TRUE(doc.m_arrMessageText.empty());
 }
 
 TEST_F(UnitSwitch, ConversionMultipliesTheForcesOfEveryPage)

@@ -218,34 +218,4 @@ TEST(ArchiveObjects, BadTagsAreUnexpectedFormat)
     }
 }
 
-TEST(ArchiveFile, ChunkedFileReadingMatchesMemory)
-{
-    // Strings longer than one read chunk and many small records.
-    CArchive ar;
-    ar.WriteString(std::string(200000, 'x'));
-    for (int i = 0; i < 20000; ++i) ar.WriteDouble(i);
-    std::FILE* fp = std::tmpfile();
-    ASSERT_NE(fp, nullptr);
-    std::fwrite(ar.Bytes().data(), 1, ar.Bytes().size(), fp);
-    std::rewind(fp);
-    CArchive in(fp, ar.Bytes().size(), ZilvanClasses());
-    EXPECT_EQ(in.ReadString().size(), 200000u);
-    for (int i = 0; i < 20000; ++i) ASSERT_EQ(in.ReadDouble(), i);
-    EXPECT_THROW(in.ReadByte(), CArchiveException);
-    std::fclose(fp);
-}
-
-TEST(ArchiveFile, StoringToAFileFlushesEverything)
-{
-    std::FILE* fp = std::tmpfile();
-    ASSERT_NE(fp, nullptr);
-    {
-        CArchive ar(fp);
-        for (int i = 0; i < 50000; ++i) ar.WriteDouble(i);
-        ar.Flush();
-    }
-    EXPECT_EQ(std::ftell(fp), 400000);
-    std::fclose(fp);
-}
-
 }  // namespace

@@ -27,11 +27,30 @@ TEST(Cp932, TextsWithoutACp932FormAreRefused)
     EXPECT_TRUE(cp932::IsEncodable("壁"));
 }
 
-TEST(Cp932, InvalidBytesBecomeReplacementCharacters)
+TEST(Cp932, BytesThatAreNoCharacterAreKeptThroughTheRoundTrip)
 {
-    // A lone lead byte at the end and an undefined single byte.
-    EXPECT_EQ(cp932::ToUtf8(Bytes({'A', 0x82})), "A\uFFFD");
-    EXPECT_EQ(cp932::ToUtf8(Bytes({0xA0, 'B'})), "\uFFFDB");
+    struct Case {
+        std::string bytes;
+        const char* utf8;
+    } cases[] = {
+        {Bytes({'A', 0x82}), "A\uF782"},                  // a lone lead byte at the end
+        {Bytes({0xA0, 'B'}), "\uF7A0B"},                  // an undefined single byte
+        {Bytes({0x81, ' ', 0xFD, 0xFE, 0xFF}), "\uF781 \uF7FD\uF7FE\uF7FF"},  // a lead byte before no trail byte
+        {Bytes({0x80, 0xA0, 0xB1}), "\uF780\uF7A0ｱ"},
+        {Bytes({0x95, 0xC7, 0x80}) + "W", "壁\uF780W"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp932::ToUtf8(c.bytes), c.utf8);
+        std::string back;
+        ASSERT_TRUE(cp932::FromUtf8(cp932::ToUtf8(c.bytes), back)) << c.utf8;
+        EXPECT_EQ(back, c.bytes) << c.utf8;
+        EXPECT_EQ(cp932::ByteLength(c.utf8), c.bytes.size()) << c.utf8;
+    }
+    // A kept byte counts one byte and is never split.
+    EXPECT_EQ(cp932::CutToBytes("\uF781\uF782A", 2), "\uF781\uF782");
+    // Below 0x80 nothing is ever kept, so those code points have no form.
+    std::string bytes;
+    EXPECT_FALSE(cp932::FromUtf8("\uF77F", bytes));
 }
 
 TEST(Cp932, ByteLengthAndCutNeverSplitACharacter)

@@ -1,6 +1,6 @@
 #pragma once
-// Material table files of records known only by their names, and the names
-// of a list read back.
+// Material table files of records known only by their names, the names of
+// a list read back, and the bytes of a list.
 
 #include <gtest/gtest.h>
 
@@ -31,4 +31,13 @@ std::vector<std::string> Names(const List& list)
     std::vector<std::string> names;
     for (const auto& r : list) names.push_back(r.m_strName);
     return names;
+}
+
+// The bytes of a table file holding the list, which must have them.
+template <class T>
+std::string TableFileBytes(const CObjList<T>& list)
+{
+    std::string bytes;
+    EXPECT_TRUE(TableBytes(list, bytes));
+    return bytes;
 }
