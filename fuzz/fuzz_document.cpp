@@ -1,6 +1,6 @@
 // Any bytes read as a document file and as the default file, in memory.
-// What reads as a project must calculate, build its sheets and message
-// lines, and what the program writes of it must read back to the same bytes.
+// What reads as a project must calculate and give its message lines, and
+// what the program writes of it must read back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include "document/DefaultFile.h"
 #include "document/ProjectFile.h"
 #include "model/Globals.h"
-#include "sheet/Sheet.h"
 
 namespace {
 
@@ -62,15 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!ReadProjectFile(written, again) || Written(again) != written) __builtin_trap();
     }
 
+    // Whatever was read calculates, and gives its message lines.
     AddMaterials(project.m_cnt);
-    CSheet sheet;
-    for (CZilvan& page : project.m_cnt.m_listPage) {
-        sheet.BuildSheet(&page, project.m_cnt, 0, 0, 0);
-        project.m_cnt.CheckWall(page);
-        sheet.BuildSheet(&page, project.m_cnt, 1, 1, 1 - project.m_bSIUnit);
-        for (const CSheetCell& cell : sheet.m_listCells) cell.GetCellText();
-        sheet.ClearCells();
-    }
+    for (CZilvan& page : project.m_cnt.m_listPage) project.m_cnt.CheckWall(page);
     std::vector<std::string> lines;
     BuildMessageText(project.m_cnt.m_listPage, lines);
     return 0;

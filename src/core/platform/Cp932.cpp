@@ -92,6 +92,18 @@ void AppendUtf8(std::uint32_t cp, std::string& out)
     }
 }
 
+// The bytes that begin a double-byte character, and those that may end one.
+bool IsLeadByte(char c)
+{
+    const unsigned char b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool IsTrailByte(char c)
+{
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
 bool IsKeptByte(std::uint32_t cp) { return cp >= kKeptByteBase + 0x80 && cp <= kKeptByteBase + 0xFF; }
 
 // Bytes of one character's cp932 form: ASCII, half-width katakana and kept
@@ -139,10 +151,13 @@ std::string ToUtf8(std::string_view bytes)
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     while (!Cp932ToUtf8().Run(in, inLeft, out)) {
-        // Not a cp932 character (or cut off at the end): keep the byte.
-        AppendUtf8(kKeptByteBase + static_cast<unsigned char>(*in), out);
-        ++in;
-        --inLeft;
+        // Not a cp932 character (or cut off at the end): keep the byte, and
+        // with a lead byte the trail byte after it, so that a character
+        // written in its canonical form after them reads back the same.
+        const std::size_t nKept = IsLeadByte(in[0]) && inLeft >= 2 && IsTrailByte(in[1]) ? 2 : 1;
+        for (std::size_t k = 0; k < nKept; ++k) AppendUtf8(kKeptByteBase + static_cast<unsigned char>(in[k]), out);
+        in += nKept;
+        inLeft -= nKept;
     }
     return out;
 }

@@ -7,7 +7,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "document/TableFile.h"
+#include "platform/FileLayer.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
@@ -222,6 +225,87 @@ TEST_F(DocumentFile, EveryVersionReadsWithItsDefaults)
         EXPECT_EQ(read.m_dQs, -120.5);
         EXPECT_EQ(read.m_arrWarnings, page.m_arrWarnings);
     }
+}
+
+TEST_F(DocumentFile, FormulaWordOtherThanZeroReadsAsOneEverywhere)
+{
+    // A damaged word 2 would calculate with min(r1, r2) and state min(r1, r2, r3).
+    CZilvan page;
+    WriteBytes(Doc("f.zlv"), Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(2) + Le16(1) + kNewClassZilvan +
+                                 PageBody(page));
+    CZilvanDoc& doc = StartWithPrevious();
+    ASSERT_TRUE(doc.OnOpenDocument(Doc("f.zlv")));
+    EXPECT_EQ(doc.m_pCnt->m_nRateFormula, 1);
+    EXPECT_EQ(doc.m_arrPolicyText.back(), "・耐力低減率　r = min(r1, r2)");
+    ASSERT_TRUE(doc.OnSaveDocument(Doc("again.zlv")));
+    EXPECT_EQ(ReadBytes(Doc("again.zlv")).substr(17, 2), Le16(1));
+    EXPECT_EQ(ReadBytes(m_progDir / "Zilvan.def").substr(15, 2), Le16(1));
+}
+
+TEST_F(DocumentFile, BytesThatAreNoCharacterSurviveOpenAndSave)
+{
+    // An old file with a mark holding 0x80 and a lone lead byte: it must save again.
+    CZilvan page;
+    page.m_strMark = "W1";
+    std::string body = PageBody(page);
+    body.replace(0, 3, Bytes({4, 'W', 0x80, '1', 0x81}));
+    const std::string file = Str("Zilvan 1.03") + Bytes({2, 0xA0, 'B', 0, 0}) + Le16(0) + Le16(0) + Le16(1) +
+                             kNewClassZilvan + body;
+    WriteBytes(Doc("old.zlv"), file);
+    CZilvanDoc& doc = StartWithPrevious();
+    ASSERT_TRUE(doc.OnOpenDocument(Doc("old.zlv")));
+    ASSERT_TRUE(doc.OnSaveDocument(Doc("saved.zlv"))) << m_host.m_arrMessages.back();
+    EXPECT_EQ(ReadBytes(Doc("saved.zlv")), file);
+    // A text the user typed with no cp932 form is still refused.
+    doc.GetCurrentPage()->m_strMark = "W😀";
+    EXPECT_FALSE(doc.OnSaveDocument(Doc("saved.zlv")));
+    EXPECT_EQ(ReadBytes(Doc("saved.zlv")), file);
+}
+
+TEST_F(DocumentFile, PipeOrFolderAsTheProjectFailsWithoutWaiting)
+{
+    CZilvanDoc& doc = StartWithPrevious();
+    ASSERT_EQ(::mkfifo(Doc("pipe.zlv").c_str(), 0600), 0);
+    for (const fs::path& path : {Doc("pipe.zlv"), m_docDir}) {
+        m_host.m_arrMessages.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"});
+        ExpectPrevious(doc);
+    }
+}
+
+TEST_F(DocumentFile, AllocationFailureWhileOpeningKeepsTheProject)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
+#endif
+#endif
+    // 20,000 pages: a few megabytes of file, far more in memory.
+    CZilvan page;
+    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(20000) + kNewClassZilvan +
+                       PageBody(page);
+    for (int i = 1; i < 20000; ++i) file += Bytes({0x01, 0x80}) + PageBody(page);
+    WriteBytes(Doc("big.zlv"), file);
+    CZilvanDoc& doc = StartWithPrevious();
+
+    // The address space now in use, and a little more.
+    std::ifstream statm("/proc/self/statm");
+    std::size_t nPages = 0;
+    statm >> nPages;
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = nPages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + file.size() + (4 << 20);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &small), 0);
+    bool bOpened = doc.OnOpenDocument(Doc("big.zlv"));
+    ::setrlimit(RLIMIT_AS, &old);
+
+    EXPECT_FALSE(bOpened);
+    EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"メモリが不足しています。"});
+    ExpectPrevious(doc);
 }
 
 TEST_F(DocumentFile, RefusedTagsLeaveTheProjectAsItWas)
@@ -554,6 +638,47 @@ TEST_F(DocumentSave, ChangedTablesWaitForTheirOwnMoments)
     EXPECT_EQ(g_bConcModified + g_bBarRawModified + g_bBarModified, 3);
     for (const char* name : {"ConcRawSI.tbl", "BarRawSI.tbl", "BarShape.tbl"})
         EXPECT_FALSE(fs::exists(m_progDir / name)) << name;
+}
+
+TEST_F(DocumentSave, FaultAtAnyByteKeepsThePreviousFile)
+{
+    SetPages(*m_pDoc, 1);
+    std::string bytes;
+    ASSERT_TRUE(m_pDoc->DocumentBytes(bytes));
+    std::vector<CFileFaults> faults;
+    for (std::size_t n = 0; n < bytes.size(); ++n) faults.push_back({.m_nFailAfterBytes = n});
+    faults.push_back({.m_bFailFlush = true});
+    faults.push_back({.m_bFailRename = true});
+    for (const CFileFaults& fault : faults) {
+        SCOPED_TRACE(fault.m_nFailAfterBytes ? std::to_string(*fault.m_nFailAfterBytes) : "flush or rename");
+        m_host.m_arrMessages.clear();
+        SetFileFaults(fault);
+        bool bSaved = m_pDoc->OnSaveDocument(m_target);
+        SetFileFaults({});
+        ASSERT_FALSE(bSaved);
+        EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
+        ExpectOldFileKept();
+    }
+    SetFileFaults({.m_nFailAfterBytes = bytes.size()});
+    EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
+    SetFileFaults({});
+    EXPECT_EQ(ReadBytes(m_target), bytes);
+}
+
+TEST_F(DocumentSave, TargetThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(Doc("pipe.zlv").c_str(), 0600), 0);
+    fs::create_symlink(Doc("nowhere.zlv"), Doc("dangling.zlv"));
+    for (const char* name : {"pipe.zlv", "dangling.zlv"}) {
+        SCOPED_TRACE(name);
+        const fs::file_type type = fs::symlink_status(Doc(name)).type();
+        m_host.m_arrMessages.clear();
+        EXPECT_FALSE(m_pDoc->OnSaveDocument(Doc(name)));
+        EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
+        EXPECT_EQ(fs::symlink_status(Doc(name)).type(), type);
+        EXPECT_EQ(m_pDoc->GetPathName(), m_target);
+    }
+    EXPECT_FALSE(fs::exists(Doc("nowhere.zlv")));
 }
 
 TEST_F(DocumentSave, LinkedTargetReplacesTheFileItNames)

@@ -46,6 +46,15 @@ TEST(Cp932, BytesThatAreNoCharacterAreKeptThroughTheRoundTrip)
         EXPECT_EQ(back, c.bytes) << c.utf8;
         EXPECT_EQ(cp932::ByteLength(c.utf8), c.bytes.size()) << c.utf8;
     }
+    // A character after kept bytes comes back in its canonical form (EE FB
+    // as FA 56), and that form reads back the same.
+    const std::string twice = Bytes({0xEE, 0xEE, 0xEE, 0xFB, 0xDC});
+    std::string once;
+    ASSERT_TRUE(cp932::FromUtf8(cp932::ToUtf8(twice), once));
+    EXPECT_EQ(once, Bytes({0xEE, 0xEE, 0xFA, 0x56, 0xDC}));
+    std::string again;
+    ASSERT_TRUE(cp932::FromUtf8(cp932::ToUtf8(once), again));
+    EXPECT_EQ(again, once);
     // A kept byte counts one byte and is never split.
     EXPECT_EQ(cp932::CutToBytes("\uF781\uF782A", 2), "\uF781\uF782");
     // Below 0x80 nothing is ever kept, so those code points have no form.

@@ -1,0 +1,179 @@
+// The file layer: reads that never wait on a pipe, saves that replace only
+// regular files, the leftovers of interrupted saves, writes of several files
+// that land all or none, and the faults tests switch on.
+
+#include "platform/FileLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+
+#include "support/FileBytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileLayer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() / (std::string("zilvan-filelayer-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        SetFileFaults({});
+        fs::remove_all(m_dir);
+    }
+
+    // The names in the folder.
+    std::set<std::string> Entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir)) names.insert(entry.path().filename().string());
+        return names;
+    }
+    fs::path Fifo(const std::string& name) const
+    {
+        fs::path p = m_dir / name;
+        EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        return p;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(FileLayer, ReadingRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    // Nobody writes into the pipe: a blocking open would wait forever.
+    const fs::path paths[] = {Fifo("pipe"), m_dir, "/dev/null", m_dir / "missing"};
+    const int errnos[] = {EINVAL, EINVAL, EINVAL, ENOENT};
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        SCOPED_TRACE(paths[i]);
+        std::uint64_t nSize = 0;
+        errno = 0;
+        EXPECT_FALSE(OpenFileForReading(paths[i], nSize));
+        EXPECT_EQ(errno, errnos[i]);
+        std::string bytes;
+        EXPECT_FALSE(ReadFileBytes(paths[i], bytes));
+    }
+    WriteBytes(m_dir / "file", "abc");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(m_dir / "file", bytes));
+    EXPECT_EQ(bytes, "abc");
+}
+
+TEST_F(FileLayer, SaveReplacesOnlyARegularFileOrTheFileALinkLeadsTo)
+{
+    WriteBytes(m_dir / "regular", "old");
+    WriteBytes(m_dir / "target", "old");
+    fs::create_symlink(m_dir / "target", m_dir / "link");
+    fs::create_symlink(m_dir / "nowhere", m_dir / "dangling");
+    fs::create_symlink("/dev/null", m_dir / "device");
+    Fifo("pipe");
+    fs::create_directory(m_dir / "folder");
+
+    struct Case {
+        const char* name;
+        bool bReplaced;
+    } cases[] = {
+        {"regular", true}, {"new", true},        {"link", true},    {"dangling", false},
+        {"device", false}, {"pipe", false},      {"folder", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = m_dir / c.name;
+        const fs::file_status before = fs::symlink_status(path);
+        CFileWriteResult result = WriteFileAtomically(path, "new");
+        EXPECT_EQ(static_cast<bool>(result), c.bReplaced);
+        if (!c.bReplaced) {
+            EXPECT_EQ(result.m_nErrno, EINVAL);
+            EXPECT_TRUE(result.m_bCreateFailed);
+            EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << "the node stays what it was";
+        }
+    }
+    EXPECT_EQ(ReadBytes(m_dir / "regular"), "new");
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link"));
+    EXPECT_EQ(ReadBytes(m_dir / "target"), "new");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
+    for (const std::string& name : Entries()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+TEST_F(FileLayer, SuccessfulSaveRemovesWhatInterruptedSavesOfItsTargetLeft)
+{
+    WriteBytes(m_dir / "p.zlv", "old");
+    for (const char* name : {"p.zlv.tmp-a1B2c3", "p.zlv.tmp-zzzzzz", "p.zlv.tmp-short", "q.zlv.tmp-a1B2c3"})
+        WriteBytes(m_dir / name, "half");
+    fs::create_directory(m_dir / "p.zlv.tmp-folder");
+
+    // A failed save leaves them for the next one.
+    SetFileFaults({.m_bFailRename = true});
+    EXPECT_FALSE(WriteFileAtomically(m_dir / "p.zlv", "new"));
+    EXPECT_TRUE(fs::exists(m_dir / "p.zlv.tmp-a1B2c3"));
+    SetFileFaults({});
+
+    ASSERT_TRUE(WriteFileAtomically(m_dir / "p.zlv", "new"));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"p.zlv", "p.zlv.tmp-short", "p.zlv.tmp-folder", "q.zlv.tmp-a1B2c3"}));
+}
+
+TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
+{
+    const std::string bytes(1000, 'n');
+    struct Case {
+        const char* what;
+        CFileFaults faults;
+        int nErrno;
+    } cases[] = {
+        {"after 0 bytes", {.m_nFailAfterBytes = 0}, ENOSPC},
+        {"after 999 bytes", {.m_nFailAfterBytes = 999}, ENOSPC},
+        {"on flush", {.m_bFailFlush = true}, EIO},
+        {"on rename", {.m_bFailRename = true}, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(m_dir / "f", "old");
+        SetFileFaults(c.faults);
+        CFileWriteResult result = WriteFileAtomically(m_dir / "f", bytes);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.m_nErrno, c.nErrno);
+        EXPECT_FALSE(result.m_bCreateFailed);
+        EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
+        EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+    }
+    SetFileFaults({.m_nFailAfterBytes = 1000});
+    EXPECT_TRUE(WriteFileAtomically(m_dir / "f", bytes));
+    EXPECT_EQ(ReadBytes(m_dir / "f"), bytes);
+}
+
+TEST_F(FileLayer, SeveralFilesAreWrittenAllOrNone)
+{
+    WriteBytes(m_dir / "a", "old a");
+    WriteBytes(m_dir / "b", "old b");
+    fs::create_directory(m_dir / "c");
+    CFileWriteResult result = WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}, {m_dir / "c", "c"}});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.m_failed, m_dir / "c");
+    EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
+    EXPECT_EQ(ReadBytes(m_dir / "b"), "old b");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
+
+    SetFileFaults({.m_bFailRename = true});
+    EXPECT_FALSE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
+    EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
+    SetFileFaults({});
+
+    ASSERT_TRUE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
+    EXPECT_EQ(ReadBytes(m_dir / "a"), "new a");
+    EXPECT_EQ(ReadBytes(m_dir / "b"), "new b");
+}
+
+}  // namespace
