@@ -35,6 +35,7 @@ const std::string kWallPitch = "壁筋ピッチが異常です";
 const std::string kNotANumber = "入力値が異常です";
 const std::string kSteelStress = "壁筋材質の許容応力度が異常です";
 const std::string kOpeningBarArea = "開口補強筋の断面積が異常です";
+const std::string kAbnormal = "計算結果が異常です";
 
 using Strings = std::vector<std::string>;
 
@@ -582,6 +583,38 @@ TEST_F(WallCheckTest, UndefinedInputsAreErrorsAndNoResultIsNotFinite)
                          page.m_dQc[0], page.m_dQc[1], page.m_dQw, page.m_dQ2, page.m_dTv, page.m_dTh,
                          page.m_dTd, page.m_dAtV, page.m_dAtH, page.m_dAtD, page.m_dAtDPrime})
             EXPECT_TRUE(std::isfinite(d)) << c.what;
+    }
+}
+
+TEST_F(WallCheckTest, ResultsThatOverflowStopTheCalculationAndJudgeNothing)
+{
+    // Finite inputs near the limit of a double: capacities would become
+    // infinite and be judged OK, or a bar count would come from a NaN.
+    using Setup = std::function<void(CZilvan&, CZilvanCnt&)>;
+    const struct { const char* what; Setup setup; } cases[] = {
+        {"thickness 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dThickness = 1e308; }},
+        {"length 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dLength = 1e308; p.m_dFactorN = 1e300; }},
+        {"column width 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dColumnB[0] = 1e308; }},
+        {"factor n -1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dFactorN = -1e308; }},
+        {"concrete Fc 1e308", [](CZilvan&, CZilvanCnt& c) { c.m_listConcrete.GetHead()->m_dFc = 1e308; }},
+        {"tension 1e308 over a tiny area",
+         [](CZilvan& p, CZilvanCnt& c) {
+             p.m_dQs = 1e300;
+             c.FindBarShape("D13")->m_dArea = 1e-300;
+         }},
+        {"bar area 1e-300", [](CZilvan&, CZilvanCnt& c) { c.FindBarShape("D13")->m_dArea = 1e-300; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        CZilvan page;
+        page.m_dOpeningWidth = 1000;
+        page.m_dOpeningHeight = 1000;
+        page.m_dQs = 50;
+        c.setup(page, m_cnt);
+        EXPECT_EQ(m_cnt.CheckWall(page), 1) << c.what;
+        EXPECT_EQ(Count(page.m_arrErrors, kAbnormal), 1) << c.what;
+        EXPECT_EQ(page.m_nJudge1, 0) << c.what;
+        EXPECT_EQ(page.m_nJudge2, 0) << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
 // zilvan-cli calc, run as a separate program on documents written by the
 // document class, with the shipped material tables in its program directory.
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -140,6 +142,22 @@ TEST_F(CalcCommand, WrongUsageExitsWith2)
         EXPECT_TRUE(Has(r.err, "calc FILE.zlv [--data-dir DIR] [-o OUT.zlv]")) << r.err;
     }
     EXPECT_FALSE(fs::exists(m_docDir / "x.zlv"));
+}
+
+TEST_F(CalcCommand, OutputThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    const fs::path path = SaveProject("p.zlv", {WorkedExample("W1")});
+    ASSERT_EQ(::mkfifo((m_docDir / "pipe.zlv").c_str(), 0600), 0);
+    fs::create_symlink(m_docDir / "nowhere.zlv", m_docDir / "dangling.zlv");
+    for (const char* name : {"pipe.zlv", "dangling.zlv"}) {
+        SCOPED_TRACE(name);
+        const fs::file_type type = fs::symlink_status(m_docDir / name).type();
+        const CliResult r = Calc(Q(path) + DataDir() + " -o " + Q(m_docDir / name));
+        EXPECT_EQ(r.nExit, 1);
+        EXPECT_EQ(r.err, "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。\n");
+        EXPECT_EQ(fs::symlink_status(m_docDir / name).type(), type);
+    }
+    EXPECT_FALSE(fs::exists(m_docDir / "nowhere.zlv"));
 }
 
 }  // namespace

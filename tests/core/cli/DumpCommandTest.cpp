@@ -1,9 +1,12 @@
 // zilvan-cli dump, run as a separate program on documents written by the
 // document class.
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 
+#include "support/Bytes.h"
 #include "support/CliTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +191,82 @@ TEST_F(DumpCommand, TablesComeFromTheProgramDirectoryOfTheFilesUnitSystem)
     // Started elsewhere, the tool still takes the directory of its executable.
     CliResult r = Dump(Q(gravity), "-C " + Q(brokenG));
     EXPECT_EQ(r.nExit, 0) << r.err;
+}
+
+TEST_F(DumpCommand, PipesNeverKeepTheProgramWaiting)
+{
+    // A pipe that nobody writes: as the project, the program's message; as a
+    // file of the program directory, a file that is not there.
+    const fs::path path = Save("w.zlv", {CZilvan()});
+    ASSERT_EQ(::mkfifo((m_docDir / "pipe.zlv").c_str(), 0600), 0);
+    CliResult r = Dump(Q(m_docDir / "pipe.zlv") + DataDir());
+    EXPECT_EQ(r.nExit, 1);
+    EXPECT_EQ(r.err, "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。\n");
+    for (const char* name : {"Zilvan.def", "ConcRaw.tbl", "BarShape.tbl", "計算方針.txt"}) {
+        fs::remove(m_progDir / name);
+        ASSERT_EQ(::mkfifo((m_progDir / name).c_str(), 0600), 0) << name;
+    }
+    r = Dump(Q(path) + DataDir());
+    EXPECT_EQ(r.nExit, 0) << r.err;
+    EXPECT_NE(r.out.find("\"m_strMark\":\"W\""), std::string::npos);
+}
+
+// A page with nMessages empty error strings, as a damaged file may hold them.
+std::string FileWithMessages(std::uint32_t nMessages)
+{
+    CZilvan page;
+    g_strFileVersion = "1.03";
+    CArchive ar;
+    page.Serialize(ar);
+    std::string body = ar.Bytes();
+    body.resize(body.size() - 4);  // the two empty message counts
+    body += Le16(0xFFFF) + Le32(nMessages) + std::string(nMessages, '\0') + Le16(0);
+    return Bytes({11}) + "Zilvan 1.03" + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(1) +
+           Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
+}
+
+bool UnderAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+TEST_F(DumpCommand, DamagedCountsAndMemoryLimitsEndWithAMessage)
+{
+    if (UnderAddressSanitizer()) GTEST_SKIP() << "the address sanitizer cannot run under a memory limit";
+    // 2 million empty messages (2 MB) took 128 MB: more than a page ever holds.
+    WriteBytes(m_docDir / "messages.zlv", FileWithMessages(2'000'000));
+    CliResult r = RunCli("dump " + Q(m_docDir / "messages.zlv") + DataDir(), "", "ulimit -v 100000;");
+    EXPECT_EQ(r.nExit, 1);
+    EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
+
+    // A real project larger than the memory: the message, never an abort.
+    std::string body;
+    {
+        CZilvan page;
+        g_strFileVersion = "1.03";
+        CArchive ar;
+        page.Serialize(ar);
+        body = ar.Bytes();
+    }
+    std::string file = Bytes({11}) + "Zilvan 1.03" + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) +
+                       Le32(100000) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
+    for (int i = 1; i < 100000; ++i) file += Bytes({0x01, 0x80}) + body;
+    WriteBytes(m_docDir / "large.zlv", file);
+    for (const char* command : {"dump", "calc"}) {
+        SCOPED_TRACE(command);
+        r = RunCli(std::string(command) + " " + Q(m_docDir / "large.zlv") + DataDir(), "", "ulimit -v 100000;");
+        EXPECT_EQ(r.nExit, 1);
+        EXPECT_EQ(r.err, "メモリが不足しています。\n");
+    }
+    r = Dump(Q(m_docDir / "large.zlv") + DataDir());
+    EXPECT_EQ(r.nExit, 0) << "without the limit it reads";
 }
 
 }  // namespace

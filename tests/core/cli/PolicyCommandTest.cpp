@@ -1,6 +1,7 @@
 // zilvan-cli policy, run as a separate program on a program directory of its own.
 
 #include <string>
+#include <vector>
 
 #include "support/Bytes.h"
 #include "support/CliTestSupport.h"
@@ -73,4 +74,22 @@ TEST_F(PolicyCommand, WrongUsageExitsWithTwo)
         EXPECT_EQ(result.nExit, 2) << options;
         EXPECT_EQ(result.out, "") << options;
     }
+}
+
+TEST_F(PolicyCommand, LongLineIsCutIntoChunksInOnePass)
+{
+    // One line of 2 MB: 7,843 chunks of 255 bytes and the rest, in order.
+    const std::string line(2'000'007, 'x');
+    WriteBytes(m_progDir / "計算方針.txt", line + "\n");
+    const CliResult r = RunCli("policy" + DataDir());
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < r.out.size();) {
+        std::size_t eol = r.out.find('\n', pos);
+        lines.push_back(r.out.substr(pos, eol - pos));
+        pos = eol + 1;
+    }
+    ASSERT_EQ(lines.size(), 2'000'007 / 255 + 1 + 3);
+    EXPECT_EQ(lines.front(), std::string(255, 'x'));
+    EXPECT_EQ(lines[lines.size() - 4], std::string(2'000'007 % 255, 'x') + " ");
 }

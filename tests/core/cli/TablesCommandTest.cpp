@@ -154,4 +154,26 @@ TEST_F(TablesCommandTest, MissingFilesArePassedOver)
     EXPECT_NE(m_strErr.find("フォルダではありません"), std::string::npos) << m_strErr;
 }
 
+TEST_F(TablesCommandTest, ImportWritesEveryTableOrNone)
+{
+    ASSERT_EQ(ImportShipped(), 0) << m_strErr;
+    const fs::path text = m_root / "text";
+    ASSERT_EQ(Run({"tables", "export", text.string(), "--data-dir", Prog()}), 0) << m_strErr;
+    std::ofstream(text / "ConcRaw.tsv", std::ios::app) << "Fc999\t0\t0\t999\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
+    // The last table cannot be written: a folder stands in its place.
+    fs::remove(m_progDir / "BarShape.tbl");
+    fs::create_directory(m_progDir / "BarShape.tbl");
+    std::vector<std::string> before;
+    for (const char* name : kTables)
+        if (std::string(name) != "BarShape") before.push_back(ReadBytes(m_progDir / (std::string(name) + ".tbl")));
+
+    EXPECT_EQ(Run({"tables", "import", text.string(), "--data-dir", Prog()}), 1);
+    EXPECT_NE(m_strErr.find("BarShape.tbl に書き込めません。"), std::string::npos) << m_strErr;
+    std::size_t i = 0;
+    for (const char* name : kTables)
+        if (std::string(name) != "BarShape") EXPECT_EQ(ReadBytes(m_progDir / (std::string(name) + ".tbl")), before[i++]) << name;
+    for (const auto& entry : fs::directory_iterator(m_progDir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 }  // namespace

@@ -135,4 +135,24 @@ TEST_F(PageRecord, InheritedInputs)
     EXPECT_TRUE(p.m_arrErrors.empty());
 }
 
+TEST_F(PageRecord, MoreMessagesThanACalculationRaisesIsADamagedFile)
+{
+    // Each message is at least one byte of the file but 32 in memory, twice
+    // over with the message lines: a page holds at most 100 of each kind.
+    for (std::uint64_t n : {CZilvan::kMaxMessages, CZilvan::kMaxMessages + 1}) {
+        CZilvan page;
+        page.m_arrWarnings.assign(static_cast<std::size_t>(n), "");
+        const std::string bytes = Store(page);
+        CZilvan back;
+        CArchive in(bytes, ZilvanClasses());
+        if (n <= CZilvan::kMaxMessages) {
+            back.Serialize(in);
+            EXPECT_EQ(back.m_arrWarnings.size(), n);
+            EXPECT_EQ(back.m_arrWarnings.capacity(), n) << "exactly what the count needs";
+        } else {
+            EXPECT_THROW(back.Serialize(in), CArchiveException);
+        }
+    }
+}
+
 }  // namespace

@@ -23,12 +23,14 @@ struct CliResult {
 class CliTest : public DocTest {
 protected:
     // Runs "zilvan-cli ARGS" (ARGS already quoted for the shell) with
-    // ZILVAN_HOME unset; env is put in front.
-    CliResult RunCli(const std::string& args, const std::string& env = "")
+    // ZILVAN_HOME unset; env is put in front, and before it the shell runs
+    // prefix (a memory limit, say). The program is ended after a minute:
+    // a program that waits forever gives exit 124.
+    CliResult RunCli(const std::string& args, const std::string& env = "", const std::string& prefix = "")
     {
         std::filesystem::path errFile = m_root / "stderr.txt";
-        std::string command = "env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " " + args + " 2>'" +
-                              errFile.string() + "'";
+        std::string command = prefix + " timeout 60 env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " " + args +
+                              " 2>'" + errFile.string() + "'";
         CliResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;
