@@ -11,11 +11,15 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
+#include "platform/FileLayer.h"
+#include "platform/FormatResult.h"
 #include "platform/ProfileStore.h"
 #include "shell/AboutDlg.h"
 #include "shell/FileNameDlg.h"
@@ -28,6 +32,8 @@
 
 namespace {
 constexpr const char* kBarSection = "Zilvan";
+constexpr const char* kRecoverySection = "Recovery";
+constexpr int kDefaultAutosaveSeconds = 300;
 
 std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -82,7 +88,7 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& text, const QString
     }
     if (!key.isEmpty()) pAction->setShortcut(key);
     connect(pAction, &QAction::triggered, this, [this, run = std::move(run)] {
-        if (run) run();
+        if (run) RunGuarded(run);
         UpdateCommandUI();
     });
     if (pMenu)
@@ -250,7 +256,9 @@ void CMainFrame::RebuildRecentMenu()
         pAction->setStatusTip(QStringLiteral("この文書を開きます。"));
         const QString path = files[i];
         connect(pAction, &QAction::triggered, this, [this, path] {
-            if (SaveModified()) OpenDocumentFile(path);
+            RunGuarded([this, &path] {
+                if (SaveModified()) OpenDocumentFile(path);
+            });
             UpdateCommandUI();
         });
         m_pFileMenu->insertAction(m_pRecentAnchor, pAction);
@@ -296,6 +304,7 @@ bool CMainFrame::NewDocument()
 {
     bool bOk = m_pDoc->OnNewDocument();
     OnDocumentChanged();
+    DropRecoveryWhenSaved();
     return bOk;
 }
 
@@ -309,6 +318,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     m_recent.Write(m_profile);
     RebuildRecentMenu();
     OnDocumentChanged();
+    DropRecoveryWhenSaved();
     return bOk;
 }
 
@@ -358,7 +368,71 @@ bool CMainFrame::SaveTo(const QString& path)
     m_recent.Write(m_profile);
     RebuildRecentMenu();
     UpdateCaption();
+    DropRecoveryWhenSaved();
     return true;
+}
+
+void CMainFrame::RunGuarded(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        ShowMessage(kNoMemoryMessage);
+    }
+}
+
+// ---- autosave and recovery ----
+
+void CMainFrame::EnableRecovery(const std::filesystem::path& folder)
+{
+    m_pRecovery = std::make_unique<CRecoveryFolder>(folder);
+    const int nSeconds = m_profile.GetProfileInt(kRecoverySection, "Interval", kDefaultAutosaveSeconds);
+    if (nSeconds <= 0 || !m_pRecovery->IsUsable()) return;
+    if (!m_pAutosaveTimer) {
+        m_pAutosaveTimer = new QTimer(this);
+        connect(m_pAutosaveTimer, &QTimer::timeout, this, &CMainFrame::Autosave);
+    }
+    m_pAutosaveTimer->start(nSeconds * 1000);
+}
+
+void CMainFrame::Autosave()
+{
+    // During a print job the current page and the sheet hold the print build.
+    if (!m_pRecovery || !m_pDoc->IsModified() || m_pDoc->IsPrinting()) return;
+    RunGuarded([this] { m_pRecovery->Write(*m_pDoc); });
+}
+
+void CMainFrame::DropRecoveryWhenSaved()
+{
+    if (m_pRecovery && !m_pDoc->IsModified()) m_pRecovery->Remove();
+}
+
+bool CMainFrame::OfferRecovery()
+{
+    if (!m_pRecovery) return false;
+    for (const std::filesystem::path& leftover : m_pRecovery->ClaimLeftovers()) {
+        std::string bytes;
+        std::filesystem::path original;
+        std::string_view document;
+        if (!ReadFileBytes(leftover, bytes) || !ReadRecoveryFile(bytes, original, document)) {
+            m_pRecovery->Discard(leftover);
+            continue;
+        }
+        const CMsgBox::Button answer =
+            CMsgBox::Show(this, QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes) {
+            m_pRecovery->Discard(leftover);
+            continue;
+        }
+        // A project that does not open stays in its file for the next start.
+        if (!m_pDoc->OpenDocumentBytes(document, original, true)) return false;
+        OnDocumentChanged();
+        m_pRecovery->Write(*m_pDoc);
+        m_pRecovery->Discard(leftover);
+        return true;
+    }
+    return false;
 }
 
 bool CMainFrame::SaveModified()
@@ -385,6 +459,8 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     }
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
+    // A clean end: nothing to recover at the next start.
+    m_pRecovery.reset();
     pEvent->accept();
 }
 
@@ -400,7 +476,9 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
     if (urls.isEmpty() || !IsDocumentFile(urls.first())) return;
     pEvent->acceptProposedAction();
     activateWindow();
-    if (SaveModified()) OpenDocumentFile(urls.first().toLocalFile());
+    RunGuarded([this, &urls] {
+        if (SaveModified()) OpenDocumentFile(urls.first().toLocalFile());
+    });
     UpdateCommandUI();
 }
 

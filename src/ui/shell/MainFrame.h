@@ -15,6 +15,7 @@
 #include "shell/RecentFileList.h"
 
 class CProfileStore;
+class CRecoveryFolder;
 class CZilvanDoc;
 class CZilvanView;
 class CFontSource;
@@ -22,6 +23,7 @@ class CHelpWindow;
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 class CMainFrame : public QMainWindow, public CDocHost {
@@ -42,6 +44,18 @@ public:
     bool OpenDocumentFile(const QString& path);
     // Shows the window with the placement of the last run.
     void ShowWithPlacement();
+
+    // Autosave into this run's recovery file in folder, every Interval
+    // seconds of the settings section "Recovery" (300 when not set, 0 for
+    // never), while the project is modified.
+    void EnableRecovery(const std::filesystem::path& folder);
+    // At start: for each recovery file left by a run that did not end
+    // cleanly, newest first, asks whether to restore it. True when the user
+    // took one: it is open, modified, under the name of the file it came from.
+    bool OfferRecovery();
+    // What the timer does: writes the recovery file when the project is
+    // modified and no print job or preview holds it.
+    void Autosave();
 
     // CDocHost
     void ShowPageIndicator(const std::string& strText) override;
@@ -81,6 +95,12 @@ private:
     bool SaveModified();
     // The document was replaced: caption, view and recent files follow.
     void OnDocumentChanged();
+    // After a save, new or open: a project that is no longer modified needs
+    // no recovery file.
+    void DropRecoveryWhenSaved();
+    // Runs a command; an allocation that fails in it is told to the user,
+    // and the project stays open.
+    void RunGuarded(const std::function<void()>& run);
     void UpdateCaption();
 
     void OnHelp();
@@ -110,4 +130,6 @@ private:
     QAction* m_pGravityCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
     CRecentFileList m_recent;
+    std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
+    QTimer* m_pAutosaveTimer = nullptr;
 };

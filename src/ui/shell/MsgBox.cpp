@@ -21,7 +21,8 @@ CMsgBox::Hook& CMsgBox::CurrentHook()
 
 void CMsgBox::SetHook(Hook hook) { CurrentHook() = std::move(hook); }
 
-CMsgBox::Button CMsgBox::Show(QWidget* pParent, const QString& text, Buttons buttons, QMessageBox::Icon icon)
+CMsgBox::Button CMsgBox::Show(QWidget* pParent, const QString& text, Buttons buttons, QMessageBox::Icon icon,
+                              Button defaultButton)
 {
     if (const Hook& hook = CurrentHook()) return hook(text, buttons);
     QMessageBox box(icon, QStringLiteral("Zilvan"), text, buttons, pParent);
@@ -33,6 +34,7 @@ CMsgBox::Button CMsgBox::Show(QWidget* pParent, const QString& text, Buttons but
             break;
         }
     }
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
     box.exec();
     return box.standardButton(box.clickedButton());
 }

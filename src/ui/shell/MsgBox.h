@@ -16,9 +16,10 @@ public:
     using Hook = std::function<Button(const QString& text, Buttons buttons)>;
 
     // Shows the text and returns the button pressed (Escape and the close
-    // box give the escape button: Cancel, No or OK).
+    // box give the escape button: Cancel, No or OK). Enter presses
+    // defaultButton when one is given.
     static Button Show(QWidget* pParent, const QString& text, Buttons buttons = QMessageBox::Ok,
-                       QMessageBox::Icon icon = QMessageBox::Warning);
+                       QMessageBox::Icon icon = QMessageBox::Warning, Button defaultButton = QMessageBox::NoButton);
 
     // Whether the user pressed OK on an OK/Cancel question.
     static bool AskOkCancel(QWidget* pParent, const QString& text);

@@ -48,7 +48,10 @@ bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
     m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
-    if (!args.isEmpty()) {
+    m_pFrame->EnableRecovery(UserDataDir() / "recovery");
+    if (m_pFrame->OfferRecovery()) {
+        // The recovered project is open in place of the file or a new one.
+    } else if (!args.isEmpty()) {
         if (!m_pFrame->OpenDocumentFile(args.first())) return false;
     } else {
         m_pFrame->NewDocument();
