@@ -76,5 +76,9 @@ struct CFileFaults {
     std::optional<std::uint64_t> m_nFailAfterBytes;  // a file's write fails past this many bytes
     bool m_bFailFlush = false;                       // syncing the file fails
     bool m_bFailRename = false;                      // the rename over the target fails
+
+    static CFileFaults AfterBytes(std::uint64_t n) { return {n, false, false}; }
+    static CFileFaults OnFlush() { return {std::nullopt, true, false}; }
+    static CFileFaults OnRename() { return {std::nullopt, false, true}; }
 };
 void SetFileFaults(const CFileFaults& faults);

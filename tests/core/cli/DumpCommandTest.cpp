@@ -86,8 +86,8 @@ TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
         "\"m_strWallBarText\":\"D10･D13@150(T)\",",
         "\"m_arrWarnings\":[\"tab\\there\\nline\\u0001\"]}",
         "\"g_bSIUnit\":0,",
-        "\"messages\":[\"[W\\\"1\\\\壁]\",\"  E:ｺﾝｸﾘｰﾄ材質が登録されていません。\","
-        "\"  W:tab\\there\\nline\\u0001\"]}\n",
+        ("\"messages\":[\"[W\\\"1\\\\壁]\",\"  E:ｺﾝｸﾘｰﾄ材質が登録されていません。\","
+         "\"  W:tab\\there\\nline\\u0001\"]}\n"),
     };
     for (const char* s : expected) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
     EXPECT_NE(r.out.find("\"m_strMark\":\"W2\""), std::string::npos);

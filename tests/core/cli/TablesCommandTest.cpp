@@ -170,8 +170,11 @@ TEST_F(TablesCommandTest, ImportWritesEveryTableOrNone)
     EXPECT_EQ(Run({"tables", "import", text.string(), "--data-dir", Prog()}), 1);
     EXPECT_NE(m_strErr.find("BarShape.tbl に書き込めません。"), std::string::npos) << m_strErr;
     std::size_t i = 0;
-    for (const char* name : kTables)
-        if (std::string(name) != "BarShape") EXPECT_EQ(ReadBytes(m_progDir / (std::string(name) + ".tbl")), before[i++]) << name;
+    for (const char* name : kTables) {
+        if (std::string(name) != "BarShape") {
+            EXPECT_EQ(ReadBytes(m_progDir / (std::string(name) + ".tbl")), before[i++]) << name;
+        }
+    }
     for (const auto& entry : fs::directory_iterator(m_progDir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }

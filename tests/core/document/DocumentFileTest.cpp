@@ -646,9 +646,9 @@ TEST_F(DocumentSave, FaultAtAnyByteKeepsThePreviousFile)
     std::string bytes;
     ASSERT_TRUE(m_pDoc->DocumentBytes(bytes));
     std::vector<CFileFaults> faults;
-    for (std::size_t n = 0; n < bytes.size(); ++n) faults.push_back({.m_nFailAfterBytes = n});
-    faults.push_back({.m_bFailFlush = true});
-    faults.push_back({.m_bFailRename = true});
+    for (std::size_t n = 0; n < bytes.size(); ++n) faults.push_back(CFileFaults::AfterBytes(n));
+    faults.push_back(CFileFaults::OnFlush());
+    faults.push_back(CFileFaults::OnRename());
     for (const CFileFaults& fault : faults) {
         SCOPED_TRACE(fault.m_nFailAfterBytes ? std::to_string(*fault.m_nFailAfterBytes) : "flush or rename");
         m_host.m_arrMessages.clear();
@@ -659,7 +659,7 @@ TEST_F(DocumentSave, FaultAtAnyByteKeepsThePreviousFile)
         EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
         ExpectOldFileKept();
     }
-    SetFileFaults({.m_nFailAfterBytes = bytes.size()});
+    SetFileFaults(CFileFaults::AfterBytes(bytes.size()));
     EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
     SetFileFaults({});
     EXPECT_EQ(ReadBytes(m_target), bytes);

@@ -115,7 +115,7 @@ TEST_F(FileLayer, SuccessfulSaveRemovesWhatInterruptedSavesOfItsTargetLeft)
     fs::create_directory(m_dir / "p.zlv.tmp-folder");
 
     // A failed save leaves them for the next one.
-    SetFileFaults({.m_bFailRename = true});
+    SetFileFaults(CFileFaults::OnRename());
     EXPECT_FALSE(WriteFileAtomically(m_dir / "p.zlv", "new"));
     EXPECT_TRUE(fs::exists(m_dir / "p.zlv.tmp-a1B2c3"));
     SetFileFaults({});
@@ -132,10 +132,10 @@ TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
         CFileFaults faults;
         int nErrno;
     } cases[] = {
-        {"after 0 bytes", {.m_nFailAfterBytes = 0}, ENOSPC},
-        {"after 999 bytes", {.m_nFailAfterBytes = 999}, ENOSPC},
-        {"on flush", {.m_bFailFlush = true}, EIO},
-        {"on rename", {.m_bFailRename = true}, EIO},
+        {"after 0 bytes", CFileFaults::AfterBytes(0), ENOSPC},
+        {"after 999 bytes", CFileFaults::AfterBytes(999), ENOSPC},
+        {"on flush", CFileFaults::OnFlush(), EIO},
+        {"on rename", CFileFaults::OnRename(), EIO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +148,7 @@ TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
         EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
         EXPECT_EQ(Entries(), std::set<std::string>{"f"});
     }
-    SetFileFaults({.m_nFailAfterBytes = 1000});
+    SetFileFaults(CFileFaults::AfterBytes(1000));
     EXPECT_TRUE(WriteFileAtomically(m_dir / "f", bytes));
     EXPECT_EQ(ReadBytes(m_dir / "f"), bytes);
 }
@@ -165,7 +165,7 @@ TEST_F(FileLayer, SeveralFilesAreWrittenAllOrNone)
     EXPECT_EQ(ReadBytes(m_dir / "b"), "old b");
     EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
 
-    SetFileFaults({.m_bFailRename = true});
+    SetFileFaults(CFileFaults::OnRename());
     EXPECT_FALSE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
     EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
     EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));

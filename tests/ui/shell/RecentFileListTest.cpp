@@ -39,7 +39,9 @@ TEST(RecentFileList, MenuNamesAreShortenedToThirtyCharacters)
     for (const auto& c : cases) {
         QString shown = CRecentFileList::Abbreviate(QString::fromLatin1(c.path));
         EXPECT_EQ(shown.toStdString(), c.shown);
-        if (shown.contains(QLatin1Char('/'))) EXPECT_LE(shown.size(), CRecentFileList::kMenuLength);
+        if (shown.contains(QLatin1Char('/'))) {
+            EXPECT_LE(shown.size(), CRecentFileList::kMenuLength);
+        }
     }
 }
 
