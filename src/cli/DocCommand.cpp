@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramDir.h"
+#include "document/ProgramFiles.h"
 #include "document/ZilvanDoc.h"
 
 namespace {
@@ -32,7 +32,7 @@ int RunDocCommand(COptions options, const CliArgs& args, const std::function<int
     std::optional<std::string> dataDir;
     if (!options.Operands(files, 1, 1).DataDir(dataDir).Parse(args)) return UsageError();
     CStderrHost host;
-    CZilvanDoc doc(ResolveProgramDir(dataDir));
+    CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.SetHost(&host);
     if (!doc.OnOpenDocument(files.front())) return 1;
     return run(doc);

@@ -1,5 +1,6 @@
 // zilvan-cli tables export|import DIR [--data-dir PROGDIR]: the five material
-// table files of the program directory against their readable form in DIR
+// table files of the program (the user's own copies where the program keeps
+// them, as the desktop program does) against their readable form in DIR
 // (ConcRaw.tsv ... BarShape.tsv), so that a firm can keep its tables in
 // version control. Nothing is written unless every table present was read.
 
@@ -11,7 +12,7 @@
 
 #include "Commands.h"
 #include "Options.h"
-#include "platform/ProgramDir.h"
+#include "document/ProgramFiles.h"
 #include "document/TableFile.h"
 #include "document/TableText.h"
 
@@ -82,11 +83,11 @@ bool ReadWholeFile(const fs::path& path, std::string& text)
     return std::fread(text.data(), 1, text.size(), fp.get()) == text.size();
 }
 
-int Export(const fs::path& dir, const fs::path& progDir)
+int Export(const fs::path& dir, const CProgramFiles& files)
 {
     std::vector<COutput> outputs;
     for (const CTableKind& kind : kTables) {
-        fs::path file = progDir / kind.pszFile;
+        fs::path file = files.ForReading(kind.pszFile);
         if (!fs::exists(file)) {
             std::fprintf(stderr, "%s がないので書き出しません。\n", file.c_str());
             continue;
@@ -104,7 +105,7 @@ int Export(const fs::path& dir, const fs::path& progDir)
         outputs.push_back({dir / TextName(kind), std::move(text)});
     }
     if (outputs.empty()) {
-        std::fprintf(stderr, "%s に表のファイルがありません。\n", progDir.c_str());
+        std::fprintf(stderr, "%s に表のファイルがありません。\n", files.ProgDir().c_str());
         return 1;
     }
     std::error_code ec;
@@ -116,7 +117,7 @@ int Export(const fs::path& dir, const fs::path& progDir)
     return WriteAll(outputs);
 }
 
-int Import(const fs::path& dir, const fs::path& progDir)
+int Import(const fs::path& dir, const CProgramFiles& files)
 {
     if (!fs::is_directory(dir)) {
         std::fprintf(stderr, "%s はフォルダではありません。\n", dir.c_str());
@@ -125,7 +126,7 @@ int Import(const fs::path& dir, const fs::path& progDir)
     std::vector<COutput> outputs;
     for (const CTableKind& kind : kTables) {
         fs::path textFile = dir / TextName(kind);
-        fs::path file = progDir / kind.pszFile;
+        fs::path file = files.ForWriting(kind.pszFile);
         if (!fs::exists(textFile)) {
             std::fprintf(stderr, "%s がないので %s はそのままです。\n", textFile.c_str(), file.c_str());
             continue;
@@ -156,8 +157,8 @@ int RunTables(const CliArgs& args)
     std::optional<std::string> dataDir;
     std::vector<std::string> operands;
     if (!COptions().Operands(operands, 2, 2).DataDir(dataDir).Parse(args)) return UsageError();
-    const fs::path progDir = ResolveProgramDir(dataDir);
-    if (operands[0] == "export") return Export(operands[1], progDir);
-    if (operands[0] == "import") return Import(operands[1], progDir);
+    const CProgramFiles files = ResolveProgramFiles(dataDir);
+    if (operands[0] == "export") return Export(operands[1], files);
+    if (operands[0] == "import") return Import(operands[1], files);
     return UsageError();
 }
