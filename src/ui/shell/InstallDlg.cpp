@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,9 +13,12 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "install/InstallPlan.h"
 #include "platform/ProgramDir.h"
 #include "shell/MsgBox.h"
 
@@ -90,8 +92,12 @@ void CInstallDlg::OnBrowse()
     if (const FolderHook& hook = CurrentFolderHook()) {
         chosen = hook(current);
     } else {
-        const QString start = QFileInfo(current).isDir() ? current : FromPath(ResolveHomeDir());
-        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("インストール先フォルダの選択"), start);
+        // The browser opens on the folder typed when it is there, else at home.
+        const std::filesystem::path home = ResolveHomeDir();
+        const std::optional<std::filesystem::path> folder = ResolveInstallFolder(current.toStdString(), home);
+        std::error_code ec;
+        const std::filesystem::path start = folder && std::filesystem::is_directory(*folder, ec) ? *folder : home;
+        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("インストール先フォルダの選択"), FromPath(start));
     }
     if (!chosen.isEmpty()) m_pFolder->setText(QDir::toNativeSeparators(chosen));
 }
