@@ -6,8 +6,9 @@
 
 namespace {
 
-// A cp932 byte is at most three bytes of UTF-8 (a half-width katakana).
-constexpr std::size_t kUtf8PerCp932Byte = 3;
+// No character is more than four bytes of UTF-8, nor less than one byte of
+// its cp932 form: a read needs no more of the text than this per byte.
+constexpr std::size_t kUtf8PerCp932Byte = 4;
 
 }  // namespace
 
