@@ -290,6 +290,12 @@ bool CMainFrame::AskOkCancel(const std::string& strText)
     return CMsgBox::AskOkCancel(this, QString::fromStdString(strText));
 }
 
+bool CMainFrame::AskYesNo(const std::string& strText)
+{
+    return CMsgBox::Show(this, QString::fromStdString(strText), QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Question) == QMessageBox::Yes;
+}
+
 // ---- documents ----
 
 bool CMainFrame::NewDocument()
