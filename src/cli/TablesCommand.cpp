@@ -85,15 +85,6 @@ int WriteAll(const std::vector<COutput>& outputs)
     return 0;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& text)
-{
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
-    text.resize(nSize);
-    return std::fread(text.data(), 1, text.size(), fp.get()) == text.size();
-}
-
 int Export(const fs::path& dir, const fs::path& progDir, ETextForm form)
 {
     std::vector<COutput> outputs;
@@ -143,7 +134,7 @@ int Import(const fs::path& dir, const fs::path& progDir, ETextForm form)
             continue;
         }
         std::string text;
-        if (!ReadWholeFile(textFile, text)) {
+        if (!ReadFileBytes(textFile, text)) {
             std::fprintf(stderr, "%s を読めません。\n", textFile.c_str());
             return 1;
         }
