@@ -83,7 +83,10 @@ CMaterialDlg::CMaterialDlg(std::unique_ptr<CListEditor> pEditor, const QString& 
     pLayout->addLayout(pTop, 1);
     pLayout->addLayout(pBottom);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
-    m_pList->setFixedWidth(m_pList->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+    const int nListWidth = m_pList->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16;
+    m_pList->setFixedWidth(nListWidth);
+    for (const char* arrow : {"up", "down"})
+        GetButton(QLatin1String(arrow))->setFixedWidth((nListWidth - pArrows->spacing()) / 2);
 }
 
 QPushButton* CMaterialDlg::GetButton(const QString& name) const
@@ -96,6 +99,8 @@ QPushButton* CMaterialDlg::GetButton(const QString& name) const
 void CMaterialDlg::SetFieldControls(std::vector<QWidget*> controls)
 {
     m_controls = std::move(controls);
+    // The fields keep to the left; the room left over goes after them.
+    m_pFieldGrid->setColumnStretch(m_pFieldGrid->columnCount(), 1);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         if (auto* pCombo = qobject_cast<QComboBox*>(m_controls[i])) {
             for (const std::string& choice : m_pEditor->GetFieldChoices(i)) pCombo->addItem(Q(choice));
