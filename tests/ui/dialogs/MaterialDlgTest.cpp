@@ -33,20 +33,9 @@ std::vector<std::string> Names(const List& list)
 
 class MaterialDialog : public FrameFixture {
 protected:
-    // Runs the command; act works the dialog while it is open. A dialog
-    // still open afterwards is cancelled.
     void RunDialog(const QString& command, const std::function<void(CMaterialDlg&)>& act)
     {
-        bool bSeen = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDlg = qobject_cast<CMaterialDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(pDlg, nullptr);
-            bSeen = true;
-            act(*pDlg);
-            if (pDlg->isVisible()) pDlg->reject();
-        });
-        Run(command);
-        EXPECT_TRUE(bSeen);
+        RunModal<CMaterialDlg>(command, act);
     }
     static void Click(CMaterialDlg& dlg, const char* button)
     {
