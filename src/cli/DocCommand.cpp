@@ -22,6 +22,7 @@ public:
         ShowMessage(strText);
         return false;
     }
+    bool AskYesNo(const std::string& strText) override { return AskOkCancel(strText); }
 };
 
 }  // namespace
