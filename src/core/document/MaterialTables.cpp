@@ -17,22 +17,21 @@ std::string TableReadFailure(const std::filesystem::path& path, const CFormatRes
 
 namespace {
 
-// Reads one table file into the list (emptied first); "" or the message.
-template <class T>
-std::string ReadUnitTable(const std::filesystem::path& path, CObjList<T>& list)
+// "" or the message of a table file that was found but not read completely.
+std::string FailureOf(const std::optional<CFormatResult>& result, std::string_view name)
 {
-    list.RemoveAll();
-    std::optional<CFormatResult> result = ReadTableFile(path, list);
-    return !result || *result ? std::string() : TableReadFailure(path, *result);
+    return !result || *result ? std::string() : TableReadFailure(name, *result);
 }
 
 }  // namespace
 
-std::string CZilvanDoc::ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw) const
+std::string CZilvanDoc::ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw)
 {
     // A broken concrete table does not keep the bar material table from being read.
-    std::string strConcrete = ReadUnitTable(ProgFileForReading(ConcreteTableName(nSI)), concrete);
-    std::string strBarRaw = ReadUnitTable(ProgFileForReading(BarRawTableName(nSI)), barRaw);
+    concrete.RemoveAll();
+    barRaw.RemoveAll();
+    std::string strConcrete = FailureOf(ReadTable(ConcreteTableName(nSI), concrete), ConcreteTableName(nSI));
+    std::string strBarRaw = FailureOf(ReadTable(BarRawTableName(nSI), barRaw), BarRawTableName(nSI));
     return strConcrete.empty() ? strBarRaw : strConcrete;
 }
 
@@ -61,15 +60,13 @@ std::string CZilvanDoc::SwitchTables(int nSI)
 
 void CZilvanDoc::SaveTables()
 {
-    if (g_bConcModified && WriteTableFile(ProgFileForWriting(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete))
-        g_bConcModified = 0;
-    if (g_bBarRawModified && WriteTableFile(ProgFileForWriting(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw))
-        g_bBarRawModified = 0;
+    WriteTable(ConcreteTableName(g_bSIUnit), m_pCnt->m_listConcrete, g_bConcModified);
+    WriteTable(BarRawTableName(g_bSIUnit), m_pCnt->m_listBarRaw, g_bBarRawModified);
 }
 
 void CZilvanDoc::LoadBarShapes()
 {
-    if (ReadTableFile(ProgFileForReading(BarShapeTableName()), m_pCnt->m_listBar)) return;
+    if (ReadTable(BarShapeTableName(), m_pCnt->m_listBar)) return;
     // Written only once the shape editor has been closed with OK.
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>());
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
@@ -77,6 +74,5 @@ void CZilvanDoc::LoadBarShapes()
 
 void CZilvanDoc::SaveBarShapes()
 {
-    if (g_bBarModified && WriteTableFile(ProgFileForWriting(BarShapeTableName()), m_pCnt->m_listBar))
-        g_bBarModified = 0;
+    WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified);
 }

@@ -11,6 +11,7 @@
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
 #include "platform/FileLayer.h"
+#include "platform/FileStamp.h"
 #include "platform/FormatResult.h"
 #include "platform/ObjList.h"
 
@@ -45,13 +46,19 @@ CFormatResult TableBytes(const CObjList<T>& list, std::string& bytes)
 
 // Reads a table file into the list. None when the file cannot be opened (or
 // is no regular file): the list stays as it is. Otherwise the list is
-// cleared and holds what ReadTable read.
+// cleared and holds what ReadTable read. pStamp, when given, gets the stamp
+// of the file read (none when none was).
 template <class T>
-std::optional<CFormatResult> ReadTableFile(const std::filesystem::path& path, CObjList<T>& list)
+std::optional<CFormatResult> ReadTableFile(const std::filesystem::path& path, CObjList<T>& list,
+                                           CFileStamp* pStamp = nullptr)
 {
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (pStamp) *pStamp = StampOfFile(fp.get());
+    if (!fp) return std::nullopt;
     std::string bytes;
     try {
-        if (!ReadFileBytes(path, bytes)) return std::nullopt;
+        if (!ReadFileBytes(fp.get(), nSize, bytes)) return std::nullopt;
     } catch (const std::bad_alloc&) {
         return CFormatResult{CFormatResult::noMemory, kNoMemoryMessage};
     }

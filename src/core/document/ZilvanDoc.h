@@ -5,7 +5,9 @@
 // to the end; new and open only replace the project inside it.
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "document/ProgramFiles.h"
 #include "document/ProjectFile.h"
 #include "model/ZilvanCnt.h"
+#include "platform/FileStamp.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
 #include "sheet/Sheet.h"
@@ -87,9 +90,11 @@ public:
     // Reads the concrete and bar material tables of unit system nSI into the
     // lists given (emptied first; a missing file leaves its list empty). The
     // message naming the file that could not be read completely, or empty.
-    std::string ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw) const;
+    std::string ReadUnitTables(int nSI, CConcreteList& concrete, CBarRawList& barRaw);
     // Writes the tables whose modified flag is set; a file that cannot be
-    // written keeps its flag for the next try.
+    // written keeps its flag for the next try. A file that another program
+    // changed since this one read it is written over only when the user says
+    // so; otherwise it stays, and the edits live in this run only.
     void SaveTables();
     // The bar shapes: at start-up (the built-in D10 and D13 when the file is
     // missing), and at program end when changed.
@@ -206,6 +211,19 @@ private:
     // message naming the file that failed.
     std::string SwitchTables(int nSI);
     void ShowPage(POSITION pos, int nIndex);
+    // A table file read or written, with its stamp remembered (see SaveTables);
+    // reading gives what ReadTableFile gives.
+    template <class T>
+    std::optional<CFormatResult> ReadTable(std::string_view name, CObjList<T>& list);
+    template <class T>
+    void WriteTable(std::string_view name, const CObjList<T>& list, int& bModified);
+
+    // Each table file as this program last read or wrote it, by name.
+    struct CTableStamp {
+        std::filesystem::path m_path;
+        CFileStamp m_stamp;
+    };
+    std::map<std::string, CTableStamp, std::less<>> m_tableStamps;
 
     CDocHost* m_pHost;
     CProfileStore* m_pProfile;

@@ -153,9 +153,13 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes)
 {
     std::uint64_t nSize = 0;
     CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
+    return fp && ReadFileBytes(fp.get(), nSize, bytes);
+}
+
+bool ReadFileBytes(std::FILE* fp, std::uint64_t nSize, std::string& bytes)
+{
     bytes.resize(static_cast<std::size_t>(nSize));
-    if (std::fread(bytes.data(), 1, bytes.size(), fp.get()) != bytes.size()) {
+    if (std::fread(bytes.data(), 1, bytes.size(), fp) != bytes.size()) {
         errno = EIO;
         return false;
     }

@@ -31,6 +31,8 @@ CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nS
 // The whole of a regular file; false (errno set) when it cannot be opened
 // or read. std::bad_alloc passes through.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+// The same for a file opened by OpenFileForReading with that size.
+bool ReadFileBytes(std::FILE* fp, std::uint64_t nSize, std::string& bytes);
 
 struct CFileWriteResult {
     int m_nErrno = 0;             // 0: written

@@ -1,14 +1,13 @@
 #include "shell/ZilvanApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QStandardPaths>
 
+#include "document/ProgramFiles.h"
 #include "platform/ProgramDir.h"
+#include "shell/InstallDlg.h"
 #include "shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
@@ -22,6 +21,7 @@ void CZilvanApp::SetupApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vusk"));
     QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zilvan"));  // the installed desktop entry
     InitResources();
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
@@ -39,16 +39,23 @@ void CZilvanApp::SetupApplication()
 
 std::filesystem::path CZilvanApp::ProgramDir() { return ResolveProgramDir().lexically_normal(); }
 
-std::filesystem::path CZilvanApp::UserDataDir()
+void CZilvanApp::RunInstallMode()
 {
-    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+    CInstallDlg dialog;
+    dialog.exec();
 }
 
 bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
-    m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
-    m_pFrame->EnableRecovery(UserDataDir() / "recovery");
+    if (args == QStringList{QStringLiteral("/install")}) {
+        RunInstallMode();
+        return false;
+    }
+    m_pProfile = std::make_unique<CQtProfileStore>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, ResolveProgramFiles());
+    if (const std::filesystem::path userDir = ResolveUserDataDir(); !userDir.empty())
+        m_pFrame->EnableRecovery(userDir / "recovery");
     if (m_pFrame->OfferRecovery()) {
         // The recovered project is open in place of the file or a new one.
     } else if (!args.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "document/TableFile.h"
+#include "platform/FileLayer.h"
 #include "platform/MemoryProfileStore.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
@@ -506,22 +507,19 @@ TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
         else
             PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
         CZilvanDoc& doc = StartNew();
-        if (c.bUnwritable) {
-            // A folder where the file would go: the write fails.
-            fs::remove(m_progDir / "ConcRaw.tbl");
-            fs::create_directory(m_progDir / "ConcRaw.tbl");
-            g_bConcModified = 1;
-        }
+        // The disk fails the write of the edited table.
+        g_bConcModified = c.bUnwritable ? 1 : 0;
+        if (c.bUnwritable) SetFileFaults(CFileFaults::OnRename());
         m_host.m_arrMessages.clear();
         EXPECT_FALSE(doc.SwitchToSI());
+        SetFileFaults({});
         EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{std::string(c.message) + "\nｺﾏﾝﾄﾞの実行に失敗しました。"});
         EXPECT_EQ(g_bSIUnit, 0);
         EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
         EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), std::vector<std::string>{"SD295"});
         EXPECT_FALSE(doc.IsModified());
-        m_pDoc.reset();
         g_bConcModified = 0;
-        fs::remove_all(m_progDir / "ConcRaw.tbl");
+        m_pDoc.reset();
     }
 }
 
