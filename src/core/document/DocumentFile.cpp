@@ -146,6 +146,7 @@ bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
     }
     m_strPathName = path;
     m_bModified = false;
+    m_history.Clear();
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
     return true;
@@ -172,6 +173,7 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
     }
     m_strPathName = path;
     m_bModified = false;
+    m_history.MarkSaved();
     WriteDefaults();
     return true;
 }

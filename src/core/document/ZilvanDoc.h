@@ -13,9 +13,11 @@
 
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
+#include "document/UndoHistory.h"
 #include "model/ZilvanCnt.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
+#include "sheet/CellInput.h"
 #include "sheet/Sheet.h"
 
 class CArchive;
@@ -115,6 +117,7 @@ public:
 
     // A new page after the current one (at the tail when there is none),
     // taking over the shared inputs of the current page; it becomes current.
+    // Not a change of the history (new documents use it).
     POSITION InsertPage();
     CZilvan* GetCurrentPage() const { return m_posCurrent ? CPageList::GetAt(m_posCurrent) : nullptr; }
     POSITION GetCurrentPosition() const { return m_posCurrent; }
@@ -146,6 +149,8 @@ public:
     // A page of the message window's jump: nothing when there is none.
     void OnJumpPage(int nIndex);
     void OnPageInsert();
+    // A copy of the current page, inputs and results, after it; it becomes current.
+    void OnPageCopy();
     // Asks first; true when the page was deleted.
     bool OnPageDelete();
     // Calculates the current page (every page); the message lines hold the
@@ -163,6 +168,31 @@ public:
     // that side. The view shows the current page when the dialog ends.
     bool MovePage(int nIndex, int nDelta);
 
+    // ---- changes of the project: the undo history ----
+
+    // Makes the change and keeps it in the history; sets the modified flag.
+    // False when it could not be made: nothing changed, nothing is kept.
+    bool Execute(std::unique_ptr<CEditCommand> pCommand);
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // Takes back the newest change (makes again the last one undone) and
+    // shows the page that was current then. The document is modified unless
+    // it is back where it was last saved. False when there was none.
+    bool OnEditUndo();
+    bool OnEditRedo();
+    const CUndoHistory& GetHistory() const { return m_history; }
+
+    // A value an editor read for a cell of the current page's sheet. A
+    // value the cell holds already only sets the modified flag.
+    void StoreCellValue(const CSheetCell& cell, const CCellInput& value);
+    // The wall reinforcement dialog's OK: the four fields of the current
+    // page, and the written form rebuilt. Equal values only set the flag.
+    void StoreWallBar(const CWallBarInput& bars);
+
+    // The current page by its index, for changes that come back to it.
+    CPagePlace GetCurrentPlace() const { return {m_nCurrent, m_posCurrent != nullptr}; }
+    void RestoreCurrentPlace(const CPagePlace& place);
+
     // ---- printing ----
 
     // While a print job or preview holds the current page and the sheet for
@@ -173,12 +203,17 @@ public:
 
     // ---- settings commands ----
 
+    // The settings dialogs' OK. Texts or a formula equal to those in force
+    // only set the modified flag (the formula also rebuilds the sheet).
     void ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment);
     void ApplyRateFormula(int nRateFormula);
-    // The input unit switches; false when a table of the new system could
-    // not be read (the user is told "ｺﾏﾝﾄﾞの実行に失敗しました。").
+    // The input unit switches, as changes of the history; false when a
+    // table of the new system could not be read (the user is told
+    // "ｺﾏﾝﾄﾞの実行に失敗しました。").
     bool SwitchToSI();
     bool SwitchToGravity();
+    // The switch itself, which the history's change calls.
+    bool SwitchUnits(int nSI);
     // The unit conversion command after its dialog ended with OK.
     void ApplyUnitConversion(double dFactor, bool bRename);
 
@@ -205,8 +240,11 @@ private:
     void ReadProject(CArchive& ar);
     void WriteDocument(CArchive& ar);
     void ResetToNew();
-    bool SwitchUnits(int nSI);
     void ShowPage(POSITION pos, int nIndex);
+    std::unique_ptr<CZilvan> MakeNewPage() const;
+    bool SwitchUnitsStep(int nSI);
+    // After undo or redo: the page current then, the modified flag, the view.
+    void ShowStep(const CPagePlace& place);
 
     CDocHost* m_pHost;
     CProfileStore* m_pProfile;
@@ -216,4 +254,5 @@ private:
     POSITION m_posCurrent = nullptr;
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
+    CUndoHistory m_history;
 };
