@@ -83,6 +83,8 @@ private:
     void OnDocumentChanged();
     void UpdateCaption();
 
+    // Ends the cell edit in progress, storing what is being typed.
+    void EndEdit();
     void OnHelp();
     void OnAbout();
     void SavePlacement();

@@ -80,7 +80,7 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
         }
     }
     EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
-              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
+              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) ﾍﾟｰｼﾞの複写(&P) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
               "次頁(&N) 最後(&E) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
 }
 
@@ -122,7 +122,11 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  ----",
         "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
         "編集(&E)",
+        "  元に戻す(&U)\tCtrl+Z",
+        "  やり直し(&Y)\tCtrl+Y (off)",
+        "  ----",
         "  挿入(&R)",
+        "  ﾍﾟｰｼﾞの複写(&P)",
         "  移動(&M)",
         "    先頭(&T) (off)",
         "    前頁(&B) (off)",
@@ -131,15 +135,15 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "    最後(&E)",
         "  削除(&D)",
         "  ----",
-        "  単位変換(&C) (off)",
+        "  単位変換(&C)",
         "表示(&V)",
         "  ﾂｰﾙ ﾊﾞｰ(&T)",
         "  ｽﾃｰﾀｽ ﾊﾞｰ(&S)",
         "  ----",
         "  ﾒｯｾｰｼﾞ(&M)",
         "設定(&S)",
-        "  建物名称(&T) (off)",
-        "  基本条件(&B) (off)",
+        "  建物名称(&T)",
+        "  基本条件(&B)",
         "  入力単位(&U)",
         "    ＳＩ単位(&S)",
         "    重力単位(&G)",
@@ -164,7 +168,7 @@ TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
     m_pFrame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
     for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)...",
-                             "単位変換(&C)", "建物名称(&T)", "基本条件(&B)", "ｺﾝｸﾘｰﾄ材質(&C)", "鉄筋材質(&B)", "鉄筋形状(&S)"}) {
+                             "ｺﾝｸﾘｰﾄ材質(&C)", "鉄筋材質(&B)", "鉄筋形状(&S)"}) {
         const QString command = QString::fromUtf8(text);
         EXPECT_FALSE(IsEnabled(command)) << text;
         Command(command)->trigger();   // as a key would: nothing happens
@@ -203,6 +207,9 @@ TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
         {"ＳＩ単位(&S)", "入力をＳＩ単位とします。", "SI単位入力"},
         {"重力単位(&G)", "入力を重力単位とします。", "重力単位入力"},
         {"単位変換(&C)", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換"},
+        {"元に戻す(&U)", "直前の操作を元に戻します。", "元に戻す"},
+        {"やり直し(&Y)", "元に戻した操作をやり直します。", "やり直し"},
+        {"ﾍﾟｰｼﾞの複写(&P)", "現在のページを複写して後ろに挿入します。", "複写"},
     };
     for (const auto& c : cases) {
         QAction* pAction = Command(QString::fromUtf8(c.command));
