@@ -137,7 +137,8 @@ void CMainFrame::CreateMenus()
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     AddCommand(pEdit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("直前の操作を元に戻します。\n元に戻す"),
-               [&view] { view.OnEditUndo(); }, [&doc] { return doc.CanUndo(); }, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+               [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); }, {},
+               QKeySequence(Qt::CTRL | Qt::Key_Z));
     AddCommand(pEdit, QStringLiteral("やり直し(&Y)\tCtrl+Y"), QStringLiteral("元に戻した操作をやり直します。\nやり直し"),
                [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }, {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
     pEdit->addSeparator();

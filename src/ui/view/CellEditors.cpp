@@ -1,5 +1,6 @@
 #include "view/CellEditors.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -78,5 +79,6 @@ void CCellList::keyPressEvent(QKeyEvent* pEvent)
 
 void CCellList::wheelEvent(QWheelEvent* pEvent)
 {
-    pEvent->ignore();   // on to the sheet, which scrolls
+    // The sheet under the list scrolls.
+    if (parentWidget()) QCoreApplication::sendEvent(parentWidget(), pEvent);
 }

@@ -183,6 +183,11 @@ void CZilvanView::OnPrevCell()
     BeginEdit();
 }
 
+bool CZilvanView::IsEditChanged() const
+{
+    return m_pOpenEditor == m_pEdit && IsEditCellAlive() && m_pEdit->text().toStdString() != CellEditText(*m_pEditCell);
+}
+
 bool CZilvanView::IsEditCellAlive() const
 {
     return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration;
@@ -223,7 +228,9 @@ void CZilvanView::OpenWallBarDialog()
     const CZilvan* pPage = m_doc.GetCurrentPage();
     if (!pPage) return;
     CWallBarDlg dlg(*pPage, m_doc.m_pCnt->m_listBar, this);
-    if (dlg.exec() != QDialog::Accepted) return;
+    const bool bOk = dlg.exec() == QDialog::Accepted;
+    setFocus(Qt::OtherFocusReason);   // TAB goes on from here
+    if (!bOk) return;
     m_doc.StoreWallBar(dlg.GetValues());
     viewport()->update();
     emit CommandStateChanged();

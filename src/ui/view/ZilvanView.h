@@ -69,6 +69,8 @@ public:
     // The selected cell (none: nullptr) and the TAB position (-1: none).
     const CSheetCell* GetEditCell() const { return m_pEditCell; }
     int GetEditId() const { return m_nEditId; }
+    // Whether the edit box holds a text other than the one it opened with.
+    bool IsEditChanged() const;
     // The editor shown over the selected cell, or nullptr.
     QWidget* GetOpenEditor() const { return m_pOpenEditor; }
     CCellEdit* GetCellEdit() const { return m_pEdit; }
