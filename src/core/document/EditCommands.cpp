@@ -102,50 +102,19 @@ std::size_t CPageEditCommand::GetSize() const { return sizeof *this + (m_pOther 
 
 // ---- insert, copy and delete ----
 
-CInsertPageCommand::CInsertPageCommand(std::unique_ptr<CZilvan> pPage) : m_pPage(std::move(pPage)) {}
-CInsertPageCommand::~CInsertPageCommand() = default;
+CPageListCommand::CPageListCommand(std::unique_ptr<CZilvan> pPage) : m_pPage(std::move(pPage)) {}
+CPageListCommand::~CPageListCommand() = default;
 
-bool CInsertPageCommand::Do(CZilvanDoc& doc)
-{
-    m_nIndex = doc.GetCurrentPage() ? doc.GetCurrentIndex() + 1 : doc.GetPageCount();
-    return Redo(doc);
-}
-
-bool CInsertPageCommand::Undo(CZilvanDoc& doc)
-{
-    m_pPage = DetachAt(doc, m_nIndex);
-    return true;
-}
-
-bool CInsertPageCommand::Redo(CZilvanDoc& doc)
+bool CPageListCommand::Put(CZilvanDoc& doc)
 {
     InsertAt(Pages(doc), m_nIndex, std::move(m_pPage));
     doc.RestoreCurrentPlace({m_nIndex, true});
     return true;
 }
 
-std::size_t CInsertPageCommand::GetSize() const { return sizeof *this + (m_pPage ? PageBytes(*m_pPage) : 0); }
-
-CDeletePageCommand::CDeletePageCommand() = default;
-CDeletePageCommand::~CDeletePageCommand() = default;
-
-bool CDeletePageCommand::Do(CZilvanDoc& doc)
-{
-    if (!doc.GetCurrentPage()) return false;
-    m_nIndex = doc.GetCurrentIndex();
-    return Redo(doc);
-}
-
-bool CDeletePageCommand::Undo(CZilvanDoc& doc)
-{
-    InsertAt(Pages(doc), m_nIndex, std::move(m_pPage));
-    return true;
-}
-
-bool CDeletePageCommand::Redo(CZilvanDoc& doc)
+bool CPageListCommand::Take(CZilvanDoc& doc)
 {
     m_pPage = DetachAt(doc, m_nIndex);
-    // The page before the deleted one becomes current, or the new first page.
     if (Pages(doc).IsEmpty())
         doc.RestoreCurrentPlace({-1, false});
     else
@@ -153,7 +122,20 @@ bool CDeletePageCommand::Redo(CZilvanDoc& doc)
     return true;
 }
 
-std::size_t CDeletePageCommand::GetSize() const { return sizeof *this + (m_pPage ? PageBytes(*m_pPage) : 0); }
+std::size_t CPageListCommand::GetSize() const { return sizeof *this + (m_pPage ? PageBytes(*m_pPage) : 0); }
+
+bool CInsertPageCommand::Do(CZilvanDoc& doc)
+{
+    m_nIndex = doc.GetCurrentPage() ? doc.GetCurrentIndex() + 1 : doc.GetPageCount();
+    return Put(doc);
+}
+
+bool CDeletePageCommand::Do(CZilvanDoc& doc)
+{
+    if (!doc.GetCurrentPage()) return false;
+    m_nIndex = doc.GetCurrentIndex();
+    return Take(doc);
+}
 
 bool CMovePageCommand::Move(CZilvanDoc& doc, int nIndex, int nDelta)
 {

@@ -33,36 +33,41 @@ private:
     std::unique_ptr<CZilvan> m_pOther;        // the page as it is not now
 };
 
-// A page inserted after the current one (at the end when there is none);
-// it becomes current. Insert gives a new page, page copy a copy.
-class CInsertPageCommand : public CEditCommand {
+// A page going into the page list or out of it: insert and delete, each
+// the other's undo.
+class CPageListCommand : public CEditCommand {
 public:
-    explicit CInsertPageCommand(std::unique_ptr<CZilvan> pPage);
-    ~CInsertPageCommand() override;
-    bool Do(CZilvanDoc& doc) override;
-    bool Undo(CZilvanDoc& doc) override;
-    bool Redo(CZilvanDoc& doc) override;
+    ~CPageListCommand() override;
     std::size_t GetSize() const override;
 
-private:
+protected:
+    explicit CPageListCommand(std::unique_ptr<CZilvan> pPage = nullptr);
+    // The page held goes in at m_nIndex and becomes current.
+    bool Put(CZilvanDoc& doc);
+    // The page at m_nIndex comes out; the one before it becomes current, or
+    // the new first page, or none.
+    bool Take(CZilvanDoc& doc);
+
     std::unique_ptr<CZilvan> m_pPage;   // while it is not in the project
     int m_nIndex = 0;
 };
 
-// The current page deleted; the one before it becomes current, or the new
-// first page, or none.
-class CDeletePageCommand : public CEditCommand {
+// A page inserted after the current one (at the end when there is none);
+// it becomes current. Insert gives a new page, page copy a copy.
+class CInsertPageCommand : public CPageListCommand {
 public:
-    CDeletePageCommand();
-    ~CDeletePageCommand() override;
+    explicit CInsertPageCommand(std::unique_ptr<CZilvan> pPage) : CPageListCommand(std::move(pPage)) {}
     bool Do(CZilvanDoc& doc) override;
-    bool Undo(CZilvanDoc& doc) override;
-    bool Redo(CZilvanDoc& doc) override;
-    std::size_t GetSize() const override;
+    bool Undo(CZilvanDoc& doc) override { return Take(doc); }
+    bool Redo(CZilvanDoc& doc) override { return Put(doc); }
+};
 
-private:
-    std::unique_ptr<CZilvan> m_pPage;   // while it is not in the project
-    int m_nIndex = 0;
+// The current page deleted.
+class CDeletePageCommand : public CPageListCommand {
+public:
+    bool Do(CZilvanDoc& doc) override;
+    bool Undo(CZilvanDoc& doc) override { return Put(doc); }
+    bool Redo(CZilvanDoc& doc) override { return Take(doc); }
 };
 
 // The page at nIndex trades places with the one before (nDelta -1) or
