@@ -5,6 +5,7 @@
 // to the end; new and open only replace the project inside it.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "document/ProgramFiles.h"
 #include "document/UndoHistory.h"
 #include "model/ZilvanCnt.h"
+#include "platform/FileStamp.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
 #include "sheet/CellInput.h"
@@ -95,7 +97,9 @@ public:
     // read all the same).
     void LoadTables();
     // Writes the tables whose modified flag is set; a file that cannot be
-    // written keeps its flag for the next try.
+    // written keeps its flag for the next try. A file that another program
+    // changed since this one read it is written over only when the user says
+    // so; otherwise it stays, and the edits live in this run only.
     void SaveTables();
     // The bar shapes: at start-up (the built-in D10 and D13 when the file is
     // missing), and at program end when changed.
@@ -245,6 +249,18 @@ private:
     bool SwitchUnitsStep(int nSI);
     // After undo or redo: the page current then, the modified flag, the view.
     void ShowStep(const CPagePlace& place);
+    // A table file read or written, with its stamp remembered (see SaveTables).
+    template <class T>
+    bool ReadTable(std::string_view name, CObjList<T>& list);
+    template <class T>
+    void WriteTable(std::string_view name, const CObjList<T>& list, int& bModified);
+
+    // Each table file as this program last read or wrote it, by name.
+    struct CTableStamp {
+        std::filesystem::path m_path;
+        CFileStamp m_stamp;
+    };
+    std::map<std::string, CTableStamp, std::less<>> m_tableStamps;
 
     CDocHost* m_pHost;
     CProfileStore* m_pProfile;

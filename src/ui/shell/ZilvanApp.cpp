@@ -1,14 +1,13 @@
 #include "shell/ZilvanApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QStandardPaths>
 
+#include "document/ProgramFiles.h"
 #include "platform/ProgramDir.h"
+#include "shell/InstallDlg.h"
 #include "shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
@@ -22,6 +21,7 @@ void CZilvanApp::SetupApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vusk"));
     QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zilvan"));  // the installed desktop entry
     InitResources();
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
@@ -39,15 +39,21 @@ void CZilvanApp::SetupApplication()
 
 std::filesystem::path CZilvanApp::ProgramDir() { return ResolveProgramDir().lexically_normal(); }
 
-std::filesystem::path CZilvanApp::UserDataDir()
+void CZilvanApp::RunInstallMode()
 {
-    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+    CInstallDlg dialog;
+    dialog.exec();
 }
 
 bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
-    m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
+    if (args == QStringList{QStringLiteral("/install")}) {
+        RunInstallMode();
+        return false;
+    }
+    m_pProfile = std::make_unique<CQtProfileStore>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, ResolveProgramFiles());
     if (!args.isEmpty()) {
         if (!m_pFrame->OpenDocumentFile(args.first())) return false;
     } else {

@@ -148,9 +148,9 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "    ＳＩ単位(&S)",
         "    重力単位(&G)",
         "  ----",
-        "  ｺﾝｸﾘｰﾄ材質(&C) (off)",
-        "  鉄筋材質(&B) (off)",
-        "  鉄筋形状(&S) (off)",
+        "  ｺﾝｸﾘｰﾄ材質(&C)",
+        "  鉄筋材質(&B)",
+        "  鉄筋形状(&S)",
         "計算(&C)",
         "  このﾍﾟｰｼﾞを計算(&C)",
         "  全ﾍﾟｰｼﾞを計算(&A)",
@@ -167,8 +167,7 @@ TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
 {
     m_pFrame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)...",
-                             "ｺﾝｸﾘｰﾄ材質(&C)", "鉄筋材質(&B)", "鉄筋形状(&S)"}) {
+    for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)..."}) {
         const QString command = QString::fromUtf8(text);
         EXPECT_FALSE(IsEnabled(command)) << text;
         Command(command)->trigger();   // as a key would: nothing happens
