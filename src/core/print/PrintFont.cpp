@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::string_view kSection = "Font";
+constexpr std::string_view kSection = kPrintFontSection;
 constexpr std::string_view kNameKey = "FontName";
 constexpr std::string_view kPointKey = "FontPoint";
 constexpr std::string_view kWeightKey = "FontWeight";

@@ -52,6 +52,9 @@ public:
 int PointsToFontHeight(int nPoints);
 int FontHeightToPoints(int nHeight);
 
+// The section of the settings.
+inline constexpr std::string_view kPrintFontSection = "Font";
+
 // The sizes the font dialog offers, in points.
 inline constexpr int kMinFontPoints = 1;
 inline constexpr int kMaxFontPoints = 512;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kSection = "Print";
+constexpr std::string_view kSection = CPrintSettings::kSection;
 
 struct IntKey {
     std::string_view key;
@@ -31,7 +31,7 @@ constexpr IntKey kIntKeys[] = {
     {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
 };
 
-constexpr std::string_view kPageFormatKey = "PageFormat";
+constexpr std::string_view kPageFormatKey = CPrintSettings::kPageFormatKey;
 
 }  // namespace
 

@@ -29,6 +29,10 @@ struct CPrintSettings {
 
     bool operator==(const CPrintSettings&) const = default;
 
+    // The section of the settings.
+    static constexpr std::string_view kSection = "Print";
+    static constexpr std::string_view kPageFormatKey = "PageFormat";
+
     // The ranges of the print page setup.
     static constexpr int kMinSheets = 1;        // across and down
     static constexpr int kMaxSheets = 10;

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QStandardPaths>
 
+#include "FontSubstitutes.h"
 #include "platform/ProgramDir.h"
 #include "shell/MainFrame.h"
 
@@ -23,9 +24,7 @@ void CZilvanApp::SetupApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Vusk"));
     QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
     InitResources();
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    RegisterFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // Qt's own dialogs (files, printing) speak Japanese too.
     static QTranslator* pQtTexts = [] {

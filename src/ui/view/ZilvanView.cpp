@@ -8,7 +8,7 @@
 #include "sheet/SheetDrawing.h"
 #include "view/JumpDlg.h"
 #include "view/MessageDlg.h"
-#include "view/QtCanvas.h"
+#include "QtCanvas.h"
 
 namespace {
 // The character grid of the sheet: a fixed-pitch Japanese face whose

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "print/PrintFont.h"
-#include "view/QtCanvas.h"
+#include "QtCanvas.h"
 #include "view/ZilvanView.h"
 #include "document/ZilvanDoc.h"
 
