@@ -24,11 +24,17 @@ QString CFileNameDlg::AskOpen(QWidget* pParent)
 
 QString CFileNameDlg::AskSave(QWidget* pParent, const QString& suggested)
 {
+    return AskSaveAs(pParent, QStringLiteral("名前を付けて保存"), suggested, kFilter, QStringLiteral("zlv"));
+}
+
+QString CFileNameDlg::AskSaveAs(QWidget* pParent, const QString& title, const QString& suggested,
+                                const QString& filter, const QString& extension)
+{
     QString path;
     if (const Hook& hook = CurrentHook())
         path = hook(true, suggested);
     else
-        path = QFileDialog::getSaveFileName(pParent, QStringLiteral("名前を付けて保存"), suggested, kFilter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".zlv");
+        path = QFileDialog::getSaveFileName(pParent, title, suggested, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
     return path;
 }

@@ -18,6 +18,10 @@ public:
     // The path to save under, with ".zlv" added when the name has no
     // extension; empty when cancelled.
     static QString AskSave(QWidget* pParent, const QString& suggested);
+    // The same for another kind of file: the dialog's title, its filter
+    // ("PDF ﾌｧｲﾙ (*.pdf)") and the extension added ("pdf").
+    static QString AskSaveAs(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
+                             const QString& extension);
 
     static void SetHook(Hook hook);
 

@@ -10,6 +10,7 @@
 
 #include "FontSubstitutes.h"
 #include "platform/ProgramDir.h"
+#include "print/PrintCommands.h"
 #include "shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
@@ -47,6 +48,7 @@ bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
     m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
+    if (args.size() == 2 && args.first() == QLatin1String("/p")) return PrintRequest(args.at(1));
     if (!args.isEmpty()) {
         if (!m_pFrame->OpenDocumentFile(args.first())) return false;
     } else {
@@ -54,4 +56,10 @@ bool CZilvanApp::InitInstance(const QStringList& args)
     }
     m_pFrame->ShowWithPlacement();
     return true;
+}
+
+bool CZilvanApp::PrintRequest(const QString& path)
+{
+    if (m_pFrame->OpenDocumentFile(path) && m_pFrame->GetPrintCommands().OnFilePrintDirect()) m_nExitCode = 0;
+    return false;
 }

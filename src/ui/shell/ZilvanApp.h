@@ -19,6 +19,9 @@ public:
     // program's name), or a new document, and shows the main window. False
     // when the file could not be opened (the user was told): the program ends.
     bool InitInstance(const QStringList& args);
+    // What the program returns when InitInstance gave false: 0 after the
+    // shell's print request was printed, else 1.
+    int ExitCode() const { return m_nExitCode; }
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
 
@@ -33,6 +36,12 @@ public:
     static std::filesystem::path UserDataDir();
 
 private:
+    // The shell's print request "/p FILE": FILE printed on the printer in
+    // use without a dialog, the window never shown. Always false: the
+    // program ends.
+    bool PrintRequest(const QString& path);
+
     CQtProfileStore m_profile;
+    int m_nExitCode = 1;
     std::unique_ptr<CMainFrame> m_pFrame;
 };
