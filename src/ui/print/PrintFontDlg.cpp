@@ -1,6 +1,7 @@
 #include "print/PrintFontDlg.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -9,10 +10,22 @@
 
 QFont CPrintFontDlg::InitialFont(const CPrintFont& font)
 {
-    QFont initial(QString::fromStdString(font.m_strFaceName));
+    // The dialog lists the installed faces: it starts from the one the font
+    // system draws the print font's face with.
+    QFont initial(QFontInfo(QFont(QString::fromStdString(font.m_strFaceName))).family());
     initial.setPointSize(std::max(1, FontHeightToPoints(font.m_nHeight)));
     if (font.m_nWeight > 0) initial.setWeight(QFont::Weight(std::clamp(font.m_nWeight, 1, 1000)));
     initial.setItalic(font.m_nItalic != 0);
+    // The dialog finds the style by its name, which Qt's translations change:
+    // name the installed style of this weight and slant.
+    const QString family = initial.family();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::weight(family, style) == initial.weight() &&
+            QFontDatabase::italic(family, style) == initial.italic()) {
+            initial.setStyleName(style);
+            break;
+        }
+    }
     return initial;
 }
 

@@ -15,7 +15,8 @@ public:
     // Runs the dialog; on OK the choice goes into font and true is returned.
     static bool Ask(QWidget* pParent, CPrintFont& font);
 
-    // The font the dialog starts from: the face, its size in points.
+    // The font the dialog starts from: the installed face the print font is
+    // drawn with, its size in points, weight and italic.
     static QFont InitialFont(const CPrintFont& font);
     // The choice as a print font: the size rounded to a whole point before it
     // becomes a height; the face kept when the choice is the face the font
