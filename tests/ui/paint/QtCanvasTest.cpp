@@ -88,3 +88,18 @@ TEST(PrintFontOnScreen, IsMadeInPixelsOfItsHeight)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAFixedPitchSubstitute)
+{
+    CPrintFont font;
+    font.SetFaceName("NoSuchFace");
+    font.m_nHeight = -16;
+    font.m_nPitchAndFamily = 0x11;
+    const QFontInfo info(CQtCanvas::MakeFont(font));
+    EXPECT_NE(info.family(), QStringLiteral("NoSuchFace"));
+    EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+}
+
+}  // namespace

@@ -308,6 +308,19 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
     EXPECT_EQ(Doc().m_lfPrint, before) << "Cancel";
 }
 
+TEST_F(Printing, PrintFontFaceThatIsNotInstalledStaysTheUsers)
+{
+    CloseFrame();
+    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
+    OpenFrame();
+    EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, "NoSuchFace");
+    EXPECT_EQ(Doc().m_lfPrint.m_nPitchAndFamily, 0x11);
+    CloseFrame();   // the program's end writes the settings back
+    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).value(QStringLiteral("Font/FontName")).toString(),
+              QStringLiteral("NoSuchFace"));
+    OpenFrame();
+}
+
 TEST_F(Printing, ShellPrintRequestPrintsAndEnds)
 {
     MakeCalculatedPages({QStringLiteral("P1"), QStringLiteral("P2")});
