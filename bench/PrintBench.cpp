@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "NullCanvas.h"
 #include "document/ZilvanDoc.h"
 #include "output/PrintJob.h"
 
@@ -23,23 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPages = 1000;
-
-// Measures fonts as 48 by 97 pixels (12 points at 600 dpi) and draws nothing.
-class CNullCanvas : public CCanvas {
-public:
-    int GetLogPixelsX() const override { return 600; }
-    int GetLogPixelsY() const override { return 600; }
-    void SelectFont(const CPrintFont&) override {}
-    void SelectDefaultFont() override {}
-    CTextMetrics GetTextMetrics() const override { return CTextMetrics{48, 96, 1}; }
-    void SetTextColor(CColor) override {}
-    void FrameRect(const CRect& r) override { benchmark::DoNotOptimize(r); }
-    void DrawText(int, int, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-    void DrawTextInRect(const CRect&, std::string_view text, TextAlign) override
-    {
-        benchmark::DoNotOptimize(text.data());
-    }
-};
 
 fs::path ProgramDir()
 {
@@ -101,7 +85,7 @@ CZilvanDoc& LargeDoc()
 void BM_PrintJobPapers(benchmark::State& state)
 {
     CZilvanDoc& doc = LargeDoc();
-    CNullCanvas canvas;
+    CNullCanvas canvas(600, CTextMetrics{48, 96, 1});
     for (auto _ : state) {
         CPrintJob job(doc);
         for (int n = 1; n <= job.GetPaperCount(); ++n) job.PrintPaper(canvas, n, CSize{4958, 7017});

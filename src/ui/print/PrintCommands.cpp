@@ -57,6 +57,14 @@ QPrinter& CPrintCommands::Printer()
     return *m_pPrinter;
 }
 
+QPrinter& CPrintCommands::JobPrinter()
+{
+    QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
+    printer.setPrintRange(QPrinter::AllPages);
+    return printer;
+}
+
 bool CPrintCommands::PrepareOutput()
 {
     m_view.OnUpdate();   // the edit in progress ends, its value stored
@@ -109,9 +117,7 @@ void CPrintCommands::OnFilePrint()
 {
     if (!PrepareOutput()) return;
     CPrintJob job(Doc());
-    QPrinter& printer = Printer();
-    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
-    printer.setPrintRange(QPrinter::AllPages);
+    QPrinter& printer = JobPrinter();
     QPrintDialog dlg(&printer, Window());
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                    QAbstractPrintDialog::PrintShowPageSize);
@@ -124,9 +130,7 @@ bool CPrintCommands::OnFilePrintDirect()
 {
     if (!PrepareOutput()) return false;
     CPrintJob job(Doc());
-    QPrinter& printer = Printer();
-    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
-    printer.setPrintRange(QPrinter::AllPages);
+    QPrinter& printer = JobPrinter();
     return PrintOn(printer, job, true);
 }
 
@@ -134,9 +138,7 @@ void CPrintCommands::OnFilePrintPreview()
 {
     if (!PrepareOutput()) return;
     CPrintJob job(Doc());
-    QPrinter& printer = Printer();
-    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
-    printer.setPrintRange(QPrinter::AllPages);
+    QPrinter& printer = JobPrinter();
     QPrintPreviewDialog dlg(&printer, Window());
     dlg.setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
     // The preview draws every paper; its print button prints the range chosen.

@@ -45,6 +45,8 @@ public:
 private:
     CZilvanDoc& Doc() const;
     QWidget* Window() const;
+    // The printer for a new job: named after the document, every paper.
+    QPrinter& JobPrinter();
     // Ends the editing in progress and asks about pages not calculated
     // since they changed; false when the user cancelled.
     bool PrepareOutput();
