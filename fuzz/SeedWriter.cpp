@@ -1,11 +1,12 @@
 // Writes the seed files of the fuzz targets: documents and default files as
 // the program itself writes them, and the shipped material tables.
-// usage: zilvan_fuzz_seeds DIR   (makes DIR/document, DIR/table and DIR/table_text)
+// usage: zilvan_fuzz_seeds DIR   (makes DIR/document, DIR/table, DIR/table_text and DIR/table_csv)
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "document/TableCsv.h"
 #include "document/TableFile.h"
 #include "document/TableText.h"
 #include "document/ZilvanDoc.h"
@@ -41,11 +42,8 @@ template <class T>
 void SaveTable(const fs::path& root, const std::string& name, const CObjList<T>& list)
 {
     WriteTableFile(root / "table" / (name + ".tbl"), list);
-    std::FILE* fp = std::fopen((root / "table_text" / (name + ".tsv")).c_str(), "wb");
-    if (!fp) return;
-    std::string text = FormatTableText(list);
-    std::fwrite(text.data(), 1, text.size(), fp);
-    std::fclose(fp);
+    WriteFileBytes(root / "table_text" / (name + ".tsv"), FormatTableText(list));
+    WriteFileBytes(root / "table_csv" / (name + ".csv"), FormatTableCsv(list, 0));
 }
 
 // The shipped tables beside this program, as table files and as text.
@@ -71,7 +69,7 @@ int main(int argc, char** argv)
     }
     fs::path root = argv[1];
     fs::path progDir = root / "program";
-    for (const char* sub : {"document", "table", "table_text", "program"}) fs::create_directories(root / sub);
+    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"}) fs::create_directories(root / sub);
     SaveDocuments(progDir, root / "document");
     SaveTables(root);
     return 0;

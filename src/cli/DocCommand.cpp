@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramDir.h"
+#include "document/ProgramFiles.h"
 #include "document/ZilvanDoc.h"
 
 namespace {
@@ -22,6 +22,7 @@ public:
         ShowMessage(strText);
         return false;
     }
+    bool AskYesNo(const std::string& strText) override { return AskOkCancel(strText); }
 };
 
 }  // namespace
@@ -32,7 +33,7 @@ int RunDocCommand(COptions options, const CliArgs& args, const std::function<int
     std::optional<std::string> dataDir;
     if (!options.Operands(files, 1, 1).DataDir(dataDir).Parse(args)) return UsageError();
     CStderrHost host;
-    CZilvanDoc doc(ResolveProgramDir(dataDir));
+    CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.SetHost(&host);
     if (!doc.OnOpenDocument(files.front())) return 1;
     return run(doc);

@@ -9,7 +9,7 @@
 
 #include "Commands.h"
 #include "Options.h"
-#include "platform/ProgramDir.h"
+#include "document/ProgramFiles.h"
 #include "document/ZilvanDoc.h"
 
 int RunPolicy(const CliArgs& args)
@@ -18,7 +18,7 @@ int RunPolicy(const CliArgs& args)
     bool bOutput = false;
     if (!COptions().DataDir(dataDir).Flag("--output", bOutput).Parse(args)) return UsageError();
 
-    CZilvanDoc doc(ResolveProgramDir(dataDir));
+    CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.OnNewDocument();
     if (bOutput) doc.LoadPolicyText(1);
     for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());

@@ -1,7 +1,10 @@
-// zilvan-cli tables export|import DIR [--data-dir PROGDIR]: the five material
-// table files of the program directory against their readable form in DIR
-// (ConcRaw.tsv ... BarShape.tsv), so that a firm can keep its tables in
-// version control. Nothing is written unless every table present was read.
+// zilvan-cli tables export|import DIR [--csv] [--data-dir PROGDIR]: the five
+// material table files of the program (the user's own copies where the
+// program keeps them, as the desktop program does) against their readable
+// form in DIR (ConcRaw.tsv ... BarShape.tsv), so that a firm can keep its
+// tables in version control; with --csv against the spreadsheet files the
+// editors import and export (ConcRaw.csv ... BarShape.csv). Nothing is
+// written unless every table present was read.
 
 #include <cstdio>
 #include <optional>
@@ -11,7 +14,8 @@
 
 #include "Commands.h"
 #include "Options.h"
-#include "platform/ProgramDir.h"
+#include "document/ProgramFiles.h"
+#include "document/TableCsv.h"
 #include "document/TableFile.h"
 #include "document/TableText.h"
 
@@ -19,40 +23,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class T>
-bool TableToText(const fs::path& file, std::string& text)
+// The form of the files in DIR: the readable text, or CSV (--csv).
+enum class ETextForm { Text, Csv };
+
+template <class T, int bSIUnit>
+bool TableToText(const fs::path& file, ETextForm form, std::string& text)
 {
     CObjList<T> list;
     if (!ReadTableFile(file, list)) return false;
-    text = FormatTableText(list);
+    text = form == ETextForm::Csv ? FormatTableCsv(list, bSIUnit) : FormatTableText(list);
     return true;
 }
 
-template <class T>
-std::string TextToTable(std::string_view text, std::string_view fileName)
+template <class T, int bSIUnit>
+std::string TextToTable(std::string_view text, ETextForm form, std::string_view fileName)
 {
     CObjList<T> list;
-    ParseTableText(text, fileName, list);
+    if (form == ETextForm::Csv)
+        ParseTableCsv(text, fileName, bSIUnit, list);
+    else
+        ParseTableText(text, fileName, list);
     return TableFileBytes(list);
 }
 
 // One table file and the conversions of its records. Both throw on bad input
-// (CArchiveException, CTableTextException).
+// (CArchiveException, CTableTextException, CTableCsvException).
 struct CTableKind {
     const char* pszFile;
-    bool (*toText)(const fs::path& file, std::string& text);   // false: cannot be opened
-    std::string (*toBytes)(std::string_view text, std::string_view fileName);
+    bool (*toText)(const fs::path& file, ETextForm form, std::string& text);   // false: cannot be opened
+    std::string (*toBytes)(std::string_view text, ETextForm form, std::string_view fileName);
 };
 
 const CTableKind kTables[] = {
-    {ConcreteTableName(0), TableToText<CConcreteRaw>, TextToTable<CConcreteRaw>},
-    {ConcreteTableName(1), TableToText<CConcreteRaw>, TextToTable<CConcreteRaw>},
-    {BarRawTableName(0), TableToText<CBarRaw>, TextToTable<CBarRaw>},
-    {BarRawTableName(1), TableToText<CBarRaw>, TextToTable<CBarRaw>},
-    {BarShapeTableName(), TableToText<CBar>, TextToTable<CBar>},
+    {ConcreteTableName(0), TableToText<CConcreteRaw, 0>, TextToTable<CConcreteRaw, 0>},
+    {ConcreteTableName(1), TableToText<CConcreteRaw, 1>, TextToTable<CConcreteRaw, 1>},
+    {BarRawTableName(0), TableToText<CBarRaw, 0>, TextToTable<CBarRaw, 0>},
+    {BarRawTableName(1), TableToText<CBarRaw, 1>, TextToTable<CBarRaw, 1>},
+    {BarShapeTableName(), TableToText<CBar, 0>, TextToTable<CBar, 0>},
 };
 
-fs::path TextName(const CTableKind& kind) { return fs::path(kind.pszFile).replace_extension(".tsv"); }
+fs::path TextName(const CTableKind& kind, ETextForm form)
+{
+    return fs::path(kind.pszFile).replace_extension(form == ETextForm::Csv ? ".csv" : ".tsv");
+}
 
 // A file to write and its contents.
 struct COutput {
@@ -73,27 +86,18 @@ int WriteAll(const std::vector<COutput>& outputs)
     return 0;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& text)
-{
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
-    text.resize(nSize);
-    return std::fread(text.data(), 1, text.size(), fp.get()) == text.size();
-}
-
-int Export(const fs::path& dir, const fs::path& progDir)
+int Export(const fs::path& dir, const CProgramFiles& files, ETextForm form)
 {
     std::vector<COutput> outputs;
     for (const CTableKind& kind : kTables) {
-        fs::path file = progDir / kind.pszFile;
+        fs::path file = files.ForReading(kind.pszFile);
         if (!fs::exists(file)) {
             std::fprintf(stderr, "%s がないので書き出しません。\n", file.c_str());
             continue;
         }
         std::string text;
         try {
-            if (!kind.toText(file, text)) {
+            if (!kind.toText(file, form, text)) {
                 std::fprintf(stderr, "%s を開けません。\n", file.c_str());
                 return 1;
             }
@@ -101,10 +105,10 @@ int Export(const fs::path& dir, const fs::path& progDir)
             std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
             return 1;
         }
-        outputs.push_back({dir / TextName(kind), std::move(text)});
+        outputs.push_back({dir / TextName(kind, form), std::move(text)});
     }
     if (outputs.empty()) {
-        std::fprintf(stderr, "%s に表のファイルがありません。\n", progDir.c_str());
+        std::fprintf(stderr, "%s に表のファイルがありません。\n", files.ProgDir().c_str());
         return 1;
     }
     std::error_code ec;
@@ -116,7 +120,7 @@ int Export(const fs::path& dir, const fs::path& progDir)
     return WriteAll(outputs);
 }
 
-int Import(const fs::path& dir, const fs::path& progDir)
+int Import(const fs::path& dir, const CProgramFiles& files, ETextForm form)
 {
     if (!fs::is_directory(dir)) {
         std::fprintf(stderr, "%s はフォルダではありません。\n", dir.c_str());
@@ -124,19 +128,19 @@ int Import(const fs::path& dir, const fs::path& progDir)
     }
     std::vector<COutput> outputs;
     for (const CTableKind& kind : kTables) {
-        fs::path textFile = dir / TextName(kind);
-        fs::path file = progDir / kind.pszFile;
+        fs::path textFile = dir / TextName(kind, form);
+        fs::path file = files.ForWriting(kind.pszFile);
         if (!fs::exists(textFile)) {
             std::fprintf(stderr, "%s がないので %s はそのままです。\n", textFile.c_str(), file.c_str());
             continue;
         }
         std::string text;
-        if (!ReadWholeFile(textFile, text)) {
+        if (!ReadFileBytes(textFile, text)) {
             std::fprintf(stderr, "%s を読めません。\n", textFile.c_str());
             return 1;
         }
         try {
-            outputs.push_back({file, kind.toBytes(text, textFile.string())});
+            outputs.push_back({file, kind.toBytes(text, form, textFile.string())});
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
@@ -155,9 +159,11 @@ int RunTables(const CliArgs& args)
 {
     std::optional<std::string> dataDir;
     std::vector<std::string> operands;
-    if (!COptions().Operands(operands, 2, 2).DataDir(dataDir).Parse(args)) return UsageError();
-    const fs::path progDir = ResolveProgramDir(dataDir);
-    if (operands[0] == "export") return Export(operands[1], progDir);
-    if (operands[0] == "import") return Import(operands[1], progDir);
+    bool bCsv = false;
+    if (!COptions().Operands(operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir).Parse(args)) return UsageError();
+    const CProgramFiles files = ResolveProgramFiles(dataDir);
+    const ETextForm form = bCsv ? ETextForm::Csv : ETextForm::Text;
+    if (operands[0] == "export") return Export(operands[1], files, form);
+    if (operands[0] == "import") return Import(operands[1], files, form);
     return UsageError();
 }

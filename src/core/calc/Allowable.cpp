@@ -8,20 +8,20 @@
 
 namespace {
 
-double UnitFactor()
+double UnitFactor(int bSI)
 {
-    return g_bSIUnit ? 100.0 : 1.0;
+    return bSI ? 100.0 : 1.0;
 }
 
 // Fc of the formulas, in the table's unit: lightweight types 3 and 4 are capped.
-double FormulaFc(const CConcreteRaw& concrete)
+double FormulaFc(const CConcreteRaw& concrete, int bSI)
 {
     double dFc = concrete.m_dFc;
     if (concrete.m_nKind == 3) {
-        const double dCap = g_bSIUnit ? 21.0 : 210.0;
+        const double dCap = bSI ? 21.0 : 210.0;
         if (dFc > dCap) dFc = dCap;
     } else if (concrete.m_nKind == 4) {
-        const double dCap = g_bSIUnit ? 13.5 : 135.0;
+        const double dCap = bSI ? 13.5 : 135.0;
         if (dFc > dCap) dFc = dCap;
     }
     return dFc;
@@ -47,28 +47,33 @@ double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dType
 {
     if (concrete.m_nDirect) {
         const double dTyped = nTerm == 0 ? dTypedL : dTypedS;
-        if (!IsZero(dTyped)) return dTyped * UnitFactor();
+        if (!IsZero(dTyped)) return dTyped * UnitFactor(g_bSIUnit);
     }
     return nTerm == 0 ? dDerivedL : dDerivedL * dShortFactor;
 }
 
-double DerivedShearL(const CConcreteRaw& concrete)
+double DerivedCompressionL(const CConcreteRaw& concrete, int bSI)
 {
-    const double dFc = FormulaFc(concrete);
-    const double dBase = g_bSIUnit ? 0.5 : 5.0;
+    return FormulaFc(concrete, bSI) * UnitFactor(bSI) / 3.0;
+}
+
+double DerivedShearL(const CConcreteRaw& concrete, int bSI)
+{
+    const double dFc = FormulaFc(concrete, bSI);
+    const double dBase = bSI ? 0.5 : 5.0;
     double dFs = Smaller(dFc / 30.0, dBase + dFc / 100.0);
     if (concrete.m_nKind == 1 || concrete.m_nKind == 2) dFs *= 0.9;
     else if (concrete.m_nKind == 3 || concrete.m_nKind == 4) dFs *= 0.8;
-    return dFs * UnitFactor();
+    return dFs * UnitFactor(bSI);
 }
 
-double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind)
+double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, int bSI)
 {
-    const double dFc = FormulaFc(concrete);
+    const double dFc = FormulaFc(concrete, bSI);
     const bool bTop = nPosition == 0;
     double dBond;
     if (nBarKind == 0) {
-        if (g_bSIUnit) {
+        if (bSI) {
             dBond = bTop ? 0.8 * (dFc / 60.0 + 0.6) : dFc / 60.0 + 0.6;
             if (concrete.m_nKind >= 1 && concrete.m_nKind <= 4) dBond *= 0.8;
         } else {
@@ -76,27 +81,27 @@ double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind)
                          : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
         }
     } else {
-        const double dLimit = bTop ? (g_bSIUnit ? 0.9 : 9.0) : (g_bSIUnit ? 1.35 : 13.5);
+        const double dLimit = bTop ? (bSI ? 0.9 : 9.0) : (bSI ? 1.35 : 13.5);
         dBond = AtMost((bTop ? 4.0 : 6.0) * dFc / 100.0, dLimit);
     }
-    return dBond * UnitFactor();
+    return dBond * UnitFactor(bSI);
 }
 
 }  // namespace
 
 double CConcreteRaw::GetDesignFc() const
 {
-    return FormulaFc(*this) * UnitFactor();
+    return FormulaFc(*this, g_bSIUnit) * UnitFactor(g_bSIUnit);
 }
 
 double CConcreteRaw::GetCompressionAllowable(int nTerm) const
 {
-    return TypedOrDerived(*this, m_dCompL, m_dCompS, nTerm, GetDesignFc() / 3.0, 2.0);
+    return TypedOrDerived(*this, m_dCompL, m_dCompS, nTerm, DerivedCompressionL(*this, g_bSIUnit), 2.0);
 }
 
 double CConcreteRaw::GetShearAllowable(int nTerm) const
 {
-    return TypedOrDerived(*this, m_dShearL, m_dShearS, nTerm, DerivedShearL(*this), 1.5);
+    return TypedOrDerived(*this, m_dShearL, m_dShearS, nTerm, DerivedShearL(*this, g_bSIUnit), 1.5);
 }
 
 double CConcreteRaw::GetBondAllowable(int nTerm, int nPosition, int nBarKind) const
@@ -110,7 +115,23 @@ double CConcreteRaw::GetBondAllowable(int nTerm, int nPosition, int nBarKind) co
         dTypedL = bTop ? m_dBondRndTopL : m_dBondRndL;
         dTypedS = bTop ? m_dBondRndTopS : m_dBondRndS;
     }
-    return TypedOrDerived(*this, dTypedL, dTypedS, nTerm, DerivedBondL(*this, nPosition, nBarKind), 1.5);
+    return TypedOrDerived(*this, dTypedL, dTypedS, nTerm, DerivedBondL(*this, nPosition, nBarKind, g_bSIUnit), 1.5);
+}
+
+void CConcreteRaw::FillDerivedAllowables(int bSIUnit)
+{
+    // The table's unit: calculation units per cm2 are N/mm2 times 100 under SI units.
+    const double dToTable = bSIUnit ? 0.01 : 1.0;
+    auto put = [dToTable](double dLong, double dShortFactor, double& dL, double& dS) {
+        dL = dLong * dToTable;
+        dS = dLong * dShortFactor * dToTable;
+    };
+    put(DerivedCompressionL(*this, bSIUnit), 2.0, m_dCompL, m_dCompS);
+    put(DerivedShearL(*this, bSIUnit), 1.5, m_dShearL, m_dShearS);
+    put(DerivedBondL(*this, 0, 0, bSIUnit), 1.5, m_dBondDefTopL, m_dBondDefTopS);
+    put(DerivedBondL(*this, 1, 0, bSIUnit), 1.5, m_dBondDefL, m_dBondDefS);
+    put(DerivedBondL(*this, 0, 1, bSIUnit), 1.5, m_dBondRndTopL, m_dBondRndTopS);
+    put(DerivedBondL(*this, 1, 1, bSIUnit), 1.5, m_dBondRndL, m_dBondRndS);
 }
 
 double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
@@ -126,10 +147,10 @@ double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
     case 3: dValue = m_dShearS; break;
     default: return 0.0;
     }
-    return dValue * UnitFactor();
+    return dValue * UnitFactor(g_bSIUnit);
 }
 
 double CBarRaw::GetShearBarAllowable(int nTerm) const
 {
-    return (nTerm == 0 ? m_dShearL : m_dShearS) * UnitFactor();
+    return (nTerm == 0 ? m_dShearL : m_dShearS) * UnitFactor(g_bSIUnit);
 }

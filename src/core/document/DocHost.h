@@ -21,4 +21,7 @@ public:
 
     // A message box with OK and Cancel; true only for OK.
     virtual bool AskOkCancel(const std::string& strText) = 0;
+
+    // A question with はい and いいえ; true only for はい.
+    virtual bool AskYesNo(const std::string& strText) = 0;
 };

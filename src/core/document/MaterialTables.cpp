@@ -17,25 +17,23 @@ void CZilvanDoc::LoadTables()
     // being read; the failure is reported after both.
     std::exception_ptr pFailure;
     try {
-        ReadTableFile(ProgFileForReading(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete);
+        ReadTable(ConcreteTableName(g_bSIUnit), m_pCnt->m_listConcrete);
     } catch (const CArchiveException&) {
         pFailure = std::current_exception();
     }
-    ReadTableFile(ProgFileForReading(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw);
+    ReadTable(BarRawTableName(g_bSIUnit), m_pCnt->m_listBarRaw);
     if (pFailure) std::rethrow_exception(pFailure);
 }
 
 void CZilvanDoc::SaveTables()
 {
-    if (g_bConcModified && WriteTableFile(ProgFileForWriting(ConcreteTableName(g_bSIUnit)), m_pCnt->m_listConcrete))
-        g_bConcModified = 0;
-    if (g_bBarRawModified && WriteTableFile(ProgFileForWriting(BarRawTableName(g_bSIUnit)), m_pCnt->m_listBarRaw))
-        g_bBarRawModified = 0;
+    WriteTable(ConcreteTableName(g_bSIUnit), m_pCnt->m_listConcrete, g_bConcModified);
+    WriteTable(BarRawTableName(g_bSIUnit), m_pCnt->m_listBarRaw, g_bBarRawModified);
 }
 
 void CZilvanDoc::LoadBarShapes()
 {
-    if (ReadTableFile(ProgFileForReading(BarShapeTableName()), m_pCnt->m_listBar)) return;
+    if (ReadTable(BarShapeTableName(), m_pCnt->m_listBar)) return;
     // Written only once the shape editor has been closed with OK.
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>());
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
@@ -43,6 +41,5 @@ void CZilvanDoc::LoadBarShapes()
 
 void CZilvanDoc::SaveBarShapes()
 {
-    if (g_bBarModified && WriteTableFile(ProgFileForWriting(BarShapeTableName()), m_pCnt->m_listBar))
-        g_bBarModified = 0;
+    WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified);
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/ProgramDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,4 +30,10 @@ fs::path CProgramFiles::ForWriting(std::string_view name) const
     if (bProgWritable) return progFile;
     fs::create_directories(m_userDir, ec);
     return userFile;
+}
+
+CProgramFiles ResolveProgramFiles(const std::optional<std::string>& dataDir)
+{
+    if (dataDir) return CProgramFiles(*dataDir);
+    return CProgramFiles(ResolveProgramDir(), ResolveUserDataDir());
 }

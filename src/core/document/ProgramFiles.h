@@ -4,6 +4,8 @@
 // there gets a folder of their own, whose copies are then preferred.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class CProgramFiles {
@@ -24,3 +26,9 @@ private:
     std::filesystem::path m_progDir;
     std::filesystem::path m_userDir;
 };
+
+// The program's files as the program finds them: the directory given alone
+// (zilvan-cli's --data-dir, where the caller wants every file), else the
+// program directory of ResolveProgramDir with the user's folder of
+// ResolveUserDataDir.
+CProgramFiles ResolveProgramFiles(const std::optional<std::string>& dataDir = std::nullopt);

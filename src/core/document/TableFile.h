@@ -10,6 +10,7 @@
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
 #include "platform/FileLayer.h"
+#include "platform/FileStamp.h"
 #include "platform/ObjList.h"
 
 // The file names of the tables in the program directory.
@@ -21,11 +22,13 @@ inline const char* BarShapeTableName() { return "BarShape.tbl"; }
 // false and leaves the list as it is. Otherwise the list is cleared and each
 // record is appended in file order; a file that cannot be read completely
 // throws CArchiveException with the records read so far in the list.
+// pStamp, when given, gets the stamp of the file read (none when none was).
 template <class T>
-bool ReadTableFile(const std::filesystem::path& path, CObjList<T>& list)
+bool ReadTableFile(const std::filesystem::path& path, CObjList<T>& list, CFileStamp* pStamp = nullptr)
 {
     std::uint64_t nSize = 0;
     CFilePtr fp = OpenFileForReading(path, nSize);
+    if (pStamp) *pStamp = StampOfFile(fp.get());
     if (!fp) return false;
     list.RemoveAll();
     CArchive ar(fp.get(), nSize, ZilvanClasses());

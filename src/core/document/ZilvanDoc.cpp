@@ -20,6 +20,7 @@ public:
     void UpdateAllViews() override {}
     void ShowMessage(const std::string&) override {}
     bool AskOkCancel(const std::string&) override { return false; }
+    bool AskYesNo(const std::string&) override { return false; }
 };
 
 CNoHost g_noHost;

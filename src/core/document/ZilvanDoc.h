@@ -5,6 +5,7 @@
 // to the end; new and open only replace the project inside it.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
 #include "model/ZilvanCnt.h"
+#include "platform/FileStamp.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
 #include "sheet/Sheet.h"
@@ -93,7 +95,9 @@ public:
     // read all the same).
     void LoadTables();
     // Writes the tables whose modified flag is set; a file that cannot be
-    // written keeps its flag for the next try.
+    // written keeps its flag for the next try. A file that another program
+    // changed since this one read it is written over only when the user says
+    // so; otherwise it stays, and the edits live in this run only.
     void SaveTables();
     // The bar shapes: at start-up (the built-in D10 and D13 when the file is
     // missing), and at program end when changed.
@@ -208,6 +212,18 @@ private:
     void ResetToNew();
     bool SwitchUnits(int nSI);
     void ShowPage(POSITION pos, int nIndex);
+    // A table file read or written, with its stamp remembered (see SaveTables).
+    template <class T>
+    bool ReadTable(std::string_view name, CObjList<T>& list);
+    template <class T>
+    void WriteTable(std::string_view name, const CObjList<T>& list, int& bModified);
+
+    // Each table file as this program last read or wrote it, by name.
+    struct CTableStamp {
+        std::filesystem::path m_path;
+        CFileStamp m_stamp;
+    };
+    std::map<std::string, CTableStamp, std::less<>> m_tableStamps;
 
     CDocHost* m_pHost;
     CProfileStore* m_pProfile;

@@ -19,6 +19,11 @@ public:
     double GetShearAllowable(int nTerm) const;
     // nPosition: 0 top bars, 1 other bars; nBarKind: 0 deformed, 1 round.
     double GetBondAllowable(int nTerm, int nPosition, int nBarKind) const;
+    // The twelve stresses derived from Fc and kind (typed-in values set
+    // aside), stored in the table's unit of the given unit system (kg/cm2,
+    // or N/mm2 under SI units), as the editor does for an entry without
+    // direct input.
+    void FillDerivedAllowables(int bSIUnit);
 
     std::string m_strName;
     int m_nKind = 0;     // 0 normal, 1..4 lightweight types 1 to 4

@@ -43,6 +43,15 @@ CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nS
     return fp;
 }
 
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes)
+{
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (!fp) return false;
+    bytes.resize(nSize);
+    return std::fread(bytes.data(), 1, bytes.size(), fp.get()) == bytes.size();
+}
+
 CFileWriteResult WriteFileAtomically(const std::filesystem::path& targetIn,
                                      const std::function<void(CArchive&)>& write)
 {

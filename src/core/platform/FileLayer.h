@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class CArchive;
@@ -21,6 +22,8 @@ using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 // Opens a regular file for reading and gives its size; none when it cannot
 // be opened (missing, unreadable, a directory).
 CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
+// The whole of a regular file; false when it cannot be opened or read.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
 
 struct CFileWriteResult {
     int m_nErrno = 0;             // 0: written

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/Cp932.h"
+#include "platform/TextParts.h"
 
 namespace {
 
@@ -28,23 +28,8 @@ std::filesystem::path PolicyFilePath(const std::filesystem::path& progDir, int n
 
 std::vector<std::string> PolicyFileLines(std::string_view bytes)
 {
-    // As text: a carriage return before a newline is not part of the line.
-    std::string text = cp932::ToUtf8(bytes);
-    std::string unix;
-    unix.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) unix += text[i];
-    }
-
     std::vector<std::string> lines;
-    std::string_view rest = unix;
-    while (!rest.empty()) {
-        // One read: up to and including the newline, at most 255 bytes of the
-        // cp932 form, never splitting a character.
-        std::size_t nLine = rest.find('\n');
-        nLine = nLine == std::string_view::npos ? rest.size() : nLine + 1;
-        std::string chunk = cp932::CutToBytes(rest.substr(0, nLine), kChunkBytes);
-        rest.remove_prefix(chunk.size());
+    for (std::string& chunk : ReadTextParts(bytes, kChunkBytes)) {
         if (chunk.front() == ';') continue;
         if (chunk.back() == '\n') chunk.back() = ' ';
         lines.push_back(std::move(chunk));

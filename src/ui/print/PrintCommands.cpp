@@ -171,8 +171,8 @@ void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 void CPrintCommands::OnFilePdf()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSaveAs(Window(), QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
-                                                 QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
+                                               QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     CPrintJob job(Doc());
     QProgressDialog progress(QStringLiteral("PDFファイルに出力しています..."), QStringLiteral("キャンセル"), 0,
@@ -193,8 +193,8 @@ void CPrintCommands::OnFilePdf()
 void CPrintCommands::OnFileCsv()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSaveAs(Window(), QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
-                                                 QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral("csv"));
+    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
+                                               QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
     if (!path.isEmpty()) WriteOutput(path, MakeResultCsv(*Doc().m_pCnt));
 }
 

@@ -6,6 +6,7 @@
 
 namespace {
 const QString kFilter = QStringLiteral("Zilvan ﾌｧｲﾙ (*.zlv);;すべてのﾌｧｲﾙ (*)");
+const QString kCsvFilter = QStringLiteral("CSV ﾌｧｲﾙ (*.csv);;すべてのﾌｧｲﾙ (*)");
 }
 
 CFileNameDlg::Hook& CFileNameDlg::CurrentHook()
@@ -16,25 +17,34 @@ CFileNameDlg::Hook& CFileNameDlg::CurrentHook()
 
 void CFileNameDlg::SetHook(Hook hook) { CurrentHook() = std::move(hook); }
 
-QString CFileNameDlg::AskOpen(QWidget* pParent)
-{
-    if (const Hook& hook = CurrentHook()) return hook(false, QString());
-    return QFileDialog::getOpenFileName(pParent, QStringLiteral("開く"), QString(), kFilter);
-}
+QString CFileNameDlg::AskOpen(QWidget* pParent) { return AskOpen(pParent, QStringLiteral("開く"), kFilter); }
 
 QString CFileNameDlg::AskSave(QWidget* pParent, const QString& suggested)
 {
-    return AskSaveAs(pParent, QStringLiteral("名前を付けて保存"), suggested, kFilter, QStringLiteral("zlv"));
+    return AskSave(pParent, QStringLiteral("名前を付けて保存"), suggested, kFilter, QStringLiteral(".zlv"));
 }
 
-QString CFileNameDlg::AskSaveAs(QWidget* pParent, const QString& title, const QString& suggested,
-                                const QString& filter, const QString& extension)
+QString CFileNameDlg::AskOpenCsv(QWidget* pParent) { return AskOpen(pParent, QStringLiteral("取込"), kCsvFilter); }
+
+QString CFileNameDlg::AskSaveCsv(QWidget* pParent, const QString& suggested)
+{
+    return AskSave(pParent, QStringLiteral("書出"), suggested, kCsvFilter, QStringLiteral(".csv"));
+}
+
+QString CFileNameDlg::AskOpen(QWidget* pParent, const QString& title, const QString& filter)
+{
+    if (const Hook& hook = CurrentHook()) return hook(false, QString());
+    return QFileDialog::getOpenFileName(pParent, title, QString(), filter);
+}
+
+QString CFileNameDlg::AskSave(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
+                              const QString& ext)
 {
     QString path;
     if (const Hook& hook = CurrentHook())
         path = hook(true, suggested);
     else
         path = QFileDialog::getSaveFileName(pParent, title, suggested, filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + extension;
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += ext;
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file dialogs for opening and saving documents, filtered by the
-// document type. Tests install a hook that answers in place of the user.
+// document type, and spreadsheet files (CSV) for the material editors.
+// Tests install a hook that answers in place of the user.
 
 #include <QString>
 #include <functional>
@@ -18,13 +19,17 @@ public:
     // The path to save under, with ".zlv" added when the name has no
     // extension; empty when cancelled.
     static QString AskSave(QWidget* pParent, const QString& suggested);
-    // The same for another kind of file: the dialog's title, its filter
-    // ("PDF ﾌｧｲﾙ (*.pdf)") and the extension added ("pdf").
-    static QString AskSaveAs(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
-                             const QString& extension);
+    // The same for a CSV file (".csv" added to a name without an extension).
+    static QString AskOpenCsv(QWidget* pParent);
+    static QString AskSaveCsv(QWidget* pParent, const QString& suggested);
+    // The same for any kind of file: the dialog's title, its filter
+    // ("PDF ﾌｧｲﾙ (*.pdf)") and the extension added (".pdf").
+    static QString AskSave(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
+                           const QString& ext);
 
     static void SetHook(Hook hook);
 
 private:
     static Hook& CurrentHook();
+    static QString AskOpen(QWidget* pParent, const QString& title, const QString& filter);
 };

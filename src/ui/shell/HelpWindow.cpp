@@ -1,12 +1,13 @@
 #include "shell/HelpWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ProgramDir.h"
 #include "shell/MsgBox.h"
 
 CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QTextBrowser(this))
@@ -20,7 +21,7 @@ CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QT
 
 QString CHelpWindow::IndexPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
+    return QFile::decodeName((ResolveProgramDir() / "help" / "index.html").c_str());
 }
 
 void CHelpWindow::ShowHelp()

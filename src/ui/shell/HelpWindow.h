@@ -1,6 +1,6 @@
 #pragma once
-// The help window: the help pages shipped in the folder "help" beside the
-// program, shown in a browser of their own.
+// The help window: the help pages shipped in the folder "help" of the
+// program directory, shown in a browser of their own.
 
 #include <QDialog>
 #include <QString>
@@ -14,7 +14,7 @@ public:
 
     // The first page, or a message when the pages were not installed.
     void ShowHelp();
-    // The first help page beside the running program.
+    // The first help page of the program directory.
     static QString IndexPath();
 
 private:

@@ -14,6 +14,9 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include "dialogs/BarDlg.h"
+#include "dialogs/BarRawDlg.h"
+#include "dialogs/ConcreteRawDlg.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/ProfileStore.h"
@@ -179,10 +182,12 @@ void CMainFrame::CreateMenus()
     m_pGravityCmd = AddCommand(pUnits, QStringLiteral("重力単位(&G)"), QStringLiteral("入力を重力単位とします。\n重力単位入力"),
                                [&doc] { doc.SwitchToGravity(); });
     pSettings->addSeparator();
-    AddCommand(pSettings, QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)"), QStringLiteral("ｺﾝｸﾘｰﾄの材質を設定します。\nｺﾝｸﾘｰﾄ材質設定"), {},
-               notCarried);
-    AddCommand(pSettings, QStringLiteral("鉄筋材質(&B)"), QStringLiteral("鉄筋の材質を設定します。\n鉄筋材質設定"), {}, notCarried);
-    AddCommand(pSettings, QStringLiteral("鉄筋形状(&S)"), QStringLiteral("鉄筋形状を設定します。\n鉄筋形状設定"), {}, notCarried);
+    AddCommand(pSettings, QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)"), QStringLiteral("ｺﾝｸﾘｰﾄの材質を設定します。\nｺﾝｸﾘｰﾄ材質設定"),
+               [this] { CConcreteRawDlg(*m_pDoc, this).exec(); });
+    AddCommand(pSettings, QStringLiteral("鉄筋材質(&B)"), QStringLiteral("鉄筋の材質を設定します。\n鉄筋材質設定"),
+               [this] { CBarRawDlg(*m_pDoc, this).exec(); });
+    AddCommand(pSettings, QStringLiteral("鉄筋形状(&S)"), QStringLiteral("鉄筋形状を設定します。\n鉄筋形状設定"),
+               [this] { CBarDlg(*m_pDoc, this).exec(); });
 
     QMenu* pCalc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"),
@@ -297,6 +302,12 @@ bool CMainFrame::AskOkCancel(const std::string& strText)
     return CMsgBox::AskOkCancel(this, QString::fromStdString(strText));
 }
 
+bool CMainFrame::AskYesNo(const std::string& strText)
+{
+    return CMsgBox::Show(this, QString::fromStdString(strText), QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Question) == QMessageBox::Yes;
+}
+
 // ---- documents ----
 
 bool CMainFrame::NewDocument()
@@ -390,6 +401,9 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
         return;
     }
+    // Changed tables are written while the window can still ask about them.
+    m_pDoc->SaveTables();
+    m_pDoc->SaveBarShapes();
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
     pEvent->accept();

@@ -50,6 +50,7 @@ public:
     void UpdateAllViews() override;
     void ShowMessage(const std::string& strText) override;
     bool AskOkCancel(const std::string& strText) override;
+    bool AskYesNo(const std::string& strText) override;
 
     // Enables and checks every command by its rule.
     void UpdateCommandUI();

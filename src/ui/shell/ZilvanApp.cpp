@@ -1,16 +1,15 @@
 #include "shell/ZilvanApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QStandardPaths>
 
 #include "FontSubstitutes.h"
+#include "document/ProgramFiles.h"
 #include "platform/ProgramDir.h"
 #include "print/PrintCommands.h"
+#include "shell/InstallDlg.h"
 #include "shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
@@ -24,6 +23,7 @@ void CZilvanApp::SetupApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vusk"));
     QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zilvan"));  // the installed desktop entry
     InitResources();
     RegisterFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -39,15 +39,21 @@ void CZilvanApp::SetupApplication()
 
 std::filesystem::path CZilvanApp::ProgramDir() { return ResolveProgramDir().lexically_normal(); }
 
-std::filesystem::path CZilvanApp::UserDataDir()
+void CZilvanApp::RunInstallMode()
 {
-    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString();
+    CInstallDlg dialog;
+    dialog.exec();
 }
 
 bool CZilvanApp::InitInstance(const QStringList& args)
 {
     SetupApplication();
-    m_pFrame = std::make_unique<CMainFrame>(m_profile, CProgramFiles(ProgramDir(), UserDataDir()));
+    if (args == QStringList{QStringLiteral("/install")}) {
+        RunInstallMode();
+        return false;
+    }
+    m_pProfile = std::make_unique<CQtProfileStore>();
+    m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, ResolveProgramFiles());
     if (args.size() == 2 && args.first() == QLatin1String("/p")) return PrintRequest(args.at(1));
     if (!args.isEmpty()) {
         if (!m_pFrame->OpenDocumentFile(args.first())) return false;

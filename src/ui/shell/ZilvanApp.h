@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the desktop program: the settings, the fonts, the one main
-// frame with its document, and the command line.
+// frame with its document, and the command line; or the install mode.
 
 #include <QStringList>
 #include <filesystem>
@@ -18,6 +18,8 @@ public:
     // Opens the file named first on the command line (arguments after the
     // program's name), or a new document, and shows the main window. False
     // when the file could not be opened (the user was told): the program ends.
+    // The command line "/install" alone runs the install mode instead, which
+    // is false too: the program ends when its dialog closes.
     bool InitInstance(const QStringList& args);
     // What the program returns when InitInstance gave false: 0 after the
     // shell's print request was printed, else 1.
@@ -29,19 +31,19 @@ public:
     // give the program's Japanese faces real glyphs, and the dialog font.
     static void SetupApplication();
     // The folder of the tables, the default file and the policy texts:
-    // ZILVAN_HOME when set, otherwise the folder of the program.
+    // ZILVAN_HOME when set, otherwise the program's own (see ResolveProgramDir).
     static std::filesystem::path ProgramDir();
-    // The user's own folder for the tables and the default file, used when
-    // the program's folder may not be written.
-    static std::filesystem::path UserDataDir();
 
 private:
+    // The install dialog over the current directory, without a main window
+    // and without the settings.
+    static void RunInstallMode();
     // The shell's print request "/p FILE": FILE printed on the printer in
     // use without a dialog, the window never shown. Always false: the
     // program ends.
     bool PrintRequest(const QString& path);
 
-    CQtProfileStore m_profile;
+    std::unique_ptr<CQtProfileStore> m_pProfile;  // not made in the install mode
     int m_nExitCode = 1;
     std::unique_ptr<CMainFrame> m_pFrame;
 };

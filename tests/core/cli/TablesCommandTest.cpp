@@ -60,6 +60,8 @@ TEST_F(TablesCommandTest, WrongUsageExitsWithTwo)
         {"tables", "export", d, "--data-dir="},
         {"tables", "export", d, "--frobnicate"},
         {"tables", "export", ""},
+        {"tables", "export", d, "--csv", "--csv"},
+        {"tables", "import", d, "--csv=yes"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(Run(args), 2) << args.size() << " " << args.back();
@@ -152,6 +154,45 @@ TEST_F(TablesCommandTest, MissingFilesArePassedOver)
     EXPECT_EQ(Run({"tables", "import", (m_root / "none").string(), "--data-dir", Prog()}), 1);
     EXPECT_EQ(Run({"tables", "import", (m_root / "nowhere").string(), "--data-dir", Prog()}), 1);
     EXPECT_NE(m_strErr.find("フォルダではありません"), std::string::npos) << m_strErr;
+}
+
+TEST_F(TablesCommandTest, CsvFormGoesOutAndComesBack)
+{
+    ASSERT_EQ(ImportShipped(), 0) << m_strErr;
+    const fs::path csv = m_root / "csv";
+    ASSERT_EQ(Run({"tables", "export", csv.string(), "--csv", "--data-dir", Prog()}), 0) << m_strErr;
+    EXPECT_TRUE(ReadBytes(csv / "BarRawSI.csv").starts_with("\xEF\xBB\xBF単位系,ＳＩ単位\r\n名称,種類,長期 引張,"));
+    EXPECT_TRUE(ReadBytes(csv / "BarShape.csv").starts_with("\xEF\xBB\xBF単位系,共通\r\n"));
+    EXPECT_FALSE(fs::exists(csv / "ConcRaw.tsv"));
+
+    // The bar tables come back byte for byte; concretes come back with the
+    // stresses derived anew, which read back the same as the edits show them.
+    const fs::path prog2 = m_root / "prog2";
+    fs::create_directories(prog2);
+    ASSERT_EQ(Run({"tables", "import", csv.string(), "--csv", "--data-dir", prog2.string()}), 0) << m_strErr;
+    for (const char* name : {"BarRaw", "BarRawSI", "BarShape"})
+        EXPECT_EQ(ReadBytes(prog2 / (std::string(name) + ".tbl")), ReadBytes(m_progDir / (std::string(name) + ".tbl")))
+            << name;
+    const fs::path again = m_root / "again";
+    ASSERT_EQ(Run({"tables", "export", again.string(), "--csv", "--data-dir", prog2.string()}), 0) << m_strErr;
+    for (const char* name : kTables) {
+        const std::string file = std::string(name) + ".csv";
+        EXPECT_EQ(ReadBytes(again / file), ReadBytes(csv / file)) << file;
+    }
+}
+
+TEST_F(TablesCommandTest, CsvOfTheOtherUnitSystemIsRefused)
+{
+    ASSERT_EQ(ImportShipped(), 0) << m_strErr;
+    const fs::path csv = m_root / "csv";
+    ASSERT_EQ(Run({"tables", "export", csv.string(), "--csv", "--data-dir", Prog()}), 0) << m_strErr;
+    fs::copy_file(csv / "ConcRaw.csv", csv / "ConcRawSI.csv", fs::copy_options::overwrite_existing);
+    const std::string before = ReadBytes(m_progDir / "ConcRawSI.tbl");
+    EXPECT_EQ(Run({"tables", "import", csv.string(), "--csv", "--data-dir", Prog()}), 1);
+    EXPECT_NE(m_strErr.find("ConcRawSI.csv の 1 行目: 重力単位の表です。いまの入力単位はＳＩ単位なので取り込めません。"),
+              std::string::npos)
+        << m_strErr;
+    EXPECT_EQ(ReadBytes(m_progDir / "ConcRawSI.tbl"), before);
 }
 
 }  // namespace

@@ -81,3 +81,86 @@ TEST_F(MaterialTables, BrokenTablesAtStartKeepWhatWasRead)
 }
 
 }  // namespace
+
+namespace {
+
+class TableChangedOnDisk : public DocTest {
+protected:
+    // The concrete table of the program changed in memory, to be written.
+    void EditConcretes(const char* name)
+    {
+        auto p = std::make_unique<CConcreteRaw>();
+        p->m_strName = name;
+        m_pDoc->m_pCnt->m_listConcrete.AddTail(std::move(p));
+        g_bConcModified = 1;
+    }
+    std::vector<std::string> FileNames() const
+    {
+        CObjList<CConcreteRaw> list;
+        ReadTableFile(m_progDir / "ConcRaw.tbl", list);
+        return Names(list);
+    }
+};
+
+TEST_F(TableChangedOnDisk, AsksBeforeWritingOverAnotherProgramsEdit)
+{
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
+    Start();
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210", "Other"});   // a second program
+    const std::string question = (m_progDir / "ConcRaw.tbl").string() + " は他で変更されています。上書きしますか？";
+
+    // いいえ: the other program's file stays, and the user hears why.
+    EditConcretes("Mine");
+    m_pDoc->SaveTables();
+    EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{question});
+    ASSERT_EQ(m_host.m_arrMessages.size(), 1u);
+    EXPECT_EQ(m_host.m_arrMessages[0],
+              (m_progDir / "ConcRaw.tbl").string() + " には書き込みません。この表の変更は、この実行の間だけ使われます。");
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Fc210", "Other"}));
+    EXPECT_EQ(g_bConcModified, 0) << "not asked again at the next save moment";
+
+    // はい: written; a later write of this program's own file asks nothing.
+    EditConcretes("Mine2");
+    m_host.m_yesNoAnswers = {true};
+    m_pDoc->SaveTables();
+    EXPECT_EQ(m_host.m_arrYesNoQuestions.size(), 2u);
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Fc210", "Mine", "Mine2"}));
+    EditConcretes("Mine3");
+    m_pDoc->SaveTables();
+    EXPECT_EQ(m_host.m_arrYesNoQuestions.size(), 2u);
+    EXPECT_EQ(FileNames().size(), 4u);
+}
+
+TEST_F(TableChangedOnDisk, AFileThatAppearedCountsAsChanged)
+{
+    Start();   // no concrete table to read
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Other"});
+    EditConcretes("Mine");
+    m_pDoc->SaveTables();
+    EXPECT_EQ(m_host.m_arrYesNoQuestions.size(), 1u);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"Other"});
+}
+
+TEST_F(TableChangedOnDisk, UnchangedFilesAreWrittenWithoutAQuestion)
+{
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
+    PutTable<CBar>(m_progDir / "BarShape.tbl", {"D10"});
+    Start();
+    EditConcretes("Mine");
+    g_bBarModified = 1;
+    m_pDoc.reset();   // program end
+    EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Fc210", "Mine"}));
+    EXPECT_EQ(g_bBarModified, 0);
+
+    // After a unit switch the table of the new system is the one compared.
+    PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
+    Start();
+    ASSERT_TRUE(m_pDoc->SwitchToSI());
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Changed", "while in SI"});
+    EditConcretes("Fc24");
+    ASSERT_TRUE(m_pDoc->SwitchToGravity());
+    EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty()) << "ConcRawSI.tbl is as it was read";
+}
+
+}  // namespace

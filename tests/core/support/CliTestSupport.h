@@ -23,12 +23,13 @@ struct CliResult {
 class CliTest : public DocTest {
 protected:
     // Runs "zilvan-cli ARGS" (ARGS already quoted for the shell) with
-    // ZILVAN_HOME unset; env is put in front.
+    // ZILVAN_HOME unset and the user's folder in UserDataDir(); env is put
+    // in front.
     CliResult RunCli(const std::string& args, const std::string& env = "")
     {
         std::filesystem::path errFile = m_root / "stderr.txt";
-        std::string command = "env -u ZILVAN_HOME " + env + " " + ZILVAN_CLI + " " + args + " 2>'" +
-                              errFile.string() + "'";
+        std::string command = "env -u ZILVAN_HOME " + env + " XDG_DATA_HOME=" + Q(m_root / "data-home") + " " +
+                              ZILVAN_CLI + " " + args + " 2>'" + errFile.string() + "'";
         CliResult result;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -41,6 +42,8 @@ protected:
         return result;
     }
     static std::string Q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+    // The user's own folder of the programs RunCli runs.
+    std::filesystem::path UserDataDir() const { return m_root / "data-home" / "Vusk" / "Zilvan"; }
     std::string DataDir() const { return " --data-dir " + Q(m_progDir); }
 
     // A saved project of the given pages, unit system and reduction formula.

@@ -32,12 +32,22 @@ public:
         return bAnswer;
     }
 
+    bool AskYesNo(const std::string& strText) override
+    {
+        m_arrYesNoQuestions.push_back(strText);
+        bool bAnswer = !m_yesNoAnswers.empty() && m_yesNoAnswers.front();
+        if (!m_yesNoAnswers.empty()) m_yesNoAnswers.pop_front();
+        return bAnswer;
+    }
+
     std::string LastIndicator() const { return m_arrIndicator.empty() ? "" : m_arrIndicator.back(); }
 
     std::vector<std::string> m_arrIndicator;
     std::vector<std::string> m_arrMessages;
     std::vector<std::string> m_arrQuestions;
     std::deque<bool> m_answers;  // the next answers to AskOkCancel; Cancel when none
+    std::vector<std::string> m_arrYesNoQuestions;
+    std::deque<bool> m_yesNoAnswers;  // the next answers to AskYesNo; いいえ when none
     int m_nUpdates = 0;
 };
 

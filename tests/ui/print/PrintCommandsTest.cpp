@@ -74,21 +74,6 @@ protected:
         FrameFixture::TearDown();
         CPrintCommands::SetPrinterHook({});
     }
-    // Runs the command; act works the modal dialog of type D while it is open.
-    template <class D>
-    bool RunWith(const QString& command, const std::function<void(D&)>& act)
-    {
-        bool bSeen = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDlg = qobject_cast<D*>(QApplication::activeModalWidget());
-            ASSERT_NE(pDlg, nullptr) << command.toStdString();
-            bSeen = true;
-            act(*pDlg);
-            if (pDlg->isVisible()) pDlg->reject();
-        });
-        Run(command);
-        return bSeen;
-    }
     // Pages whose inputs were all calculated.
     void MakeCalculatedPages(const QStringList& marks)
     {
@@ -127,7 +112,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
 TEST_F(Printing, CancelledPrintDialogPrintsNothing)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    EXPECT_TRUE(RunWith<QPrintDialog>(QStringLiteral("印刷(&P)..."), [](QPrintDialog& dlg) { dlg.reject(); }));
+    RunModal<QPrintDialog>(QStringLiteral("印刷(&P)..."), [](QPrintDialog& dlg) { dlg.reject(); });
     EXPECT_FALSE(QFile::exists(m_strPrinted));
 }
 
@@ -158,7 +143,9 @@ TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
         EXPECT_EQ(Doc().IsModified(), c.bCalculated) << "calculated as the command does";
         ASSERT_EQ(QFile::exists(m_strNextFileName), c.bPrinted);
         // QD = 2 x 50 t, in kN.
-        if (c.bPrinted) EXPECT_EQ(PdfText(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
+        if (c.bPrinted) {
+            EXPECT_EQ(PdfText(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
+        }
     }
 }
 
@@ -167,7 +154,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     Doc().OnJumpPage(2);
     const std::string screenFirst = Doc().m_sheet.m_listCells.GetHead()->GetCellText();
-    EXPECT_TRUE(RunWith<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+    RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
         EXPECT_TRUE(Doc().IsPrinting());
         auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pPreview, nullptr);
@@ -189,7 +176,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
         EXPECT_NE(first, second);
         show(3);
         EXPECT_EQ(show(2), second) << "paper 2 again";
-    }));
+    });
     EXPECT_FALSE(Doc().IsPrinting());
     EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
     EXPECT_EQ(Doc().GetCurrentIndex(), 2);
@@ -231,12 +218,12 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    EXPECT_TRUE(RunWith<QPageSetupDialog>(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), [](QPageSetupDialog& dlg) {
+    RunModal<QPageSetupDialog>(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), [](QPageSetupDialog& dlg) {
         Screenshot(dlg, QStringLiteral("printer-setup"));
         EXPECT_EQ(dlg.printer()->pageLayout().pageSize().id(), QPageSize::A4);
         dlg.printer()->setPageOrientation(QPageLayout::Landscape);
         dlg.printer()->setPageSize(QPageSize(QPageSize::A3));
-    }));
+    });
     m_strNextFileName = FilePath(QStringLiteral("a3.pdf"));
     Run(QStringLiteral("PDFに出力(&D)..."));
     FILE* pipe = ::popen(("pdfinfo '" + QFile::encodeName(m_strNextFileName).toStdString() + "'").c_str(), "r");
@@ -249,8 +236,8 @@ TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 
 TEST_F(Printing, PageSetupDialogScreenshot)
 {
-    EXPECT_TRUE(RunWith<QDialog>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
-                                 [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); }));
+    RunModal<QDialog>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
+                                 [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
 }
 
 TEST_F(Printing, PrintFontComesFromTheFontDialog)
@@ -274,9 +261,11 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
         Doc().m_lfPrint.SetFaceName("ＭＳ 明朝");
         Doc().m_lfPrint.m_nHeight = -16;
         Doc().m_lfPrint.m_nWeight = 400;
-        EXPECT_TRUE(RunWith<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [&](QFontDialog& dlg) {
+        RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [&](QFontDialog& dlg) {
             for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
-                if (!pGroup->findChildren<QCheckBox*>().isEmpty()) EXPECT_FALSE(pGroup->isVisibleTo(&dlg));
+                if (!pGroup->findChildren<QCheckBox*>().isEmpty()) {
+                    EXPECT_FALSE(pGroup->isVisibleTo(&dlg));
+                }
             EXPECT_EQ(dlg.currentFont().pointSize(), 12);
             QFont font(c.family ? QString::fromUtf8(c.family) : dlg.currentFont().family());
             font.setPointSizeF(c.dPoints);
@@ -284,7 +273,7 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
             if (c.bBold) ChooseStyle(dlg, QStringLiteral("Bold"));
             Screenshot(dlg, QStringLiteral("print-font"));
             dlg.accept();
-        }));
+        });
         EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, c.face);
         EXPECT_EQ(Doc().m_lfPrint.m_nHeight, c.nHeight);
         EXPECT_EQ(Doc().m_lfPrint.m_nWeight, c.nWeight);
@@ -292,19 +281,19 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
     // A bold print font starts the dialog bold, and stays so.
     Doc().m_lfPrint.SetFaceName("DejaVu Serif");
     Doc().m_lfPrint.m_nWeight = 700;
-    EXPECT_TRUE(RunWith<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
         EXPECT_TRUE(dlg.currentFont().bold());
         dlg.accept();
-    }));
+    });
     EXPECT_EQ(Doc().m_lfPrint.m_nWeight, 700);
 
     const CPrintFont before = Doc().m_lfPrint;
-    EXPECT_TRUE(RunWith<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
         QFont font = dlg.currentFont();
         font.setItalic(true);
         dlg.setCurrentFont(font);
         dlg.reject();
-    }));
+    });
     EXPECT_EQ(Doc().m_lfPrint, before) << "Cancel";
 }
 

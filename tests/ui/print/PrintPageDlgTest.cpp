@@ -17,19 +17,9 @@ namespace {
 
 class PrintPageSetup : public FrameFixture {
 protected:
-    // Runs the command; act works the dialog while it is open.
     void RunSetup(const std::function<void(CPrintPageDlg&)>& act)
     {
-        bool bSeen = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDlg = qobject_cast<CPrintPageDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(pDlg, nullptr);
-            bSeen = true;
-            act(*pDlg);
-            if (pDlg->isVisible()) pDlg->reject();
-        });
-        Run(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"));
-        EXPECT_TRUE(bSeen);
+        RunModal<CPrintPageDlg>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"), act);
     }
     static QLineEdit* Edit(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QLineEdit*>(QLatin1String(key)); }
     static QCheckBox* Check(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QCheckBox*>(QLatin1String(key)); }

@@ -146,9 +146,9 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "    ＳＩ単位(&S)",
         "    重力単位(&G)",
         "  ----",
-        "  ｺﾝｸﾘｰﾄ材質(&C) (off)",
-        "  鉄筋材質(&B) (off)",
-        "  鉄筋形状(&S) (off)",
+        "  ｺﾝｸﾘｰﾄ材質(&C)",
+        "  鉄筋材質(&B)",
+        "  鉄筋形状(&S)",
         "計算(&C)",
         "  このﾍﾟｰｼﾞを計算(&C)",
         "  全ﾍﾟｰｼﾞを計算(&A)",
@@ -165,7 +165,7 @@ TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
 {
     m_pFrame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    for (const char* text : {"単位変換(&C)", "建物名称(&T)", "基本条件(&B)", "ｺﾝｸﾘｰﾄ材質(&C)", "鉄筋材質(&B)", "鉄筋形状(&S)"}) {
+    for (const char* text : {"単位変換(&C)", "建物名称(&T)", "基本条件(&B)"}) {
         const QString command = QString::fromUtf8(text);
         EXPECT_FALSE(IsEnabled(command)) << text;
         Command(command)->trigger();   // as a key would: nothing happens

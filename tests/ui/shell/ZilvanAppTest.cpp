@@ -60,7 +60,8 @@ TEST_F(StartUp, FileThatCannotBeOpenedEndsTheStartAfterItsMessage)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a document");
     broken.close();
-    for (const QString& arg : {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/install")}) {
+    // Only "/install" exactly runs the install mode: another case is a file name.
+    for (const QString& arg : {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/Install")}) {
         m_shown.clear();
         Answer(QMessageBox::Ok);
         CZilvanApp app;

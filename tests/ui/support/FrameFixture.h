@@ -4,12 +4,16 @@
 // boxes and file dialogs are answered by the test.
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -96,6 +100,23 @@ protected:
     {
         ASSERT_TRUE(IsEnabled(text)) << text.toStdString() << " is not offered";
         Command(text)->trigger();
+    }
+    // Runs the command, which must open a modal dialog of class Dlg; act
+    // works the dialog while it is open. A dialog still open afterwards is
+    // cancelled.
+    template <class Dlg>
+    void RunModal(const QString& command, const std::function<void(Dlg&)>& act)
+    {
+        bool bSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* pDlg = qobject_cast<Dlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(pDlg, nullptr) << command.toStdString();
+            bSeen = true;
+            act(*pDlg);
+            if (pDlg->isVisible()) pDlg->reject();
+        });
+        Run(command);
+        EXPECT_TRUE(bSeen) << command.toStdString();
     }
     // The next message box is answered with answer.
     void Answer(CMsgBox::Button answer) { m_answers.push_back(answer); }

@@ -14,19 +14,7 @@ namespace {
 class JumpDialog : public FrameFixture {
 protected:
     // Runs the jump command; act works the dialog while it is open and ends it.
-    void RunJump(const std::function<void(CJumpDlg&)>& act)
-    {
-        bool bSeen = false;
-        QTimer::singleShot(0, [&] {
-            auto* pDlg = qobject_cast<CJumpDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(pDlg, nullptr);
-            bSeen = true;
-            act(*pDlg);
-            if (pDlg->isVisible()) pDlg->reject();
-        });
-        Run(QStringLiteral("移動(&M)"));
-        EXPECT_TRUE(bSeen);
-    }
+    void RunJump(const std::function<void(CJumpDlg&)>& act) { RunModal<CJumpDlg>(QStringLiteral("移動(&M)"), act); }
     static QStringList Entries(CJumpDlg& dlg)
     {
         QStringList entries;

@@ -1,0 +1,45 @@
+#pragma once
+// A material table as a spreadsheet file (CSV): UTF-8 with a byte order
+// mark, lines ended by CR LF.
+//
+//   単位系,重力単位                 the unit system of the stresses (ＳＩ単位;
+//                                   共通 for bar shapes, the same in both)
+//   名称,種類,基準強度,...          the editor's field labels, in its order
+//   Fc210,普通,210,0,70,...          one line per record, numbers as the edits
+//                                   show them, kinds by their names
+//
+// The editor dialogs import and export it, and so does zilvan-cli tables.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/Materials.h"
+#include "platform/ObjList.h"
+
+// A CSV table that cannot be read or written; the message (Japanese) names
+// the file, the line and the field.
+class CTableCsvException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file of the list, its stresses in the unit system bSIUnit.
+template <class T>
+std::string FormatTableCsv(const CObjList<T>& list, int bSIUnit);
+
+// Reads the records of a file into list (emptied first), for the unit
+// system bSIUnit. Every field goes through the editor's rules: the number
+// rule, the kinds by name, the name check against the lines before it; a
+// concrete without direct input gets its derived stresses, as registering
+// it does. Throws for a file of the other unit system, a wrong header or a
+// line that cannot be read; the list is then empty. fileName is for messages.
+template <class T>
+void ParseTableCsv(std::string_view text, std::string_view fileName, int bSIUnit, CObjList<T>& list);
+
+extern template std::string FormatTableCsv(const CObjList<CConcreteRaw>&, int);
+extern template std::string FormatTableCsv(const CObjList<CBarRaw>&, int);
+extern template std::string FormatTableCsv(const CObjList<CBar>&, int);
+extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CConcreteRaw>&);
+extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBarRaw>&);
+extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBar>&);

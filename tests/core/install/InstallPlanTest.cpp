@@ -1,0 +1,186 @@
+// The install folder typed, the copy plan of a list, the copies, and the
+// setup program chosen afterwards.
+
+#include "install/InstallPlan.h"
+
+#include <gtest/gtest.h>
+
+#include "support/DocTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(InstallFolder, TypedTextBecomesAnAbsoluteFolder)
+{
+    const fs::path home = "/home/kozo";
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/zilvan", "/opt/zilvan"},
+        {"/opt/zilvan/", "/opt/zilvan"},
+        {"/opt/zilvan\\\\/", "/opt/zilvan"},
+        {"\\opt\\zilvan", "/opt/zilvan"},
+        {"/opt//a/./b", "/opt/a/b"},
+        {"/opt/構造 計算", "/opt/構造 計算"},
+        {"~", "/home/kozo"},
+        {"~/", "/home/kozo"},
+        {"~/apps/zilvan", "/home/kozo/apps/zilvan"},
+        {"~\\apps\\", "/home/kozo/apps"},
+        // Refused: "パス名を設定してください".
+        {"", nullptr},
+        {"/", nullptr},
+        {"\\\\", nullptr},
+        {"///", nullptr},
+        {"apps/zilvan", nullptr},
+        {"./apps", nullptr},
+        {"   ", nullptr},
+        {"C:\\Apps", nullptr},
+        {"~kozo/apps", nullptr},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::optional<fs::path> folder = ResolveInstallFolder(text, home);
+        if (expected) {
+            ASSERT_TRUE(folder.has_value()) << text;
+            EXPECT_EQ(folder->string(), expected) << text;
+        } else {
+            EXPECT_FALSE(folder.has_value()) << text << " gave " << folder->string();
+        }
+    }
+    EXPECT_FALSE(ResolveInstallFolder("~/apps", fs::path()).has_value()) << "no home folder";
+}
+
+class InstallPlan : public DocTest {
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        m_source = m_root / "source";
+        m_folder = m_root / "dest";
+        fs::create_directories(m_source / "sub");
+        fs::create_directories(m_folder);
+    }
+    static CInstallList List(const std::string& text) { return ParseInstallList("folder\n" + text); }
+    std::vector<CInstallStep> Plan(const std::string& text, const std::vector<bool>& ticks)
+    {
+        return MakeInstallPlan(List(text), ticks, m_source, m_folder);
+    }
+    fs::path m_source, m_folder;
+};
+
+TEST_F(InstallPlan, StatesTicksAndNames)
+{
+    WriteBytes(m_folder / "ticked.txt", "an older copy");
+    const std::string text =
+        "0 always.txt\n"
+        "1 ticked.txt\n"
+        "1 unticked.txt\n"
+        "0 sub\\inner.txt\n"  // not listed: the ticks after it are not shifted
+        "2 fixed.txt\n"
+        "1 /etc/passwd\n"
+        "1 ../up.txt\n"
+        "0 sub/../../out.txt\n"
+        "0 .\\sub//deep/file.dat\n"
+        "2\n"
+        "1 beyond-the-ticks.txt\n";
+    // One tick per listed entry; the fixed entry's is ignored, the last is missing.
+    const std::vector<bool> ticks = {true, false, false, true, true, true};
+    using A = CInstallStep;
+    struct CExpected {
+        const char* pszName;
+        A::EAction action;
+        const char* pszPath;  // below the source and the install folder
+    };
+    const CExpected expected[] = {
+        {"always.txt", A::kCopy, "always.txt"},
+        {"ticked.txt", A::kReplace, "ticked.txt"},
+        {"sub\\inner.txt", A::kCopy, "sub/inner.txt"},
+        {"fixed.txt", A::kCopy, "fixed.txt"},
+        {"/etc/passwd", A::kRefuse, nullptr},
+        {"../up.txt", A::kRefuse, nullptr},
+        {"sub/../../out.txt", A::kRefuse, nullptr},
+        {".\\sub//deep/file.dat", A::kCopy, "sub/deep/file.dat"},
+        {"", A::kRefuse, nullptr},
+    };
+    const std::vector<CInstallStep> plan = Plan(text, ticks);
+    ASSERT_EQ(plan.size(), std::size(expected));
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(plan[i].m_strName, expected[i].pszName) << i;
+        EXPECT_EQ(plan[i].m_action, expected[i].action) << expected[i].pszName;
+        if (expected[i].pszPath) {
+            EXPECT_EQ(plan[i].m_source, m_source / expected[i].pszPath) << expected[i].pszName;
+            EXPECT_EQ(plan[i].m_target, m_folder / expected[i].pszPath) << expected[i].pszName;
+        }
+    }
+    EXPECT_EQ(StepNames(plan, A::kReplace), std::vector<std::string>{"ticked.txt"});
+    EXPECT_EQ(StepNames(plan, A::kRefuse),
+              (std::vector<std::string>{"/etc/passwd", "../up.txt", "sub/../../out.txt", ""}));
+}
+
+TEST_F(InstallPlan, CopiesWithFoldersAndPermissionsAndReportsWhatFailed)
+{
+    WriteBytes(m_source / "always.txt", "new");
+    WriteBytes(m_source / "sub" / "inner.txt", "内側");
+    WriteBytes(m_source / "setup", "#!/bin/sh\n");
+    fs::permissions(m_source / "setup", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    WriteBytes(m_folder / "always.txt", "old");
+    WriteBytes(m_folder / "missing.txt", "kept");
+    const std::vector<CInstallStep> plan =
+        Plan("0 always.txt\n0 sub\\inner.txt\n0 setup\n0 missing.txt\n0 sub\n0 ../up.txt\n0 a/b/c.txt\n", {});
+
+    const CInstallResult result = RunInstallPlan(plan);
+    EXPECT_EQ(ReadBytes(m_folder / "always.txt"), "new");
+    EXPECT_EQ(ReadBytes(m_folder / "sub" / "inner.txt"), "内側");
+    EXPECT_EQ(fs::status(m_folder / "setup").permissions(), fs::status(m_source / "setup").permissions());
+    EXPECT_EQ(ReadBytes(m_folder / "missing.txt"), "kept") << "a failed copy leaves the target as it was";
+    EXPECT_FALSE(fs::exists(m_folder / "a")) << "no folder for a file that is not there";
+    EXPECT_EQ(result.m_arrNotCopied, (std::vector<std::string>{"missing.txt", "sub", "../up.txt", "a/b/c.txt"}));
+    EXPECT_EQ(result.m_installed,
+              (std::vector<fs::path>{m_folder / "always.txt", m_folder / "sub/inner.txt", m_folder / "setup"}));
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(InstallPlan, TheCurrentDirectoryAsInstallFolderKeepsItsFiles)
+{
+    WriteBytes(m_source / "table.tbl", "the only copy");
+    const std::vector<CInstallStep> plan = MakeInstallPlan(List("0 table.tbl\n"), {}, m_source, m_source);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].m_action, CInstallStep::kInPlace);
+    const CInstallResult result = RunInstallPlan(plan);
+    EXPECT_EQ(ReadBytes(m_source / "table.tbl"), "the only copy");
+    EXPECT_TRUE(result.m_arrNotCopied.empty());
+    EXPECT_EQ(result.m_installed, std::vector<fs::path>{m_source / "table.tbl"});
+}
+
+TEST_F(InstallPlan, SetupProgramOnlyWhenThisRunInstalledIt)
+{
+    const fs::path setup = m_folder / "setup", setupExe = m_folder / "setup.exe";
+    WriteBytes(setup, "#!/bin/sh\n");
+    WriteBytes(setupExe, "MZ");
+    WriteBytes(m_folder / "plain", "");
+    fs::create_directories(m_folder / "sub");
+    WriteBytes(m_folder / "sub" / "setup", "#!/bin/sh\n");
+    fs::permissions(m_folder / "sub" / "setup", fs::perms::owner_all);
+    using H = CSetupProgram;
+    struct CCase {
+        fs::perms setupPerms;
+        std::vector<fs::path> installed;
+        H::EHow how;
+        fs::path path;
+    };
+    const CCase cases[] = {
+        {fs::perms::owner_all, {setup, setupExe}, H::kRun, setup},
+        {fs::perms::owner_read | fs::perms::owner_write, {setup, setupExe}, H::kOpen, setupExe},
+        {fs::perms::owner_read | fs::perms::owner_write, {setup}, H::kNone, {}},
+        {fs::perms::owner_all, {setupExe}, H::kOpen, setupExe},
+        {fs::perms::owner_all, {m_folder / "plain"}, H::kNone, {}},
+        {fs::perms::owner_all, {m_folder / "sub" / "setup"}, H::kNone, {}},
+    };
+    for (const CCase& c : cases) {
+        fs::permissions(setup, c.setupPerms);
+        const CSetupProgram program = ChooseSetupProgram(m_folder, c.installed);
+        EXPECT_EQ(program.m_how, c.how) << c.installed.size();
+        EXPECT_EQ(program.m_path, c.path);
+    }
+}
+
+}  // namespace

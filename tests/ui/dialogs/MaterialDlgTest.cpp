@@ -1,0 +1,321 @@
+// The three material dialogs, opened from the settings menu and worked with
+// mouse and keys: the list and its arrows, the fields, register, modify,
+// delete, CSV import and export, OK and Cancel.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/BarDlg.h"
+#include "dialogs/BarRawDlg.h"
+#include "dialogs/ConcreteRawDlg.h"
+#include "document/TableFile.h"
+#include "support/FrameFixture.h"
+
+namespace {
+
+const QString kConcrete = QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)");
+const QString kBarRaw = QStringLiteral("鉄筋材質(&B)");
+const QString kBar = QStringLiteral("鉄筋形状(&S)");
+
+template <class List>
+std::vector<std::string> Names(const List& list)
+{
+    std::vector<std::string> names;
+    for (const auto& rec : list) names.push_back(rec.m_strName);
+    return names;
+}
+
+class MaterialDialog : public FrameFixture {
+protected:
+    void RunDialog(const QString& command, const std::function<void(CMaterialDlg&)>& act)
+    {
+        RunModal<CMaterialDlg>(command, act);
+    }
+    static void Click(CMaterialDlg& dlg, const char* button)
+    {
+        QTest::mouseClick(dlg.GetButton(QLatin1String(button)), Qt::LeftButton);
+    }
+    static QLineEdit* Edit(CMaterialDlg& dlg, std::size_t nField)
+    {
+        return qobject_cast<QLineEdit*>(dlg.GetFieldControl(nField));
+    }
+    // Replaces an edit's text as the user does: select all, type.
+    static void Type(CMaterialDlg& dlg, std::size_t nField, const QString& text)
+    {
+        QLineEdit* pEdit = Edit(dlg, nField);
+        pEdit->setFocus();
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, text);
+    }
+    static QStringList Entries(CMaterialDlg& dlg)
+    {
+        QStringList entries;
+        for (int i = 0; i < dlg.GetList()->count(); ++i) entries.append(dlg.GetList()->item(i)->text());
+        return entries;
+    }
+    static QString Selected(CMaterialDlg& dlg)
+    {
+        const QList<QListWidgetItem*> selected = dlg.GetList()->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+    }
+    static void ClickLine(CMaterialDlg& dlg, int nRow)
+    {
+        QListWidget* pList = dlg.GetList();
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pList->item(nRow)).center());
+    }
+    static bool HasLabel(CMaterialDlg& dlg, const QString& text)
+    {
+        for (QLabel* pLabel : dlg.findChildren<QLabel*>())
+            if (pLabel->text() == text) return true;
+        return false;
+    }
+    // A picture of the dialog as shown, for a person to look at.
+    static void Picture(CMaterialDlg& dlg, const QString& name) { EXPECT_TRUE(dlg.grab().save(name + QStringLiteral(".png"))); }
+
+    std::vector<std::string> ConcreteNames() { return Names(Doc().m_pCnt->m_listConcrete); }
+};
+
+TEST_F(MaterialDialog, ConcreteOpensOnTheFirstEntryWithTheTwelveEditsByDirectInput)
+{
+    const std::vector<std::string> before = ConcreteNames();
+    ASSERT_GE(before.size(), 3u);
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("コンクリート材質の設定"));
+        EXPECT_EQ(Entries(dlg).size(), static_cast<int>(before.size()));
+        EXPECT_EQ(Selected(dlg), QString::fromStdString(before[0]));
+        EXPECT_EQ(dlg.focusWidget(), dlg.GetList());
+        EXPECT_EQ(Edit(dlg, 0)->text(), QString::fromStdString(before[0]));
+        EXPECT_TRUE(HasLabel(dlg, QStringLiteral("kg/cm2")));
+        for (std::size_t i = 4; i < 16; ++i) EXPECT_FALSE(dlg.GetFieldControl(i)->isEnabled()) << i;
+        Picture(dlg, QStringLiteral("ConcreteRawDlg"));
+
+        // Ticking direct input enables them; nothing is derived yet.
+        const QString compL = Edit(dlg, 4)->text();
+        QWidget* pDirect = dlg.GetFieldControl(3);
+        QTest::mouseClick(pDirect, Qt::LeftButton, {}, QPoint(6, pDirect->height() / 2));
+        for (std::size_t i = 4; i < 16; ++i) EXPECT_TRUE(dlg.GetFieldControl(i)->isEnabled()) << i;
+        EXPECT_EQ(Edit(dlg, 4)->text(), compL);
+        pDirect->setFocus();
+        QTest::keyClick(pDirect, Qt::Key_Space);
+        EXPECT_FALSE(dlg.GetFieldControl(4)->isEnabled());
+
+        // Keys: down the list shows the next entry.
+        dlg.GetList()->setFocus();
+        QTest::keyClick(dlg.GetList(), Qt::Key_Down);
+        EXPECT_EQ(Edit(dlg, 0)->text(), QString::fromStdString(before[1]));
+    });
+    EXPECT_EQ(ConcreteNames(), before);
+    EXPECT_EQ(g_bConcModified, 0) << "closed without OK";
+}
+
+TEST_F(MaterialDialog, RegisterShowsTheDerivedStressesAndOkReplacesTheTable)
+{
+    const std::vector<std::string> before = ConcreteNames();
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        Type(dlg, 0, QStringLiteral("Fc210x"));
+        Type(dlg, 2, QStringLiteral("210"));
+        Type(dlg, 4, QStringLiteral("999"));   // disabled: never typed into
+        Click(dlg, "register");
+        EXPECT_EQ(Selected(dlg), QStringLiteral("Fc210x"));
+        EXPECT_EQ(Entries(dlg).indexOf(QStringLiteral("Fc210x")), 1) << "after the current entry";
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("70"));
+        EXPECT_EQ(Edit(dlg, 10)->text(), QStringLiteral("140"));
+        EXPECT_EQ(Edit(dlg, 5)->text(), QStringLiteral("7"));
+        EXPECT_EQ(Edit(dlg, 11)->text(), QStringLiteral("10.5"));
+
+        // The same name again is refused.
+        Answer(QMessageBox::Ok);
+        Click(dlg, "register");
+        EXPECT_EQ(m_shown.value(0), QStringLiteral("同じ名称が登録されています。"));
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 0));
+
+        Click(dlg, "up");
+        EXPECT_EQ(Entries(dlg).indexOf(QStringLiteral("Fc210x")), 0);
+        EXPECT_EQ(Selected(dlg), QStringLiteral("Fc210x"));
+        QTest::keyClick(&dlg, Qt::Key_Return);   // the default button
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    std::vector<std::string> expected = before;
+    expected.insert(expected.begin(), "Fc210x");
+    EXPECT_EQ(ConcreteNames(), expected);
+    EXPECT_EQ(g_bConcModified, 1);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_pCnt->FindConcrete("Fc210x")->m_dCompL, 70);
+}
+
+TEST_F(MaterialDialog, OkWithAFieldThatIsNoNumberStaysOpenAndChangesNothing)
+{
+    const std::string before = TableFileBytes(Doc().m_pCnt->m_listConcrete);
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        Click(dlg, "down");
+        Type(dlg, 2, QStringLiteral("2l0"));
+        Answer(QMessageBox::Ok);
+        Click(dlg, "ok");
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(m_shown, QStringList{QStringLiteral("数字を入力してください。")});
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 2));
+        EXPECT_EQ(TableFileBytes(Doc().m_pCnt->m_listConcrete), before) << "the table is not replaced";
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(TableFileBytes(Doc().m_pCnt->m_listConcrete), before);
+    EXPECT_EQ(g_bConcModified, 0);
+}
+
+TEST_F(MaterialDialog, DeleteAsksAndTheLastDeleteLeavesEmptyFields)
+{
+    RunDialog(kBarRaw, [&](CMaterialDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("鉄筋材質の設定"));
+        const QStringList entries = Entries(dlg);
+        ASSERT_GE(entries.size(), 2);
+        ClickLine(dlg, 1);
+        EXPECT_EQ(Edit(dlg, 0)->text(), entries[1]);
+        Answer(QMessageBox::Cancel);
+        Click(dlg, "delete");
+        EXPECT_EQ(m_shown.value(0), QStringLiteral("削除します。"));
+        EXPECT_EQ(Entries(dlg), entries);
+        Answer(QMessageBox::Ok);
+        Click(dlg, "delete");
+        EXPECT_EQ(Entries(dlg).size(), entries.size() - 1);
+        EXPECT_EQ(Selected(dlg), entries[0]) << "the entry before it";
+        while (dlg.GetList()->count() > 0) {
+            Answer(QMessageBox::Ok);
+            Click(dlg, "delete");
+        }
+        EXPECT_EQ(Edit(dlg, 0)->text(), QString());
+        EXPECT_EQ(qobject_cast<QComboBox*>(dlg.GetFieldControl(1))->currentText(), QStringLiteral("異形"));
+        EXPECT_EQ(Edit(dlg, 2)->text(), QStringLiteral("0"));
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 0));
+        m_shown.clear();
+        Answer(QMessageBox::Ok);   // the pages' SD295 is gone
+        Click(dlg, "ok");
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_TRUE(m_shown[0].startsWith(QStringLiteral("使用中の材質が変更されました。該当ページは再計算時にエラーになります。")));
+        EXPECT_TRUE(m_shown[0].contains(QStringLiteral("SD295 (1 ページ)"))) << m_shown[0].toStdString();
+    });
+    EXPECT_TRUE(Doc().m_pCnt->m_listBarRaw.IsEmpty());
+    EXPECT_EQ(g_bBarRawModified, 1);
+}
+
+TEST_F(MaterialDialog, ALineIsChosenOnlyByTheUser)
+{
+    RunDialog(kBarRaw, [&](CMaterialDlg& dlg) {
+        const QStringList entries = Entries(dlg);
+        // What was typed and not registered is dropped by the user's choice...
+        Type(dlg, 0, QStringLiteral("typed"));
+        ClickLine(dlg, 1);
+        EXPECT_EQ(Edit(dlg, 0)->text(), entries[1]);
+        // ...but a move puts the field values back as they were last read or shown.
+        Type(dlg, 2, QStringLiteral("1234"));
+        Click(dlg, "up");
+        EXPECT_EQ(Selected(dlg), entries[1]);
+        EXPECT_EQ(Edit(dlg, 0)->text(), entries[1]);
+        EXPECT_NE(Edit(dlg, 2)->text(), QStringLiteral("1234"));
+    });
+}
+
+TEST_F(MaterialDialog, BarMaterialUnderSIShowsItsUnitInTheShortTermRow)
+{
+    ASSERT_TRUE(Doc().SwitchToSI());
+    RunDialog(kBarRaw, [&](CMaterialDlg& dlg) {
+        EXPECT_TRUE(HasLabel(dlg, QStringLiteral("N/mm2")));
+        EXPECT_FALSE(HasLabel(dlg, QStringLiteral("kg/cm2")));
+        Picture(dlg, QStringLiteral("BarRawDlg"));
+    });
+}
+
+TEST_F(MaterialDialog, BarShapeTakesAWholeOuterDiameter)
+{
+    RunDialog(kBar, [&](CMaterialDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("鉄筋形状の設定"));
+        Picture(dlg, QStringLiteral("BarDlg"));
+        Type(dlg, 0, QStringLiteral("D99"));
+        Type(dlg, 5, QStringLiteral("11.5"));
+        Answer(QMessageBox::Ok);
+        Click(dlg, "register");
+        EXPECT_EQ(m_shown.value(0), QStringLiteral("整数を入力してください。"));
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 5));
+        EXPECT_FALSE(Entries(dlg).contains(QStringLiteral("D99")));
+        Type(dlg, 5, QStringLiteral("11"));
+        Click(dlg, "register");
+        EXPECT_TRUE(Entries(dlg).contains(QStringLiteral("D99")));
+        Click(dlg, "ok");
+    });
+    ASSERT_NE(Doc().m_pCnt->FindBarShape("D99"), nullptr);
+    EXPECT_EQ(Doc().m_pCnt->FindBarShape("D99")->m_nOuterDia, 11);
+    EXPECT_EQ(g_bBarModified, 1);
+}
+
+TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
+{
+    const QString file = FilePath(QStringLiteral("concrete"));
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        m_strNextFileName = file;
+        Click(dlg, "export");
+        const QString written = file + QStringLiteral(".csv");
+        QFile csv(written);
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "単位系,重力単位\r\n名称,種類,基準強度,直接入力,"));
+
+        QFile broken(FilePath(QStringLiteral("broken.csv")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(bytes + "Fc999,普通,abc,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+        broken.close();
+        const QStringList entries = Entries(dlg);
+        m_strNextFileName = broken.fileName();
+        Answer(QMessageBox::Ok);
+        Click(dlg, "import");
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_TRUE(m_shown[0].startsWith(QStringLiteral("broken.csv の %1 行目: 「基準強度」の「abc」").arg(entries.size() + 3)))
+            << m_shown[0].toStdString();
+        EXPECT_EQ(Entries(dlg), entries);
+
+        QFile good(FilePath(QStringLiteral("good.csv")));
+        ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+        good.write(bytes.left(bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2) + "Fc999,普通,999,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+        good.close();
+        m_strNextFileName = good.fileName();
+        Click(dlg, "import");
+        EXPECT_EQ(Entries(dlg), QStringList{QStringLiteral("Fc999")});
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("333")) << "derived as register derives";
+        Answer(QMessageBox::Ok);   // the page's Fc210 is gone
+        Click(dlg, "ok");
+    });
+    EXPECT_EQ(ConcreteNames(), std::vector<std::string>{"Fc999"});
+}
+
+TEST_F(MaterialDialog, ExitWritesTheTableAndAsksWhenAnotherProgramChangedIt)
+{
+    RunDialog(kBar, [&](CMaterialDlg& dlg) {
+        Type(dlg, 0, QStringLiteral("D99"));
+        Click(dlg, "register");
+        Click(dlg, "ok");
+    });
+    const std::filesystem::path shapes = ProgDir() / "BarShape.tbl";
+    CObjList<CBar> other;   // a second program's table
+    other.AddTail(std::make_unique<CBar>("Other", 0, 11, 9.53, 0.71, 3.0));
+    ASSERT_TRUE(WriteTableFile(shapes, other));
+    Answer(QMessageBox::No);
+    Answer(QMessageBox::Ok);
+    ExitAndReopen();
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[0], QString::fromStdString(shapes.string()) + QStringLiteral(" は他で変更されています。上書きしますか？"));
+    EXPECT_EQ(Names(Doc().m_pCnt->m_listBar), std::vector<std::string>{"Other"});
+
+    RunDialog(kBar, [&](CMaterialDlg& dlg) {
+        Type(dlg, 0, QStringLiteral("D98"));
+        Click(dlg, "register");
+        Click(dlg, "ok");
+    });
+    ExitAndReopen();   // its own file: no question
+    EXPECT_EQ(Names(Doc().m_pCnt->m_listBar), (std::vector<std::string>{"Other", "D98"}));
+}
+
+}  // namespace
