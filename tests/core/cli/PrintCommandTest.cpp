@@ -54,10 +54,13 @@ protected:
         for (const char* name : {"計算方針.txt", "計算方針SI.txt"})
             fs::copy_file(fs::path(ZILVAN_PROGRAM_DIR) / name, m_progDir / name);
     }
-    void RequirePdfOutput()
+    // Whether zilvan-cli-print was built (it needs Qt).
+    static bool HasPdfOutput()
     {
-#ifndef ZILVAN_CLI_PRINTS
-        GTEST_SKIP() << "built without the PDF output";
+#ifdef ZILVAN_CLI_PRINTS
+        return true;
+#else
+        return false;
 #endif
     }
 
@@ -109,7 +112,7 @@ protected:
 
 TEST_F(PrintCommand, WritesThePapersAsRealText)
 {
-    RequirePdfOutput();
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
     const fs::path pdf = m_docDir / "walls.pdf";
     const CliResult r = Print(Q(Project()) + " -o " + Q(pdf) + DataDir() + " --calc");
     ASSERT_EQ(r.nExit, 0) << r.err;
@@ -131,7 +134,7 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
 
 TEST_F(PrintCommand, ThreeSheetsStandSideBySideOnTheSheetPaper)
 {
-    RequirePdfOutput();
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
     const fs::path pdf = m_docDir / "walls.pdf";
     ASSERT_EQ(Print(Q(Project()) + " -o " + Q(pdf) + DataDir()).nExit, 0);
     // At 254 dpi ten pixels are a millimetre. The sheets begin at the 15 mm
@@ -150,7 +153,7 @@ TEST_F(PrintCommand, ThreeSheetsStandSideBySideOnTheSheetPaper)
 
 TEST_F(PrintCommand, SettingsPaperAndOrientationComeFromTheOptionsOnly)
 {
-    RequirePdfOutput();
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
     const fs::path project = Project();
     const fs::path pdf = m_docDir / "out.pdf";
     // A profile of the user's that would print one sheet a paper.
@@ -195,7 +198,7 @@ TEST_F(PrintCommand, SettingsPaperAndOrientationComeFromTheOptionsOnly)
 
 TEST_F(PrintCommand, ProjectOrPdfThatCannotBeHandledExitsWith1)
 {
-    RequirePdfOutput();
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
     const fs::path pdf = m_docDir / "out.pdf";
     CliResult r = Print(Q(m_docDir / "missing.zlv") + " -o " + Q(pdf) + DataDir());
     EXPECT_EQ(r.nExit, 1);
