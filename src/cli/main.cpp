@@ -1,16 +1,8 @@
 // zilvan-cli: the program's files and calculation without a window.
 
-#include <cstdio>
 #include <cstring>
 
 #include "Commands.h"
-
-int UsageError()
-{
-    std::fputs("usage:\n", stderr);
-    for (const CliCommand& cmd : CliCommands()) std::fprintf(stderr, "  zilvan-cli %s\n", cmd.usage);
-    return 2;
-}
 
 int main(int argc, char** argv)
 {

@@ -112,10 +112,12 @@ void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
                        m_printSettings.m_nOutputUnits);
 }
 
-void CZilvanDoc::LoadPolicyText(int bOutputUnits)
+void CZilvanDoc::LoadPolicyText(int bOutputUnits) { m_arrPolicyText = MakePolicyText(bOutputUnits); }
+
+std::vector<std::string> CZilvanDoc::MakePolicyText(int bOutputUnits) const
 {
     int nFileSI = bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit;
-    m_arrPolicyText = ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
+    return ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
 }
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }

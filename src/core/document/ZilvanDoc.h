@@ -112,6 +112,7 @@ public:
     void BuildSheet(int bValuesOnly, int bUseOutputUnits);
     // The policy lines, for the screen (0) or for printing (1).
     void LoadPolicyText(int bOutputUnits);
+    std::vector<std::string> MakePolicyText(int bOutputUnits) const;
     // The message lines of every page.
     void UpdateMessageText();
     // Appends the page's message lines; true when it has any.

@@ -24,6 +24,7 @@
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/ProfileStore.h"
+#include "print/PrintCommands.h"
 #include "shell/AboutDlg.h"
 #include "shell/FileNameDlg.h"
 #include "shell/HelpWindow.h"
@@ -53,6 +54,7 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
     m_pView = new CZilvanView(*m_pDoc, this);
     setCentralWidget(m_pView);
+    m_pPrint = new CPrintCommands(*m_pView);
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
 
     CreateMenus();
@@ -107,9 +109,6 @@ void CMainFrame::CreateMenus()
 {
     CZilvanDoc& doc = *m_pDoc;
     CZilvanView& view = *m_pView;
-    // The commands of printing and of the material and settings dialogs are
-    // listed in their places, greyed until this program carries them.
-    auto notCarried = [] { return false; };
 
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     AddCommand(m_pFileMenu, QStringLiteral("新規作成(&N)\tCtrl+N"), QStringLiteral("新しい文書を作成します。\n新規作成"),
@@ -121,16 +120,21 @@ void CMainFrame::CreateMenus()
     AddCommand(m_pFileMenu, QStringLiteral("名前を付けて保存(&A)..."),
                QStringLiteral("文書に名前を付けて保存します。\n名前を付けて保存"), [this] { OnFileSaveAs(); });
     m_pFileMenu->addSeparator();
+    CPrintCommands& print = *m_pPrint;
     AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), QStringLiteral("印刷用のフォントを設定します。\n印刷用フォント設定"),
-               {}, notCarried);
+               [&print] { print.OnPrintFont(); });
     AddCommand(m_pFileMenu, QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
-               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), {}, notCarried);
+               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), [&print] { print.OnPrintPageSetup(); });
     AddCommand(m_pFileMenu, QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), QStringLiteral("印刷に使うプリンタとその設定を選びます。\nﾌﾟﾘﾝﾀの設定"),
-               {}, notCarried);
-    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"), {},
-               notCarried);
-    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"), {}, notCarried,
-               QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+               [&print] { print.OnFilePrintSetup(); });
+    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"),
+               [&print] { print.OnFilePrintPreview(); });
+    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"),
+               [&print] { print.OnFilePrint(); }, {}, QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddCommand(m_pFileMenu, QStringLiteral("PDFに出力(&D)..."), QStringLiteral("計算書をPDFファイルに出力します。\nPDF出力"),
+               [&print] { print.OnFilePdf(); });
+    AddCommand(m_pFileMenu, QStringLiteral("CSVに出力(&E)..."), QStringLiteral("計算結果をCSVファイルに出力します。\nCSV出力"),
+               [&print] { print.OnFileCsv(); });
     m_pFileMenu->addSeparator();
     m_pRecentEmpty = m_pFileMenu->addAction(QStringLiteral("最新のﾌｧｲﾙ"));
     m_pRecentEmpty->setEnabled(false);

@@ -19,6 +19,7 @@ class CZilvanDoc;
 class CZilvanView;
 class CFontSource;
 class CHelpWindow;
+class CPrintCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -34,6 +35,7 @@ public:
 
     CZilvanDoc& GetDocument() { return *m_pDoc; }
     CZilvanView& GetView() { return *m_pView; }
+    CPrintCommands& GetPrintCommands() { return *m_pPrint; }
 
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<CZilvanDoc> m_pDoc;
     std::unique_ptr<CFontSource> m_pFonts;
     CZilvanView* m_pView = nullptr;
+    CPrintCommands* m_pPrint = nullptr;    // belongs to the view
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
     QMenu* m_pFileMenu = nullptr;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "QtCanvas.h"
 #include "document/ZilvanDoc.h"
 #include "sheet/CellInput.h"
 #include "sheet/SheetDrawing.h"
@@ -12,7 +13,6 @@
 #include "view/CellEditors.h"
 #include "view/JumpDlg.h"
 #include "view/MessageDlg.h"
-#include "view/QtCanvas.h"
 #include "view/WallBarDlg.h"
 
 namespace {

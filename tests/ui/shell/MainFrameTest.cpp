@@ -112,11 +112,13 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  上書き保存(&S)\tCtrl+S",
         "  名前を付けて保存(&A)...",
         "  ----",
-        "  印刷ﾌｫﾝﾄ設定(&F) (off)",
-        "  印刷ﾍﾟｰｼﾞ設定(&T) (off)",
-        "  ﾌﾟﾘﾝﾀの設定(&R)... (off)",
-        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V) (off)",
-        "  印刷(&P)...\tCtrl+P (off)",
+        "  印刷ﾌｫﾝﾄ設定(&F)",
+        "  印刷ﾍﾟｰｼﾞ設定(&T)",
+        "  ﾌﾟﾘﾝﾀの設定(&R)...",
+        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
+        "  印刷(&P)...\tCtrl+P",
+        "  PDFに出力(&D)...",
+        "  CSVに出力(&E)...",
         "  ----",
         "  最新のﾌｧｲﾙ (off)",
         "  ----",
@@ -163,23 +165,6 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
               expected.join(QLatin1Char('\n')).toStdString());
 }
 
-TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
-{
-    m_pFrame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)..."}) {
-        const QString command = QString::fromUtf8(text);
-        EXPECT_FALSE(IsEnabled(command)) << text;
-        Command(command)->trigger();   // as a key would: nothing happens
-    }
-    QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
-    QWidget* pPrintButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
-    ASSERT_NE(pPrintButton, nullptr);
-    EXPECT_FALSE(pPrintButton->isEnabled());
-    EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
 {
     struct {
@@ -200,6 +185,8 @@ TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
         {"挿入(&R)", "現在のページの後ろに挿入します。", "挿入"},
         {"印刷ﾌｫﾝﾄ設定(&F)", "印刷用のフォントを設定します。", "印刷用フォント設定"},
         {"印刷ﾍﾟｰｼﾞ設定(&T)", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定"},
+        {"PDFに出力(&D)...", "計算書をPDFファイルに出力します。", "PDF出力"},
+        {"CSVに出力(&E)...", "計算結果をCSVファイルに出力します。", "CSV出力"},
         {"全ﾍﾟｰｼﾞを計算(&A)", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算"},
         {"ﾒｯｾｰｼﾞ(&M)", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ"},
         {"建物名称(&T)", "建物名称を設定します。", "建物名称"},

@@ -11,7 +11,7 @@
 #include "sheet/SheetDrawing.h"
 #include "support/FrameFixture.h"
 #include "view/CellEditors.h"
-#include "view/QtCanvas.h"
+#include "QtCanvas.h"
 
 class SheetFixture : public FrameFixture {
 protected:
