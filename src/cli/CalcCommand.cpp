@@ -1,7 +1,9 @@
 // zilvan-cli calc: a document file calculated as the program's "calculate
-// all pages" command does, printed as dump prints it, and with -o saved as
-// the program saves it.
+// all pages" command does, printed as dump prints it (with --csv as the
+// program's CSV output of the results), and with -o saved as the program
+// saves it.
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -9,13 +11,27 @@
 #include "DocCommand.h"
 #include "DocJson.h"
 #include "document/ZilvanDoc.h"
+#include "output/ResultCsv.h"
+
+namespace {
+
+int PrintCsv(CZilvanDoc& doc)
+{
+    const std::string csv = MakeResultCsv(*doc.m_pCnt);
+    if (std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0) return 0;
+    std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
+    return 1;
+}
+
+}  // namespace
 
 int RunCalc(const CliArgs& args)
 {
     std::optional<std::string> outPath;
-    return RunDocCommand(COptions().Value("-o", outPath), args, [&outPath](CZilvanDoc& doc) {
+    bool bCsv = false;
+    return RunDocCommand(COptions().Value("-o", outPath).Flag("--csv", bCsv), args, [&](CZilvanDoc& doc) {
         doc.OnCalcAll();
-        int nExit = PrintDump(doc);
+        int nExit = bCsv ? PrintCsv(doc) : PrintDump(doc);
         if (nExit == 0 && outPath && !doc.OnSaveDocument(*outPath)) nExit = 1;
         return nExit;
     });

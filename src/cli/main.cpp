@@ -1,19 +1,11 @@
 // zilvan-cli: the program's files and calculation without a window.
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "platform/FormatResult.h"
 
 #include "Commands.h"
-
-int UsageError()
-{
-    std::fputs("usage:\n", stderr);
-    for (const CliCommand& cmd : CliCommands()) std::fprintf(stderr, "  zilvan-cli %s\n", cmd.usage);
-    return 2;
-}
 
 int main(int argc, char** argv)
 {

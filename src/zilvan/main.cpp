@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     // Numbers are written and read with a point, whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     CZilvanApp zilvan;
-    if (!zilvan.InitInstance(QApplication::arguments().mid(1))) return 1;
+    if (!zilvan.InitInstance(QApplication::arguments().mid(1))) return zilvan.ExitCode();
     return app.exec();
 }

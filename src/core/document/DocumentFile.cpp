@@ -95,6 +95,8 @@ bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem
     LoadPolicyText(0);
     m_strPathName = pathName;
     m_bModified = bModified;
+    m_history.Clear();
+    if (bModified) m_history.MarkNotSaved();
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
     return true;
@@ -124,6 +126,7 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
     }
     m_strPathName = path;
     m_bModified = false;
+    m_history.MarkSaved();
     WriteDefaults();
     return true;
 }

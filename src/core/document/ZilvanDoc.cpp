@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "calc/MessageText.h"
-#include "document/UnitConversion.h"
+#include "document/EditCommands.h"
 #include "model/Globals.h"
 #include "platform/MemoryProfileStore.h"
 #include "print/PolicyText.h"
@@ -82,6 +82,7 @@ bool CZilvanDoc::OnNewDocument()
     m_sheet.ClearCells();
     m_pCnt->ClearPages();
     m_pCnt->m_nRateFormula = 0;
+    m_history.Clear();
     SetCurrent(nullptr, 0);
     InsertPage();
     BuildSheet(0, 0);
@@ -104,10 +105,12 @@ void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
                        m_printSettings.m_nOutputUnits);
 }
 
-void CZilvanDoc::LoadPolicyText(int bOutputUnits)
+void CZilvanDoc::LoadPolicyText(int bOutputUnits) { m_arrPolicyText = MakePolicyText(bOutputUnits); }
+
+std::vector<std::string> CZilvanDoc::MakePolicyText(int bOutputUnits) const
 {
     int nFileSI = bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit;
-    m_arrPolicyText = ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
+    return ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
 }
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }
@@ -119,16 +122,19 @@ bool CZilvanDoc::AppendPageMessages(const CZilvan& page)
 
 // ---- pages ----
 
-POSITION CZilvanDoc::InsertPage()
+std::unique_ptr<CZilvan> CZilvanDoc::MakeNewPage() const
 {
     auto pPage = std::make_unique<CZilvan>();
     pPage->m_bUncalculated = true;
     if (g_bSIUnit) pPage->m_strConcrete = "Fc21";
-    const CZilvan* pCurrent = GetCurrentPage();
-    if (pCurrent) pPage->InheritInputsFrom(*pCurrent);
-    POSITION pos = m_pCnt->m_listPage.InsertAfter(m_posCurrent, std::move(pPage));
-    SetCurrent(pos, pCurrent ? m_nCurrent + 1 : GetPageCount() - 1);
-    return pos;
+    if (const CZilvan* pCurrent = GetCurrentPage()) pPage->InheritInputsFrom(*pCurrent);
+    return pPage;
+}
+
+POSITION CZilvanDoc::InsertPage()
+{
+    CInsertPageCommand(MakeNewPage()).Do(*this);
+    return m_posCurrent;
 }
 
 std::string CZilvanDoc::PageIndicatorText() const
@@ -170,6 +176,11 @@ void CZilvanDoc::SetCurrent(POSITION pos, int nIndex)
 
 void CZilvanDoc::ResetCurrentPage() { SetCurrent(m_pCnt->m_listPage.GetHeadPosition(), 0); }
 
+void CZilvanDoc::RestoreCurrentPlace(const CPagePlace& place)
+{
+    if (!place.m_bPage || !SetCurrentPage(place.m_nIndex)) SetCurrent(nullptr, place.m_nIndex);
+}
+
 bool CZilvanDoc::CanGoFirst() const { return GetPageCount() > 0 && m_nCurrent != 0; }
 bool CZilvanDoc::CanGoLast() const { return GetPageCount() > 0 && m_nCurrent + 1 != GetPageCount(); }
 bool CZilvanDoc::CanJump() const { return GetPageCount() >= 2; }
@@ -187,8 +198,15 @@ void CZilvanDoc::OnJumpPage(int nIndex)
 
 void CZilvanDoc::OnPageInsert()
 {
-    InsertPage();
-    SetModifiedFlag();
+    Execute(std::make_unique<CInsertPageCommand>(MakeNewPage()));
+    ShowCurrentPage();
+}
+
+void CZilvanDoc::OnPageCopy()
+{
+    const CZilvan* pCurrent = GetCurrentPage();
+    if (!pCurrent) return;
+    Execute(std::make_unique<CInsertPageCommand>(std::make_unique<CZilvan>(*pCurrent)));
     ShowCurrentPage();
 }
 
@@ -196,47 +214,23 @@ bool CZilvanDoc::OnPageDelete()
 {
     if (!m_posCurrent) return false;
     if (!m_pHost->AskOkCancel("現在のページを削除します。")) return false;
-    // The page before the deleted one becomes current, or the new first page.
-    POSITION posPrev = CPageList::PrevPosition(m_posCurrent);
-    m_sheet.ClearCells();
-    m_pCnt->m_listPage.RemoveAt(m_posCurrent);
-    if (m_pCnt->m_listPage.IsEmpty())
-        SetCurrent(nullptr, -1);
-    else if (posPrev)
-        SetCurrent(posPrev, m_nCurrent - 1);
-    else
-        ResetCurrentPage();
-    SetModifiedFlag();
+    Execute(std::make_unique<CDeletePageCommand>());
     ShowCurrentPage();
     return true;
 }
 
 bool CZilvanDoc::OnCalcPage()
 {
-    CZilvan* pPage = GetCurrentPage();
-    if (!pPage) return false;
-    m_pCnt->CheckWall(*pPage);
-    pPage->m_bUncalculated = false;
-    m_arrMessageText.clear();
-    bool bMessages = AppendPageMessages(*pPage);
-    SetModifiedFlag();
+    if (!Execute(std::make_unique<CCalcCommand>(false))) return false;
     m_pHost->UpdateAllViews();
-    return bMessages;
+    return !m_arrMessageText.empty();
 }
 
 bool CZilvanDoc::OnCalcAll()
 {
-    m_arrMessageText.clear();
-    bool bMessages = false;
-    for (POSITION pos = m_pCnt->m_listPage.GetHeadPosition(); pos;) {
-        CZilvan& page = *CPageList::GetNext(pos);
-        m_pCnt->CheckWall(page);
-        page.m_bUncalculated = false;
-        if (AppendPageMessages(page)) bMessages = true;
-    }
-    SetModifiedFlag();
+    Execute(std::make_unique<CCalcCommand>(true));
     m_pHost->UpdateAllViews();
-    return bMessages;
+    return !m_arrMessageText.empty();
 }
 
 bool CZilvanDoc::HasUncalculatedPages() const
@@ -253,41 +247,97 @@ void CZilvanDoc::MarkAllUncalculated()
 
 bool CZilvanDoc::MovePage(int nIndex, int nDelta)
 {
-    int nTarget = nIndex + nDelta;
-    if ((nDelta != -1 && nDelta != 1) || nTarget < 0 || nTarget >= GetPageCount()) return false;
-    CPageList& list = m_pCnt->m_listPage;
-    POSITION pos = list.FindIndex(nIndex);
-    if (!pos) return false;
-    POSITION posOther = nDelta < 0 ? CPageList::PrevPosition(pos) : CPageList::NextPosition(pos);
-    std::unique_ptr<CZilvan> pPage = list.Detach(pos);
-    SetCurrent(nDelta < 0 ? list.InsertBefore(posOther, std::move(pPage)) : list.InsertAfter(posOther, std::move(pPage)),
-               nTarget);
+    return Execute(std::make_unique<CMovePageCommand>(nIndex, nDelta));
+}
+
+// ---- the undo history ----
+
+bool CZilvanDoc::Execute(std::unique_ptr<CEditCommand> pCommand)
+{
+    pCommand->m_placeBefore = GetCurrentPlace();
+    if (!pCommand->Do(*this)) return false;
+    pCommand->m_placeAfter = GetCurrentPlace();
+    m_history.Push(std::move(pCommand));
     SetModifiedFlag();
     return true;
+}
+
+bool CZilvanDoc::OnEditUndo()
+{
+    const CEditCommand* pCommand = m_history.Undo(*this);
+    if (pCommand) ShowStep(pCommand->m_placeBefore);
+    return pCommand != nullptr;
+}
+
+bool CZilvanDoc::OnEditRedo()
+{
+    const CEditCommand* pCommand = m_history.Redo(*this);
+    if (pCommand) ShowStep(pCommand->m_placeAfter);
+    return pCommand != nullptr;
+}
+
+void CZilvanDoc::ShowStep(const CPagePlace& place)
+{
+    RestoreCurrentPlace(place);
+    m_bModified = !m_history.IsAtSaved();
+    ShowCurrentPage();
+}
+
+void CZilvanDoc::StoreCellValue(const CSheetCell& cell, const CCellInput& value)
+{
+    if (CellHolds(cell, value)) {
+        SetModifiedFlag();
+        return;
+    }
+    Execute(std::make_unique<CPageEditCommand>([&cell, &value](CZilvan&) { WriteCell(cell, value); }));
+}
+
+void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
+{
+    CZilvan* pPage = GetCurrentPage();
+    if (!pPage) return;
+    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} == bars) {
+        SetModifiedFlag();
+        return;
+    }
+    Execute(std::make_unique<CPageEditCommand>([&bars](CZilvan& page) {
+        page.m_strWallBar1 = bars.m_strWallBar1;
+        page.m_strWallBar2 = bars.m_strWallBar2;
+        page.m_nArrangement = bars.m_nArrangement;
+        page.m_nWallBarPitch = bars.m_nWallBarPitch;
+        page.FormatWallBarText();
+    }));
 }
 
 // ---- settings commands ----
 
 void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment)
 {
-    m_strBuilding = std::move(strBuilding);
-    m_strDate = std::move(strDate);
-    m_strComment = std::move(strComment);
-    SetModifiedFlag();
+    if (strBuilding == m_strBuilding && strDate == m_strDate && strComment == m_strComment)
+        SetModifiedFlag();
+    else
+        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate), std::move(strComment)));
 }
 
 void CZilvanDoc::ApplyRateFormula(int nRateFormula)
 {
-    m_pCnt->m_nRateFormula = nRateFormula;
-    MarkAllUncalculated();
+    if (nRateFormula == m_pCnt->m_nRateFormula) {
+        LoadPolicyText(0);
+        SetModifiedFlag();
+    } else {
+        Execute(std::make_unique<CRateFormulaCommand>(nRateFormula));
+    }
     BuildSheet(0, 0);
-    LoadPolicyText(0);
     m_pHost->UpdateAllViews();
-    SetModifiedFlag();
 }
 
-bool CZilvanDoc::SwitchToSI() { return SwitchUnits(1); }
-bool CZilvanDoc::SwitchToGravity() { return SwitchUnits(0); }
+bool CZilvanDoc::SwitchToSI() { return SwitchUnitsStep(1); }
+bool CZilvanDoc::SwitchToGravity() { return SwitchUnitsStep(0); }
+
+bool CZilvanDoc::SwitchUnitsStep(int nSI)
+{
+    return g_bSIUnit == nSI || Execute(std::make_unique<CUnitSwitchCommand>(nSI));
+}
 
 bool CZilvanDoc::SwitchUnits(int nSI)
 {
@@ -310,9 +360,7 @@ bool CZilvanDoc::SwitchUnits(int nSI)
 
 void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename)
 {
-    ConvertUnits(*m_pCnt, dFactor, bRename);
-    MarkAllUncalculated();
+    Execute(std::make_unique<CUnitConversionCommand>(dFactor, bRename));
     BuildSheet(0, 0);
     m_pHost->UpdateAllViews();
-    SetModifiedFlag();
 }

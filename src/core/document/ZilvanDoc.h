@@ -15,10 +15,12 @@
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
 #include "document/ProjectFile.h"
+#include "document/UndoHistory.h"
 #include "model/ZilvanCnt.h"
 #include "platform/FileStamp.h"
 #include "print/PrintFont.h"
 #include "print/PrintSettings.h"
+#include "sheet/CellInput.h"
 #include "sheet/Sheet.h"
 
 class CProfileStore;
@@ -107,6 +109,7 @@ public:
     void BuildSheet(int bValuesOnly, int bUseOutputUnits);
     // The policy lines, for the screen (0) or for printing (1).
     void LoadPolicyText(int bOutputUnits);
+    std::vector<std::string> MakePolicyText(int bOutputUnits) const;
     // The message lines of every page.
     void UpdateMessageText();
     // Appends the page's message lines; true when it has any.
@@ -116,6 +119,7 @@ public:
 
     // A new page after the current one (at the tail when there is none),
     // taking over the shared inputs of the current page; it becomes current.
+    // Not a change of the history (new documents use it).
     POSITION InsertPage();
     CZilvan* GetCurrentPage() const { return m_posCurrent ? CPageList::GetAt(m_posCurrent) : nullptr; }
     POSITION GetCurrentPosition() const { return m_posCurrent; }
@@ -147,6 +151,8 @@ public:
     // A page of the message window's jump: nothing when there is none.
     void OnJumpPage(int nIndex);
     void OnPageInsert();
+    // A copy of the current page, inputs and results, after it; it becomes current.
+    void OnPageCopy();
     // Asks first; true when the page was deleted.
     bool OnPageDelete();
     // Calculates the current page (every page); the message lines hold the
@@ -164,6 +170,31 @@ public:
     // that side. The view shows the current page when the dialog ends.
     bool MovePage(int nIndex, int nDelta);
 
+    // ---- changes of the project: the undo history ----
+
+    // Makes the change and keeps it in the history; sets the modified flag.
+    // False when it could not be made: nothing changed, nothing is kept.
+    bool Execute(std::unique_ptr<CEditCommand> pCommand);
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // Takes back the newest change (makes again the last one undone) and
+    // shows the page that was current then. The document is modified unless
+    // it is back where it was last saved. False when there was none.
+    bool OnEditUndo();
+    bool OnEditRedo();
+    const CUndoHistory& GetHistory() const { return m_history; }
+
+    // A value an editor read for a cell of the current page's sheet. A
+    // value the cell holds already only sets the modified flag.
+    void StoreCellValue(const CSheetCell& cell, const CCellInput& value);
+    // The wall reinforcement dialog's OK: the four fields of the current
+    // page, and the written form rebuilt. Equal values only set the flag.
+    void StoreWallBar(const CWallBarInput& bars);
+
+    // The current page by its index, for changes that come back to it.
+    CPagePlace GetCurrentPlace() const { return {m_nCurrent, m_posCurrent != nullptr}; }
+    void RestoreCurrentPlace(const CPagePlace& place);
+
     // ---- printing ----
 
     // While a print job or preview holds the current page and the sheet for
@@ -174,16 +205,20 @@ public:
 
     // ---- settings commands ----
 
+    // The settings dialogs' OK. Texts or a formula equal to those in force
+    // only set the modified flag (the formula also rebuilds the sheet).
     void ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment);
     void ApplyRateFormula(int nRateFormula);
-    // The input unit switches, done whole or not at all: false when a
-    // changed table could not be written first or a table of the new system
-    // could not be read (the user is told which, and "ｺﾏﾝﾄﾞの実行に失敗しま
-    // した。"); the unit system and the tables then stay as they were. After
-    // a switch every page's results and messages are cleared (they were in
-    // the other units); the inputs stay.
+    // The input unit switches, as changes of the history, done whole or not
+    // at all: false when a changed table could not be written first or a
+    // table of the new system could not be read (the user is told which, and
+    // "ｺﾏﾝﾄﾞの実行に失敗しました。"); the unit system and the tables then stay
+    // as they were. After a switch every page's results and messages are
+    // cleared (they were in the other units); the inputs stay.
     bool SwitchToSI();
     bool SwitchToGravity();
+    // The switch itself, which the history's change calls.
+    bool SwitchUnits(int nSI);
     // The unit conversion command after its dialog ended with OK.
     void ApplyUnitConversion(double dFactor, bool bRename);
 
@@ -205,12 +240,15 @@ private:
     // The one place the current page and its index change, together.
     void SetCurrent(POSITION pos, int nIndex);
     void ResetToNew();
-    bool SwitchUnits(int nSI);
     // Writes the changed tables, then puts the tables of unit system nSI in
     // place and makes it the one in force; "" or, when nothing changed, the
     // message naming the file that failed.
     std::string SwitchTables(int nSI);
     void ShowPage(POSITION pos, int nIndex);
+    std::unique_ptr<CZilvan> MakeNewPage() const;
+    bool SwitchUnitsStep(int nSI);
+    // After undo or redo: the page current then, the modified flag, the view.
+    void ShowStep(const CPagePlace& place);
     // A table file read or written, with its stamp remembered (see SaveTables);
     // reading gives what ReadTableFile gives.
     template <class T>
@@ -233,4 +271,5 @@ private:
     POSITION m_posCurrent = nullptr;
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
+    CUndoHistory m_history;
 };

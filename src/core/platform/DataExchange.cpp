@@ -149,6 +149,11 @@ std::string MaxCharsMessage(std::size_t nMax)
     return Fill("%1 文字以内で入力してください。", std::to_string(nMax));
 }
 
+std::string NotEncodableMessage(std::string_view text)
+{
+    return Fill("「%1」にはﾌｧｲﾙに保存できない文字が含まれています。", std::string(text));
+}
+
 std::string FormatReal(double d)
 {
     // As "%.*g" with 15 in the C locale.
@@ -224,10 +229,17 @@ CRead<long> ReadInt(std::string_view text, long nMin, long nMax)
     return {n, {}};
 }
 
+CRead<std::string> ReadFileText(std::string_view text)
+{
+    if (!cp932::IsEncodable(text)) return CRead<std::string>::Refused(NotEncodableMessage(text));
+    return {std::string(text), {}};
+}
+
 CRead<std::string> ReadText(std::string_view text, std::size_t nMax)
 {
-    if (cp932::ByteLength(text) > nMax) return CRead<std::string>::Refused(MaxCharsMessage(nMax));
-    return {std::string(text), {}};
+    CRead<std::string> read = ReadFileText(text);
+    if (read && cp932::ByteLength(text) > nMax) return CRead<std::string>::Refused(MaxCharsMessage(nMax));
+    return read;
 }
 
 }  // namespace ddx

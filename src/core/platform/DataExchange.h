@@ -37,6 +37,8 @@ std::string NotAnIntegerMessage();                     // "整数を入力して
 std::string RealRangeMessage(double dMin, double dMax);  // "%1 から %2 までの数字を入力してください。"
 std::string IntRangeMessage(long nMin, long nMax);       // "%1 から %2 までの整数を入力してください。"
 std::string MaxCharsMessage(std::size_t nMax);         // "%1 文字以内で入力してください。"
+// "「%1」にはﾌｧｲﾙに保存できない文字が含まれています。"
+std::string NotEncodableMessage(std::string_view text);
 
 // A double as an edit shows it: up to 15 significant digits ("%.*g", 15).
 std::string FormatReal(double d);
@@ -59,7 +61,9 @@ CRead<double> ReadReal(std::string_view text, double dMin, double dMax);
 // lies outside nMin to nMax.
 CRead<long> ReadInt(std::string_view text, long nMin, long nMax);
 
-// A text of at most nMax bytes in its file form (cp932).
+// A text the files can hold: every character has a cp932 form.
+CRead<std::string> ReadFileText(std::string_view text);
+// ReadFileText, then at most nMax bytes in its file form.
 CRead<std::string> ReadText(std::string_view text, std::size_t nMax);
 
 }  // namespace ddx

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The two kinds of value a key holds.
+enum class ProfileKind { Int, String };
+
 class CProfileStore {
 public:
     virtual ~CProfileStore() = default;

@@ -4,14 +4,18 @@
 #include <climits>
 
 #include "platform/Cp932.h"
-#include "platform/ProfileStore.h"
 
 namespace {
 
-constexpr std::string_view kSection = "Font";
+constexpr std::string_view kSection = kPrintFontSection;
+constexpr std::string_view kNameKey = "FontName";
+constexpr std::string_view kPointKey = "FontPoint";
+constexpr std::string_view kWeightKey = "FontWeight";
+constexpr std::string_view kItalicKey = "FontItalic";
 constexpr std::string_view kDefaultFaceName = "ＭＳ 明朝";
 constexpr int kDefaultPoints = 12;
 constexpr int kDefaultWeight = 400;
+constexpr int kMaxWeight = 1000;
 
 // Truncation toward zero that keeps any profile value inside int.
 int TruncToInt(double d)
@@ -39,10 +43,11 @@ int FontHeightToPoints(int nHeight)
 CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts)
 {
     CPrintFont font;
-    font.SetFaceName(profile.GetProfileString(kSection, "FontName", kDefaultFaceName));
-    font.m_nHeight = PointsToFontHeight(profile.GetProfileInt(kSection, "FontPoint", kDefaultPoints));
-    font.m_nWeight = profile.GetProfileInt(kSection, "FontWeight", kDefaultWeight);
-    font.m_nItalic = static_cast<std::uint8_t>(profile.GetProfileInt(kSection, "FontItalic", 0));
+    font.SetFaceName(profile.GetProfileString(kSection, kNameKey, kDefaultFaceName));
+    font.m_nHeight = PointsToFontHeight(
+        std::clamp(profile.GetProfileInt(kSection, kPointKey, kDefaultPoints), kMinFontPoints, kMaxFontPoints));
+    font.m_nWeight = std::clamp(profile.GetProfileInt(kSection, kWeightKey, kDefaultWeight), 0, kMaxWeight);
+    font.m_nItalic = static_cast<std::uint8_t>(profile.GetProfileInt(kSection, kItalicKey, 0));
     font.m_nCharSet = 128;         // Shift-JIS
     font.m_nOutPrecision = 3;      // stroke precision
     font.m_nPitchAndFamily = 0x11; // fixed pitch, roman family
@@ -52,8 +57,15 @@ CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts
 
 void WritePrintFont(CProfileStore& profile, const CPrintFont& font)
 {
-    profile.WriteProfileString(kSection, "FontName", font.m_strFaceName);
-    profile.WriteProfileInt(kSection, "FontPoint", FontHeightToPoints(font.m_nHeight));
-    profile.WriteProfileInt(kSection, "FontWeight", font.m_nWeight);
-    profile.WriteProfileInt(kSection, "FontItalic", font.m_nItalic);
+    profile.WriteProfileString(kSection, kNameKey, font.m_strFaceName);
+    profile.WriteProfileInt(kSection, kPointKey, FontHeightToPoints(font.m_nHeight));
+    profile.WriteProfileInt(kSection, kWeightKey, font.m_nWeight);
+    profile.WriteProfileInt(kSection, kItalicKey, font.m_nItalic);
+}
+
+std::optional<ProfileKind> PrintFontKeyKind(std::string_view key)
+{
+    if (key == kNameKey) return ProfileKind::String;
+    if (key == kPointKey || key == kWeightKey || key == kItalicKey) return ProfileKind::Int;
+    return std::nullopt;
 }

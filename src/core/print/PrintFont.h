@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
-class CProfileStore;
+#include "platform/ProfileStore.h"
 
 struct CPrintFont {
     // Longest face name, in bytes of its cp932 form.
@@ -39,7 +40,8 @@ struct CPrintFont {
 class CFontSource {
 public:
     virtual ~CFontSource() = default;
-    // Whether a font can be made from the description.
+    // Whether a font can be made from the description (a face that is not
+    // installed may still give a font: one the font system puts in its place).
     virtual bool CanCreateFont(const CPrintFont& font) const = 0;
     // The description of the system font.
     virtual CPrintFont SystemFont() const = 0;
@@ -50,9 +52,20 @@ public:
 int PointsToFontHeight(int nPoints);
 int FontHeightToPoints(int nHeight);
 
+// The section of the settings.
+inline constexpr std::string_view kPrintFontSection = "Font";
+
+// The sizes the font dialog offers, in points.
+inline constexpr int kMinFontPoints = 1;
+inline constexpr int kMaxFontPoints = 512;
+
 // The print font of the settings, with the defaults for missing keys and the
-// fixed members of a Shift-JIS, fixed-pitch roman font. When fonts is given
-// and cannot make a font from it, the system font's description replaces it.
+// fixed members of a Shift-JIS, fixed-pitch roman font; a size outside the
+// font dialog's range is brought within it, a weight within 0 to 1000. When
+// fonts is given and cannot make a font from it, the system font's
+// description replaces it.
 CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts);
 // Writes every key of section "Font".
 void WritePrintFont(CProfileStore& profile, const CPrintFont& font);
+// The kind of value a key of section "Font" holds; none for a key of no setting.
+std::optional<ProfileKind> PrintFontKeyKind(std::string_view key);

@@ -1,12 +1,12 @@
 #include "print/PrintSettings.h"
 
-#include <string_view>
+#include <algorithm>
 
-#include "platform/ProfileStore.h"
+#include "print/PageFormat.h"
 
 namespace {
 
-constexpr std::string_view kSection = "Print";
+constexpr std::string_view kSection = CPrintSettings::kSection;
 
 struct IntKey {
     std::string_view key;
@@ -31,7 +31,7 @@ constexpr IntKey kIntKeys[] = {
     {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
 };
 
-constexpr std::string_view kPageFormatKey = "PageFormat";
+constexpr std::string_view kPageFormatKey = CPrintSettings::kPageFormatKey;
 
 }  // namespace
 
@@ -40,10 +40,32 @@ void CPrintSettings::ReadProfile(const CProfileStore& profile)
     const CPrintSettings defaults;
     for (const IntKey& k : kIntKeys) this->*k.field = profile.GetProfileInt(kSection, k.key, defaults.*k.field);
     m_strPageFormat = profile.GetProfileString(kSection, kPageFormatKey, defaults.m_strPageFormat);
+    ClampToRanges();
+}
+
+void CPrintSettings::ClampToRanges()
+{
+    for (int* pFlag : {&m_bIsDescript, &m_bIsWarning, &m_bIsPageNo, &m_nPageTB, &m_nOutputUnits})
+        *pFlag = *pFlag != 0 ? 1 : 0;
+    m_nOutputColm = std::clamp(m_nOutputColm, kMinSheets, kMaxSheets);
+    m_nOutputRow = std::clamp(m_nOutputRow, kMinSheets, kMaxSheets);
+    m_nLineMax = std::clamp(m_nLineMax, kMinLines, kMaxLines);
+    for (int* pMillimetres : {&m_nTopWhite, &m_nLeftWhite, &m_nPagePosX, &m_nPagePosY})
+        *pMillimetres = std::clamp(*pMillimetres, -kMaxMillimetres, kMaxMillimetres);
+    if (m_nPageLCR != 0 && m_nPageLCR != 1) m_nPageLCR = 2;
+    if (!IsPageFormatValid(m_strPageFormat)) m_strPageFormat = kDefaultPageFormat;
 }
 
 void CPrintSettings::WriteProfile(CProfileStore& profile) const
 {
     for (const IntKey& k : kIntKeys) profile.WriteProfileInt(kSection, k.key, this->*k.field);
     profile.WriteProfileString(kSection, kPageFormatKey, m_strPageFormat);
+}
+
+std::optional<ProfileKind> CPrintSettings::KeyKind(std::string_view key)
+{
+    if (key == kPageFormatKey) return ProfileKind::String;
+    for (const IntKey& k : kIntKeys)
+        if (k.key == key) return ProfileKind::Int;
+    return std::nullopt;
 }

@@ -20,8 +20,8 @@ int CSheet::BeginOutputUnits(int bUseOutputUnits, int nOutputUnits)
 {
     m_listOutputValues.RemoveAll();
     m_bOutputUnits = bUseOutputUnits;
-    m_nOutputUnits = nOutputUnits;
-    return bUseOutputUnits ? nOutputUnits : g_bSIUnit;
+    m_nOutputUnits = nOutputUnits != 0 ? 1 : 0;   // any unit system but gravity is SI
+    return bUseOutputUnits ? m_nOutputUnits : g_bSIUnit;
 }
 
 double* CSheet::OutputValue(double* pValue, double dScale)

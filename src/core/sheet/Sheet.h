@@ -33,7 +33,12 @@ public:
     // Appends a cell; editable cells get the next id, the others -1.
     CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
                         CSheetCell::Value value);
-    void ClearCells() { m_listCells.RemoveAll(); }
+    // Every clear counts, so that an editor knows whether its cell still exists.
+    void ClearCells()
+    {
+        m_listCells.RemoveAll();
+        ++m_nGeneration;
+    }
 
     // Frees the converted forces of the last build and returns the unit
     // system the new build shows.
@@ -47,4 +52,5 @@ public:
     int m_bOutputUnits = 0;
     int m_nOutputUnits = 0;   // unit system of the current build's output units
     CObjList<CSheetValue> m_listOutputValues;
+    unsigned m_nGeneration = 0;   // how often the cells were cleared
 };

@@ -58,6 +58,23 @@ CRect CellRect(const CSheetCell& cell, int x0, int y0, int cw, int ch)
                  y0 + (cell.m_nY + 1) * ch + 1};
 }
 
+CSheetCell* CellFromPoint(const CSheetCellList& cells, CPoint pt, int cw, int ch)
+{
+    for (CSheetCell& cell : cells) {
+        const CRect rc = CellRect(cell, 0, 0, cw, ch);
+        if (pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom) return &cell;
+    }
+    return nullptr;
+}
+
+CSheetCell* CellFromId(const CSheetCellList& cells, int nId)
+{
+    if (nId < 0) return nullptr;   // the labels and results
+    for (CSheetCell& cell : cells)
+        if (cell.m_nId == nId) return &cell;
+    return nullptr;
+}
+
 CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
                    bool bColoured)
 {

@@ -26,6 +26,14 @@ void DrawFixedPitchText(CCanvas& canvas, int x, int y, int w, std::string_view t
 // Neighbouring cells overlap by one pixel, so they share their frame line.
 CRect CellRect(const CSheetCell& cell, int x0, int y0, int cw, int ch);
 
+// The cell under a point of a grid of cw by ch pixels whose origin is (0, 0):
+// the first in list order whose frame holds it (left and top edges inside,
+// right and bottom outside), so a shared frame line belongs to the earlier
+// cell. nullptr when there is none.
+CSheetCell* CellFromPoint(const CSheetCellList& cells, CPoint pt, int cw, int ch);
+// The first cell of the id; nullptr when there is none (and for -1).
+CSheetCell* CellFromId(const CSheetCellList& cells, int nId);
+
 // Draws the cells at (x0, y0) on a grid of cw by ch pixels, in the font in
 // use; each text on one line in its cell, left or centred, at the bottom.
 // bColoured gives the screen's colours (editable cells blue, "NG" red, the

@@ -22,12 +22,14 @@ public:
     // The same for a CSV file (".csv" added to a name without an extension).
     static QString AskOpenCsv(QWidget* pParent);
     static QString AskSaveCsv(QWidget* pParent, const QString& suggested);
+    // The same for any kind of file: the dialog's title, its filter
+    // ("PDF ﾌｧｲﾙ (*.pdf)") and the extension added (".pdf").
+    static QString AskSave(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
+                           const QString& ext);
 
     static void SetHook(Hook hook);
 
 private:
     static Hook& CurrentHook();
     static QString AskOpen(QWidget* pParent, const QString& title, const QString& filter);
-    static QString AskSave(QWidget* pParent, const QString& title, const QString& suggested, const QString& filter,
-                           const QString& ext);
 };

@@ -14,16 +14,21 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include "dialogs/BarDlg.h"
 #include "dialogs/BarRawDlg.h"
+#include "dialogs/BasicConditionDlg.h"
+#include "dialogs/BuildingNameDlg.h"
 #include "dialogs/ConcreteRawDlg.h"
+#include "dialogs/SIConvertDlg.h"
 #include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/FileLayer.h"
 #include "platform/FormatResult.h"
 #include "platform/ProfileStore.h"
+#include "print/PrintCommands.h"
 #include "shell/AboutDlg.h"
 #include "shell/FileNameDlg.h"
 #include "shell/HelpWindow.h"
@@ -55,6 +60,7 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
     m_pView = new CZilvanView(*m_pDoc, this);
     setCentralWidget(m_pView);
+    m_pPrint = new CPrintCommands(*m_pView);
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
 
     CreateMenus();
@@ -91,7 +97,10 @@ QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& text, const QString
     }
     if (!key.isEmpty()) pAction->setShortcut(key);
     connect(pAction, &QAction::triggered, this, [this, run = std::move(run)] {
-        if (run) RunGuarded(run);
+        if (run) {
+            EndEdit();   // what is being typed is stored first
+            RunGuarded(run);
+        }
         UpdateCommandUI();
     });
     if (pMenu)
@@ -106,9 +115,6 @@ void CMainFrame::CreateMenus()
 {
     CZilvanDoc& doc = *m_pDoc;
     CZilvanView& view = *m_pView;
-    // The commands of printing and of the material and settings dialogs are
-    // listed in their places, greyed until this program carries them.
-    auto notCarried = [] { return false; };
 
     m_pFileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
     AddCommand(m_pFileMenu, QStringLiteral("新規作成(&N)\tCtrl+N"), QStringLiteral("新しい文書を作成します。\n新規作成"),
@@ -120,16 +126,21 @@ void CMainFrame::CreateMenus()
     AddCommand(m_pFileMenu, QStringLiteral("名前を付けて保存(&A)..."),
                QStringLiteral("文書に名前を付けて保存します。\n名前を付けて保存"), [this] { OnFileSaveAs(); });
     m_pFileMenu->addSeparator();
+    CPrintCommands& print = *m_pPrint;
     AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), QStringLiteral("印刷用のフォントを設定します。\n印刷用フォント設定"),
-               {}, notCarried);
+               [&print] { print.OnPrintFont(); });
     AddCommand(m_pFileMenu, QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
-               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), {}, notCarried);
+               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), [&print] { print.OnPrintPageSetup(); });
     AddCommand(m_pFileMenu, QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), QStringLiteral("印刷に使うプリンタとその設定を選びます。\nﾌﾟﾘﾝﾀの設定"),
-               {}, notCarried);
-    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"), {},
-               notCarried);
-    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"), {}, notCarried,
-               QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+               [&print] { print.OnFilePrintSetup(); });
+    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"),
+               [&print] { print.OnFilePrintPreview(); });
+    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"),
+               [&print] { print.OnFilePrint(); }, {}, QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddCommand(m_pFileMenu, QStringLiteral("PDFに出力(&D)..."), QStringLiteral("計算書をPDFファイルに出力します。\nPDF出力"),
+               [&print] { print.OnFilePdf(); });
+    AddCommand(m_pFileMenu, QStringLiteral("CSVに出力(&E)..."), QStringLiteral("計算結果をCSVファイルに出力します。\nCSV出力"),
+               [&print] { print.OnFileCsv(); });
     m_pFileMenu->addSeparator();
     m_pRecentEmpty = m_pFileMenu->addAction(QStringLiteral("最新のﾌｧｲﾙ"));
     m_pRecentEmpty->setEnabled(false);
@@ -138,28 +149,40 @@ void CMainFrame::CreateMenus()
                QStringLiteral("アプリケーションを終了します。変更された文書は保存するか確認します。\n終了"), [this] { close(); });
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    AddCommand(pEdit, QStringLiteral("挿入(&R)"), QStringLiteral("現在のページの後ろに挿入します。\n挿入"),
-               [&view] { view.OnPageInsert(); }, {}, QStringLiteral("insert"));
-    QMenu* pMove = pEdit->addMenu(QStringLiteral("移動(&M)"));
+    AddCommand(pEdit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("直前の操作を元に戻します。\n元に戻す"),
+               [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); }, {},
+               QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddCommand(pEdit, QStringLiteral("やり直し(&Y)\tCtrl+Y"), QStringLiteral("元に戻した操作をやり直します。\nやり直し"),
+               [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }, {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    pEdit->addSeparator();
     auto canFirst = [&doc] { return doc.CanGoFirst(); };
     auto canLast = [&doc] { return doc.CanGoLast(); };
     auto canJump = [&doc] { return doc.CanJump(); };
     auto hasPage = [&doc] { return doc.CanDeletePage(); };
+    AddCommand(pEdit, QStringLiteral("挿入(&R)"), QStringLiteral("現在のページの後ろに挿入します。\n挿入"),
+               [&view] { view.OnPageInsert(); }, {}, QStringLiteral("insert"));
+    AddCommand(pEdit, QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"), QStringLiteral("現在のページを複写して後ろに挿入します。\n複写"),
+               [&view] { view.OnPageCopy(); }, hasPage, QStringLiteral("copy"));
+    QMenu* pMove = pEdit->addMenu(QStringLiteral("移動(&M)"));
     AddCommand(pMove, QStringLiteral("先頭(&T)"), QStringLiteral("先頭のページに移動します。\n先頭"),
-               [&view] { view.OnPageFirst(); }, canFirst, QStringLiteral("first"));
+               [&view] { view.OnPageFirst(); }, canFirst, QStringLiteral("first"), QKeySequence(Qt::CTRL | Qt::Key_Home));
     AddCommand(pMove, QStringLiteral("前頁(&B)"), QStringLiteral("前のページに移動します。\n前頁"),
-               [&view] { view.OnPagePrev(); }, canFirst, QStringLiteral("prev"));
+               [&view] { view.OnPagePrev(); }, canFirst, QStringLiteral("prev"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     AddCommand(pMove, QStringLiteral("移動(&M)"), QStringLiteral("符号を指定して移動します。\n移動"),
                [&view] { view.OnPageJump(); }, canJump, QStringLiteral("jump"));
     AddCommand(pMove, QStringLiteral("次頁(&N)"), QStringLiteral("次のページに移動します。\n次頁"),
-               [&view] { view.OnPageNext(); }, canLast, QStringLiteral("next"));
+               [&view] { view.OnPageNext(); }, canLast, QStringLiteral("next"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     AddCommand(pMove, QStringLiteral("最後(&E)"), QStringLiteral("最後のページに移動します。\n最後"),
-               [&view] { view.OnPageLast(); }, canLast, QStringLiteral("last"));
+               [&view] { view.OnPageLast(); }, canLast, QStringLiteral("last"), QKeySequence(Qt::CTRL | Qt::Key_End));
     AddCommand(pEdit, QStringLiteral("削除(&D)"), QStringLiteral("現在のページを削除します。\n削除"),
                [&view] { view.OnPageDelete(); }, hasPage, QStringLiteral("delete"));
     pEdit->addSeparator();
-    AddCommand(pEdit, QStringLiteral("単位変換(&C)"), QStringLiteral("重力単位での入力応力をＳＩ単位に変換します。\n単位変換"), {},
-               notCarried);
+    AddCommand(pEdit, QStringLiteral("単位変換(&C)"), QStringLiteral("重力単位での入力応力をＳＩ単位に変換します。\n単位変換"),
+               [this] { CSIConvertDlg::Run(*m_pDoc, this); });
+    AddCommand(nullptr, QStringLiteral("次のセル"), QStringLiteral("次の入力欄に移動します。\n次のセル"),
+               [&view] { view.OnNextCell(); }, {}, {}, QKeySequence(Qt::Key_Tab));
+    AddCommand(nullptr, QStringLiteral("前のセル"), QStringLiteral("前の入力欄に移動します。\n前のセル"),
+               [&view] { view.OnPrevCell(); }, {}, {}, QKeySequence(Qt::SHIFT | Qt::Key_Backtab));
 
     QMenu* pViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     m_pToolBarCmd = AddCommand(pViewMenu, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"),
@@ -173,8 +196,10 @@ void CMainFrame::CreateMenus()
                                [&view] { view.OnViewMessage(); });
 
     QMenu* pSettings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
-    AddCommand(pSettings, QStringLiteral("建物名称(&T)"), QStringLiteral("建物名称を設定します。\n建物名称"), {}, notCarried);
-    AddCommand(pSettings, QStringLiteral("基本条件(&B)"), QStringLiteral("基本条件を設定します。\n基本条件設定"), {}, notCarried);
+    AddCommand(pSettings, QStringLiteral("建物名称(&T)"), QStringLiteral("建物名称を設定します。\n建物名称"),
+               [this] { CBuildingNameDlg::Run(*m_pDoc, this); });
+    AddCommand(pSettings, QStringLiteral("基本条件(&B)"), QStringLiteral("基本条件を設定します。\n基本条件設定"),
+               [this] { CBasicConditionDlg::Run(*m_pDoc, this); });
     QMenu* pUnits = pSettings->addMenu(QStringLiteral("入力単位(&U)"));
     m_pSICmd = AddCommand(pUnits, QStringLiteral("ＳＩ単位(&S)"), QStringLiteral("入力をＳＩ単位とします。\nSI単位入力"),
                           [&doc] { doc.SwitchToSI(); });
@@ -226,7 +251,7 @@ void CMainFrame::CreateToolBar()
     const char* const groups[][5] = {
         {"new", "open", "save"},
         {"print"},
-        {"insert", "calc"},
+        {"insert", "copy", "calc"},
         {"first", "prev", "jump", "next", "last"},
         {"delete"},
         {"about", "contexthelp"},
@@ -261,6 +286,7 @@ void CMainFrame::RebuildRecentMenu()
         pAction->setStatusTip(QStringLiteral("この文書を開きます。"));
         const QString path = files[i];
         connect(pAction, &QAction::triggered, this, [this, path] {
+            EndEdit();
             RunGuarded([this, &path] {
                 if (SaveModified()) OpenDocumentFile(path);
             });
@@ -462,8 +488,14 @@ bool CMainFrame::SaveModified()
 
 // ---- window ----
 
+void CMainFrame::EndEdit()
+{
+    if (m_pView) m_pView->HideEditors();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
+    EndEdit();
     if (!SaveModified()) {
         pEvent->ignore();
         return;
@@ -490,6 +522,7 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
     if (urls.isEmpty() || !IsDocumentFile(urls.first())) return;
     pEvent->acceptProposedAction();
     activateWindow();
+    EndEdit();
     RunGuarded([this, &urls] {
         if (SaveModified()) OpenDocumentFile(urls.first().toLocalFile());
     });
@@ -498,10 +531,11 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
 
 void CMainFrame::ShowWithPlacement()
 {
-    // The rectangle as stored, its corner the outer corner of the window.
+    // The rectangle as stored is the outer one, the window's decorations included.
     CWindowPlacement placement = CWindowPlacement::Read(m_profile);
     move(placement.m_nLeft, placement.m_nTop);
-    resize(placement.m_nRight - placement.m_nLeft, placement.m_nBottom - placement.m_nTop);
+    const QSize outer(placement.m_nRight - placement.m_nLeft, placement.m_nBottom - placement.m_nTop);
+    resize(outer);
     QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
     if (!state.isEmpty()) restoreState(state);
     statusBar()->setVisible(m_profile.GetProfileInt(kBarSection, "StatusBar", 1) != 0);
@@ -510,23 +544,23 @@ void CMainFrame::ShowWithPlacement()
         setWindowState(placement.m_bMax ? Qt::WindowMinimized | Qt::WindowMaximized : Qt::WindowMinimized);
     else if (placement.m_bMax)
         setWindowState(Qt::WindowMaximized);
+    FitOuterSize(*this, outer);
     show();
     UpdateCommandUI();
 }
 
 void CMainFrame::SavePlacement()
 {
-    // The normal rectangle: the outer corner of the window and the size of
-    // its inside, as the next start gives them back.
+    // The normal rectangle with the window's decorations.
     CWindowPlacement placement;
     const Qt::WindowStates state = windowState();
-    QRect rc = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? normalGeometry() : geometry();
+    QRect rc = (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ? normalGeometry() : geometry();
     if (!rc.isValid()) rc = geometry();
-    const QPoint frameOffset = geometry().topLeft() - pos();
-    placement.m_nLeft = rc.x() - frameOffset.x();
-    placement.m_nTop = rc.y() - frameOffset.y();
-    placement.m_nRight = placement.m_nLeft + rc.width();
-    placement.m_nBottom = placement.m_nTop + rc.height();
+    rc = rc.marginsAdded(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    placement.m_nLeft = rc.left();
+    placement.m_nTop = rc.top();
+    placement.m_nRight = rc.left() + rc.width();
+    placement.m_nBottom = rc.top() + rc.height();
     placement.m_bIcon = state.testFlag(Qt::WindowMinimized);
     placement.m_bMax = state.testFlag(Qt::WindowMaximized);
     placement.Write(m_profile);

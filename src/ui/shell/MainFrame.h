@@ -20,6 +20,7 @@ class CZilvanDoc;
 class CZilvanView;
 class CFontSource;
 class CHelpWindow;
+class CPrintCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,6 +37,7 @@ public:
 
     CZilvanDoc& GetDocument() { return *m_pDoc; }
     CZilvanView& GetView() { return *m_pView; }
+    CPrintCommands& GetPrintCommands() { return *m_pPrint; }
 
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
@@ -104,6 +106,8 @@ private:
     void RunGuarded(const std::function<void()>& run);
     void UpdateCaption();
 
+    // Ends the cell edit in progress, storing what is being typed.
+    void EndEdit();
     void OnHelp();
     void OnAbout();
     void SavePlacement();
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<CZilvanDoc> m_pDoc;
     std::unique_ptr<CFontSource> m_pFonts;
     CZilvanView* m_pView = nullptr;
+    CPrintCommands* m_pPrint = nullptr;    // belongs to the view
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
     QMenu* m_pFileMenu = nullptr;

@@ -4,14 +4,11 @@
 #include <QFont>
 #include <QFontDatabase>
 
-bool CQtFontSource::CanCreateFont(const CPrintFont& font) const
+bool CQtFontSource::CanCreateFont(const CPrintFont&) const
 {
-    QString face = QString::fromStdString(font.m_strFaceName);
-    if (face.isEmpty()) return false;
-    if (QFontDatabase::hasFamily(face)) return true;
-    for (const QString& substitute : QFont::substitutes(face))
-        if (QFontDatabase::hasFamily(substitute)) return true;
-    return false;
+    // A face that is not installed is drawn with the font system's
+    // substitute; only a system without any font makes none.
+    return !QFontDatabase::families().isEmpty();
 }
 
 CPrintFont CQtFontSource::SystemFont() const

@@ -5,7 +5,8 @@
 
 class CQtFontSource : public CFontSource {
 public:
-    // A font is made when its face is installed or substituted by one that is.
+    // A font is made whenever the system has fonts at all: the user's face
+    // stays, and the font system puts an installed one in its place.
     bool CanCreateFont(const CPrintFont& font) const override;
     // The application's font, 12 points high.
     CPrintFont SystemFont() const override;

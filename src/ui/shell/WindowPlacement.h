@@ -3,9 +3,11 @@
 // settings: the normal rectangle as "%04d %04d %04d %04d" (left, top, right,
 // bottom), and whether the window was minimized ("Icon") or maximized ("Max").
 
+#include <QSize>
 #include <string>
 
 class CProfileStore;
+class QWidget;
 
 struct CWindowPlacement {
     int m_nLeft = 0;
@@ -24,3 +26,9 @@ struct CWindowPlacement {
     // to its first non-digit (a leading sign allowed); a missing one is 0.
     void ParseRect(const std::string& strRect);
 };
+
+// Sizes a top-level window so that its outer rectangle, decorations
+// included, has that size: at once when the window system knows the
+// decorations, else when it first shows them with the window's normal
+// rectangle (after it is mapped, or restored from maximized or minimized).
+void FitOuterSize(QWidget& window, QSize outer);

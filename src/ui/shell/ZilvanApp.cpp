@@ -5,8 +5,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "FontSubstitutes.h"
 #include "document/ProgramFiles.h"
 #include "platform/ProgramDir.h"
+#include "print/PrintCommands.h"
 #include "shell/InstallDlg.h"
 #include "shell/MainFrame.h"
 
@@ -23,9 +25,7 @@ void CZilvanApp::SetupApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Zilvan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zilvan"));  // the installed desktop entry
     InitResources();
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    RegisterFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // Qt's own dialogs (files, printing) speak Japanese too.
     static QTranslator* pQtTexts = [] {
@@ -54,6 +54,7 @@ bool CZilvanApp::InitInstance(const QStringList& args)
     }
     m_pProfile = std::make_unique<CQtProfileStore>();
     m_pFrame = std::make_unique<CMainFrame>(*m_pProfile, ResolveProgramFiles());
+    if (args.size() == 2 && args.first() == QLatin1String("/p")) return PrintRequest(args.at(1));
     if (const std::filesystem::path userDir = ResolveUserDataDir(); !userDir.empty())
         m_pFrame->EnableRecovery(userDir / "recovery");
     if (m_pFrame->OfferRecovery()) {
@@ -65,4 +66,10 @@ bool CZilvanApp::InitInstance(const QStringList& args)
     }
     m_pFrame->ShowWithPlacement();
     return true;
+}
+
+bool CZilvanApp::PrintRequest(const QString& path)
+{
+    if (m_pFrame->OpenDocumentFile(path) && m_pFrame->GetPrintCommands().OnFilePrintDirect()) m_nExitCode = 0;
+    return false;
 }

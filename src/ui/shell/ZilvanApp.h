@@ -21,6 +21,9 @@ public:
     // The command line "/install" alone runs the install mode instead, which
     // is false too: the program ends when its dialog closes.
     bool InitInstance(const QStringList& args);
+    // What the program returns when InitInstance gave false: 0 after the
+    // shell's print request was printed, else 1.
+    int ExitCode() const { return m_nExitCode; }
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
 
@@ -35,7 +38,12 @@ private:
     // The install dialog over the current directory, without a main window
     // and without the settings.
     static void RunInstallMode();
+    // The shell's print request "/p FILE": FILE printed on the printer in
+    // use without a dialog, the window never shown. Always false: the
+    // program ends.
+    bool PrintRequest(const QString& path);
 
     std::unique_ptr<CQtProfileStore> m_pProfile;  // not made in the install mode
+    int m_nExitCode = 1;
     std::unique_ptr<CMainFrame> m_pFrame;
 };

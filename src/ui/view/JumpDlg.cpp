@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "document/ZilvanDoc.h"
+#include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
@@ -24,11 +25,9 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     m_pList->addItems(marks);
     m_pList->setCurrentRow(doc.GetCurrentIndex());
 
-    auto* pButtons = new QDialogButtonBox(Qt::Vertical, this);
-    pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    pButtons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CJumpDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CJumpDlg::reject);
+    QDialogButtonBox* pButtons = MakeOkCancel(*this, true);
+    // A double click on a mark is OK.
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, &CJumpDlg::accept);
     for (QPushButton* pArrow : {m_pUp, m_pDown}) pArrow->setAutoDefault(false);
     connect(m_pUp, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_pDown, &QPushButton::clicked, this, [this] { Move(+1); });

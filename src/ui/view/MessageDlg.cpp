@@ -1,6 +1,7 @@
 #include "view/MessageDlg.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -38,6 +39,7 @@ CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
     m_pCancel->setGeometry(DialogUnitRect(font, 95, 90, 50, 14));
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
+    m_pEdit->viewport()->installEventFilter(this);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
 }
 
@@ -60,8 +62,24 @@ std::string CMessageDlg::JumpKey(std::string_view line)
 void CMessageDlg::OnJump()
 {
     // The line where the selection starts (the caret when nothing is selected).
-    const QTextBlock block = m_pEdit->document()->findBlock(m_pEdit->textCursor().selectionStart());
-    const std::string line = cp932::CutToBytes(block.text().toStdString(), kJumpLineBytes);
+    JumpTo(m_pEdit->document()->findBlock(m_pEdit->textCursor().selectionStart()).text());
+}
+
+bool CMessageDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pEdit->viewport() && pEvent->type() == QEvent::MouseButtonDblClick) {
+        // The header line at or above the line clicked: message lines are indented.
+        QTextBlock block = m_pEdit->cursorForPosition(static_cast<QMouseEvent*>(pEvent)->position().toPoint()).block();
+        while (block.isValid() && block.text().startsWith(QLatin1Char(' '))) block = block.previous();
+        if (block.isValid()) JumpTo(block.text());
+        return true;
+    }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+void CMessageDlg::JumpTo(const QString& text)
+{
+    const std::string line = cp932::CutToBytes(text.toStdString(), kJumpLineBytes);
     const std::string key = JumpKey(line);
     if (key.empty()) return;
     int nIndex = 0;

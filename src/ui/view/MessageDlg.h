@@ -1,7 +1,8 @@
 #pragma once
 // The message window: the message lines of the last calculation, modeless
 // above the main window. Jump shows the page of the header line where the
-// selection starts (the caret's line when nothing is selected); Cancel,
+// selection starts (the caret's line when nothing is selected); a double
+// click on any line shows the page that line belongs to; Cancel,
 // Escape and the close box ask the view to close it. Both
 // reach the view through queued calls, never while the window is busy.
 
@@ -38,9 +39,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     void OnJump();
+    // Shows the page of the header line text.
+    void JumpTo(const QString& text);
 
     CZilvanDoc& m_doc;
     CZilvanView& m_view;

@@ -1,14 +1,19 @@
 #include "view/ZilvanView.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
+#include "QtCanvas.h"
 #include "document/ZilvanDoc.h"
+#include "sheet/CellInput.h"
 #include "sheet/SheetDrawing.h"
+#include "shell/MsgBox.h"
+#include "view/CellEditors.h"
 #include "view/JumpDlg.h"
 #include "view/MessageDlg.h"
-#include "view/QtCanvas.h"
+#include "view/WallBarDlg.h"
 
 namespace {
 // The character grid of the sheet: a fixed-pitch Japanese face whose
@@ -20,14 +25,40 @@ QFont MakeSheetFont()
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
+
+// The list is wider than its cell, for its arrow.
+constexpr int kListExtraWidth = 20;
+
+template <class Editor>
+Editor* MakeEditor(QWidget* pParent, const QFont& font)
+{
+    auto* pEditor = new Editor(pParent);
+    pEditor->setFont(font);
+    pEditor->hide();
+    pEditor->setEnabled(false);
+    return pEditor;
+}
 }  // namespace
 
 CZilvanView::CZilvanView(CZilvanDoc& doc, QWidget* pParent)
-    : QAbstractScrollArea(pParent), m_doc(doc), m_sheetFont(MakeSheetFont())
+    : QAbstractScrollArea(pParent),
+      m_doc(doc),
+      m_sheetFont(MakeSheetFont()),
+      m_pEdit(MakeEditor<CCellEdit>(viewport(), m_sheetFont)),
+      m_pList(MakeEditor<CCellList>(viewport(), m_sheetFont))
 {
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    m_pEdit->setFrame(false);
+    m_pList->setFocusPolicy(Qt::StrongFocus);
+    connect(m_pEdit, &CCellEdit::Committed, this, &CZilvanView::OnNextCell);
+    connect(m_pEdit, &CCellEdit::Cancelled, this, &CZilvanView::CancelEdit);
+    connect(m_pEdit, &CCellEdit::FocusLost, this, &CZilvanView::OnEditFocusLost);
+    connect(m_pList, &CCellList::Committed, this, &CZilvanView::OnNextCell);
+    connect(m_pList, &CCellList::Cancelled, this, &CZilvanView::CancelEdit);
+    connect(m_pList, &QComboBox::activated, this, &CZilvanView::OnListActivated);
     setWhatsThis(QStringLiteral("現在のページの入力シートです。青い文字の欄が入力欄、黒い文字の欄が見出しと計算結果で、"
                                 "NG の判定は赤で示されます。右側は計算方針です。"));
 }
@@ -42,6 +73,9 @@ void CZilvanView::OnInitialUpdate()
 
 void CZilvanView::OnUpdate()
 {
+    HideEditors();
+    m_pEditCell = nullptr;
+    m_nEditId = -1;
     UpdateScrollSizes();
     viewport()->update();
 }
@@ -81,7 +115,198 @@ void CZilvanView::resizeEvent(QResizeEvent* pEvent)
     UpdateScrollBars();
 }
 
-void CZilvanView::scrollContentsBy(int, int) { viewport()->update(); }
+void CZilvanView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    if (m_pOpenEditor) PlaceEditor();   // the editor moves with its cell
+}
+
+// ---- cell editing ----
+
+CTextMetrics CZilvanView::SheetMetrics() const
+{
+    CQtCanvas canvas(*viewport(), nullptr, m_sheetFont);
+    canvas.SelectDefaultFont();
+    return canvas.GetTextMetrics();
+}
+
+QRect CZilvanView::CellClientRect(const CSheetCell& cell) const
+{
+    const CTextMetrics tm = SheetMetrics();
+    const CRect rc = CellRect(cell, -horizontalScrollBar()->value(), -verticalScrollBar()->value(), tm.nAveCharWidth,
+                              tm.LineHeight());
+    return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+}
+
+void CZilvanView::ScrollToCell(const CSheetCell& cell)
+{
+    const QRect rc = CellClientRect(cell);
+    const QSize page = viewport()->size();
+    auto bring = [](QScrollBar* pBar, int nStart, int nEnd, int nPage) {
+        if (nEnd > nPage) pBar->setValue(pBar->value() + nEnd - nPage);
+        if (nStart < 0) pBar->setValue(pBar->value() + nStart);
+    };
+    bring(horizontalScrollBar(), rc.left(), rc.left() + rc.width(), page.width());
+    bring(verticalScrollBar(), rc.top(), rc.top() + rc.height(), page.height());
+}
+
+void CZilvanView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton) {
+        HideEditors();
+        const CTextMetrics tm = SheetMetrics();
+        const QPoint pt = pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        m_pEditCell = CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
+        m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
+        BeginEdit();
+    }
+    QAbstractScrollArea::mousePressEvent(pEvent);
+}
+
+void CZilvanView::OnNextCell()
+{
+    HideEditors();
+    ++m_nEditId;
+    m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
+    if (!m_pEditCell) m_nEditId = -1;
+    m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
+    BeginEdit();
+}
+
+void CZilvanView::OnPrevCell()
+{
+    HideEditors();
+    m_nEditId = m_nEditId < 0 ? m_doc.m_sheet.m_nNextCellId - 1 : m_nEditId - 1;
+    m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
+    if (!m_pEditCell) m_nEditId = -1;
+    m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
+    BeginEdit();
+}
+
+bool CZilvanView::IsEditChanged() const
+{
+    return m_pOpenEditor == m_pEdit && IsEditCellAlive() && m_pEdit->text().toStdString() != CellEditText(*m_pEditCell);
+}
+
+bool CZilvanView::IsEditCellAlive() const
+{
+    return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration;
+}
+
+void CZilvanView::BeginEdit()
+{
+    if (!IsEditCellAlive() || !m_pEditCell->IsEditable()) return;
+    const CSheetCell& cell = *m_pEditCell;
+    m_nEditId = cell.m_nId;
+    ScrollToCell(cell);
+    if (cell.m_nEdit == CellEdit::WallBar) {
+        OpenWallBarDialog();
+        return;
+    }
+    if (cell.m_nEdit == CellEdit::Edit) {
+        m_pEdit->setText(QString::fromStdString(CellEditText(cell)));
+        m_pOpenEditor = m_pEdit;
+    } else {
+        const std::vector<std::string> names = CellChoices(cell, *m_doc.m_pCnt);
+        m_pList->clear();
+        for (const std::string& name : names) m_pList->addItem(QString::fromStdString(name));
+        m_strListOpened = *cell.GetString();
+        m_pList->setCurrentIndex(FindChoice(names, m_strListOpened));
+        m_pOpenEditor = m_pList;
+    }
+    PlaceEditor();
+    m_pOpenEditor->setEnabled(true);
+    m_pOpenEditor->show();
+    m_pOpenEditor->setFocus(Qt::OtherFocusReason);
+    if (m_pOpenEditor == m_pEdit) {
+        m_pEdit->selectAll();
+    }
+}
+
+void CZilvanView::OpenWallBarDialog()
+{
+    const CZilvan* pPage = m_doc.GetCurrentPage();
+    if (!pPage) return;
+    CWallBarDlg dlg(*pPage, m_doc.m_pCnt->m_listBar, this);
+    const bool bOk = dlg.exec() == QDialog::Accepted;
+    setFocus(Qt::OtherFocusReason);   // TAB goes on from here
+    if (!bOk) return;
+    m_doc.StoreWallBar(dlg.GetValues());
+    viewport()->update();
+    emit CommandStateChanged();
+}
+
+void CZilvanView::PlaceEditor()
+{
+    QRect rc = CellClientRect(*m_pEditCell);
+    if (m_pOpenEditor == m_pList) rc.setWidth(rc.width() + kListExtraWidth);
+    m_pOpenEditor->setGeometry(rc);
+}
+
+void CZilvanView::HideEditors()
+{
+    if (!m_pOpenEditor || m_bEnding) return;
+    m_bEnding = true;
+    const std::string strRefusal = m_pOpenEditor == m_pEdit ? StoreEdit() : std::string();
+    CloseEditor();
+    m_bEnding = false;
+    if (!strRefusal.empty()) CMsgBox::Show(window(), QString::fromStdString(strRefusal));
+}
+
+void CZilvanView::CloseEditor()
+{
+    QWidget* pEditor = m_pOpenEditor;
+    m_pOpenEditor = nullptr;
+    if (pEditor->hasFocus()) setFocus(Qt::OtherFocusReason);
+    pEditor->hide();
+    pEditor->setEnabled(false);
+}
+
+std::string CZilvanView::StoreEdit()
+{
+    if (!IsEditCellAlive()) return {};
+    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, m_pEdit->text().toStdString());
+    if (!read) return read.m_strMessage;
+    m_doc.StoreCellValue(*m_pEditCell, *read.m_value);
+    viewport()->update();
+    emit CommandStateChanged();
+    return {};
+}
+
+void CZilvanView::OnEditFocusLost(Qt::FocusReason reason)
+{
+    if (m_pOpenEditor != m_pEdit || m_bEnding) return;
+    // Away to another window or a popup: the edit goes on afterwards.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        StoreEdit();
+    else
+        HideEditors();
+}
+
+void CZilvanView::OnListActivated(int nIndex)
+{
+    if (m_pOpenEditor != m_pList || !IsEditCellAlive()) return;
+    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, m_pList->itemText(nIndex).toStdString());
+    if (!read) {
+        CMsgBox::Show(window(), QString::fromStdString(read.m_strMessage));
+        return;
+    }
+    m_doc.StoreCellValue(*m_pEditCell, *read.m_value);
+    viewport()->update();
+    emit CommandStateChanged();
+}
+
+void CZilvanView::CancelEdit()
+{
+    if (!m_pOpenEditor) return;
+    // The list has stored every choice: the name it opened with goes back.
+    if (m_pOpenEditor == m_pList && IsEditCellAlive() && *m_pEditCell->GetString() != m_strListOpened) {
+        m_doc.StoreCellValue(*m_pEditCell, m_strListOpened);
+        emit CommandStateChanged();
+    }
+    CloseEditor();
+    viewport()->update();
+}
 
 // ---- page commands ----
 
@@ -90,20 +315,36 @@ void CZilvanView::OnPagePrev() { m_doc.OnPagePrev(); }
 void CZilvanView::OnPageNext() { m_doc.OnPageNext(); }
 void CZilvanView::OnPageLast() { m_doc.OnPageLast(); }
 void CZilvanView::OnPageInsert() { m_doc.OnPageInsert(); }
+void CZilvanView::OnPageCopy() { m_doc.OnPageCopy(); }
 void CZilvanView::OnPageDelete() { m_doc.OnPageDelete(); }
 
 void CZilvanView::OnPageJump()
 {
     CJumpDlg dlg(m_doc, this);
     const bool bOk = dlg.exec() == QDialog::Accepted;
-    if (dlg.IsMoved()) m_doc.SetModifiedFlag();
     if (bOk || dlg.IsMoved()) m_doc.ShowCurrentPage();
 }
 
 void CZilvanView::OnJumpPage(int nIndex)
 {
+    HideEditors();
     m_doc.OnJumpPage(nIndex);
     emit CommandStateChanged();
+}
+
+void CZilvanView::OnEditUndo()
+{
+    if (m_doc.OnEditUndo()) AfterStep();
+}
+
+void CZilvanView::OnEditRedo()
+{
+    if (m_doc.OnEditRedo()) AfterStep();
+}
+
+void CZilvanView::AfterStep()
+{
+    if (m_pMessageDlg) m_pMessageDlg->RefreshText();
 }
 
 void CZilvanView::OnCalcPage()

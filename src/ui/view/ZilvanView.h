@@ -1,15 +1,31 @@
 #pragma once
 // The sheet view: the current page's sheet drawn from the document's cells,
 // the calculation policy beside it, scrolling over the whole drawing. It
-// carries out the page and calculate commands and owns the message window.
+// edits the input cells in place, carries out the page and calculate
+// commands and owns the message window.
+//
+// A click or TAB selects a cell and places its editor over it: the edit box
+// for a real, an integer or a text, the list for a concrete, bar material or
+// bar shape, the wall reinforcement dialog for that cell. The edit box stores
+// its value when the edit ends (a click elsewhere, TAB, Enter, any command);
+// a value it refuses is shown with its message, the cell keeps its value and
+// whatever ended the edit goes on. A loss of the focus to another window or a
+// popup stores a valid value and keeps the edit open. The list stores the
+// name the user chooses at once.
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPoint>
 #include <optional>
+#include <string>
+
+#include "platform/Canvas.h"
 
 class CZilvanDoc;
 class CMessageDlg;
+class CSheetCell;
+class CCellEdit;
+class CCellList;
 
 class CZilvanView : public QAbstractScrollArea {
     Q_OBJECT
@@ -19,8 +35,19 @@ public:
 
     // After new and open: the page indicator and a fresh drawing.
     void OnInitialUpdate();
-    // After any change of the document: scroll extent and a fresh drawing.
+    // After any change of the document: the edit ended, the scroll extent
+    // and a fresh drawing; the next TAB starts again at the first cell.
     void OnUpdate();
+
+    // Ends the edit in progress (see above). Every command calls it first.
+    void HideEditors();
+    // TAB, Shift+TAB: the next (previous) input cell, none after the last
+    // (before the first), then the first (last) again.
+    void OnNextCell();
+    void OnPrevCell();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnPageCopy();
 
     // The page commands.
     void OnPageFirst();
@@ -39,6 +66,16 @@ public:
     void OnCloseMessage();
     void OnJumpPage(int nIndex);
 
+    // The selected cell (none: nullptr) and the TAB position (-1: none).
+    const CSheetCell* GetEditCell() const { return m_pEditCell; }
+    int GetEditId() const { return m_nEditId; }
+    // Whether the edit box holds a text other than the one it opened with.
+    bool IsEditChanged() const;
+    // The editor shown over the selected cell, or nullptr.
+    QWidget* GetOpenEditor() const { return m_pOpenEditor; }
+    CCellEdit* GetCellEdit() const { return m_pEdit; }
+    CCellList* GetCellList() const { return m_pList; }
+
     bool HasMessageWindow() const { return m_pMessageDlg != nullptr; }
     CMessageDlg* GetMessageWindow() const { return m_pMessageDlg; }
     CZilvanDoc& GetDocument() const { return m_doc; }
@@ -56,8 +93,27 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
 
 private:
+    // The sheet's grid: average character width and line height.
+    CTextMetrics SheetMetrics() const;
+    QRect CellClientRect(const CSheetCell& cell) const;
+    void ScrollToCell(const CSheetCell& cell);
+    void BeginEdit();
+    void OpenWallBarDialog();
+    void PlaceEditor();
+    void CloseEditor();
+    // The edit box's text into its cell; the refusal's message, or empty.
+    std::string StoreEdit();
+    void OnEditFocusLost(Qt::FocusReason reason);
+    void OnListActivated(int nIndex);
+    void CancelEdit();
+    // Whether the selected cell is still one of the sheet's.
+    bool IsEditCellAlive() const;
+    // After undo or redo: the page shown and the message window's text.
+    void AfterStep();
+
     void UpdateScrollSizes();
     void UpdateScrollBars();
     // After a calculation: the messages shown, or the window closed.
@@ -67,6 +123,14 @@ private:
 
     CZilvanDoc& m_doc;
     QFont m_sheetFont;
+    CSheetCell* m_pEditCell = nullptr;
+    int m_nEditId = -1;
+    unsigned m_nEditGeneration = 0;     // of the sheet m_pEditCell belongs to
+    CCellEdit* m_pEdit;
+    CCellList* m_pList;
+    QWidget* m_pOpenEditor = nullptr;
+    std::string m_strListOpened;        // the name the list's cell had when it opened
+    bool m_bEnding = false;             // HideEditors is at work
     QSize m_extent{100, 100};
     CMessageDlg* m_pMessageDlg = nullptr;        // the message window while it exists
     std::optional<QPoint> m_ptMessageWindow;     // where it was when last closed

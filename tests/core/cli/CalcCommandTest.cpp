@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Csv.h"
 #include "support/CliTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +104,30 @@ TEST_F(CalcCommand, ReductionFormulaAndOlderFiles)
     r = RunCli("dump " + Q(out) + DataDir());
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "\"m_nRateFormula\":1,\"pages\":[]")) << r.out;
+}
+
+// --csv: the results of every page, calculated first, as the program's CSV
+// output writes them; the file itself is not written.
+TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
+{
+    CZilvan stale = WorkedExample("W2");
+    stale.m_nJudge1 = 1;
+    const fs::path path = SaveProject("p.zlv", {WorkedExample("W1"), stale, WithConcrete("W3", "Fc999")});
+    const std::string before = ReadBytes(path);
+
+    const CliResult r = Calc(Q(path) + DataDir() + " --csv");
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("\xEF\xBB\xBF符号,ｺﾝｸﾘｰﾄ材質,", 0), 0u) << r.out;
+    const std::vector<csv::CRecord> lines = csv::Parse(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string>& w2 = lines[2].m_fields;
+    ASSERT_EQ(w2.size(), 55u);
+    EXPECT_EQ(w2[0], "W2");
+    EXPECT_EQ(w2[18], "100.00");   // QD = n･Qs
+    EXPECT_EQ(w2[19], "73.50");    // Q1
+    EXPECT_EQ(w2[20], "NG");       // the old OK is calculated again
+    EXPECT_EQ(lines[3].m_fields[53], "コンクリート材質が未定義です");
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(CalcCommand, FilesThatCannotBeReadOrWrittenExitWith1)

@@ -151,3 +151,27 @@ TEST(PrintFont, FontThatCannotBeMadeFallsBackToTheSystemFont)
     EXPECT_EQ(kept.m_strFaceName, "NoSuchFace");
     EXPECT_EQ(kept.m_nCharSet, 128);
 }
+
+TEST(PrintFont, EditedProfileSizeAndWeightAreBroughtWithinRange)
+{
+    struct Case {
+        int nPoints, nWeight;
+        int nHeight, nReadWeight;
+    };
+    for (const Case& c : {Case{0, -1, -1, 0}, Case{-12, 1001, -1, 1000}, Case{513, 700, -683, 700},
+                          Case{100000, 2000000000, -683, 1000}}) {
+        CMemoryProfileStore profile;
+        profile.WriteProfileInt("Font", "FontPoint", c.nPoints);
+        profile.WriteProfileInt("Font", "FontWeight", c.nWeight);
+        const CPrintFont font = ReadPrintFont(profile, nullptr);
+        EXPECT_EQ(font.m_nHeight, c.nHeight) << c.nPoints;
+        EXPECT_EQ(font.m_nWeight, c.nReadWeight) << c.nWeight;
+    }
+}
+
+TEST(PrintFont, KeyKinds)
+{
+    EXPECT_EQ(PrintFontKeyKind("FontName"), ProfileKind::String);
+    for (const char* key : {"FontPoint", "FontWeight", "FontItalic"}) EXPECT_EQ(PrintFontKeyKind(key), ProfileKind::Int) << key;
+    for (const char* other : {"PageFormat", "fontname", ""}) EXPECT_EQ(PrintFontKeyKind(other), std::nullopt) << other;
+}

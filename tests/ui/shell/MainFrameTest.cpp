@@ -80,7 +80,7 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
         }
     }
     EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
-              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
+              "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) ﾍﾟｰｼﾞの複写(&P) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
               "次頁(&N) 最後(&E) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
 }
 
@@ -112,17 +112,23 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  上書き保存(&S)\tCtrl+S",
         "  名前を付けて保存(&A)...",
         "  ----",
-        "  印刷ﾌｫﾝﾄ設定(&F) (off)",
-        "  印刷ﾍﾟｰｼﾞ設定(&T) (off)",
-        "  ﾌﾟﾘﾝﾀの設定(&R)... (off)",
-        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V) (off)",
-        "  印刷(&P)...\tCtrl+P (off)",
+        "  印刷ﾌｫﾝﾄ設定(&F)",
+        "  印刷ﾍﾟｰｼﾞ設定(&T)",
+        "  ﾌﾟﾘﾝﾀの設定(&R)...",
+        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
+        "  印刷(&P)...\tCtrl+P",
+        "  PDFに出力(&D)...",
+        "  CSVに出力(&E)...",
         "  ----",
         "  最新のﾌｧｲﾙ (off)",
         "  ----",
         "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
         "編集(&E)",
+        "  元に戻す(&U)\tCtrl+Z",
+        "  やり直し(&Y)\tCtrl+Y (off)",
+        "  ----",
         "  挿入(&R)",
+        "  ﾍﾟｰｼﾞの複写(&P)",
         "  移動(&M)",
         "    先頭(&T) (off)",
         "    前頁(&B) (off)",
@@ -131,15 +137,15 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "    最後(&E)",
         "  削除(&D)",
         "  ----",
-        "  単位変換(&C) (off)",
+        "  単位変換(&C)",
         "表示(&V)",
         "  ﾂｰﾙ ﾊﾞｰ(&T)",
         "  ｽﾃｰﾀｽ ﾊﾞｰ(&S)",
         "  ----",
         "  ﾒｯｾｰｼﾞ(&M)",
         "設定(&S)",
-        "  建物名称(&T) (off)",
-        "  基本条件(&B) (off)",
+        "  建物名称(&T)",
+        "  基本条件(&B)",
         "  入力単位(&U)",
         "    ＳＩ単位(&S)",
         "    重力単位(&G)",
@@ -157,24 +163,6 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
     };
     EXPECT_EQ(MenuLines(m_pFrame->menuBar()->actions()).join(QLatin1Char('\n')).toStdString(),
               expected.join(QLatin1Char('\n')).toStdString());
-}
-
-TEST_F(MainFrame, CommandsNotCarriedAreNeverOffered)
-{
-    m_pFrame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    for (const char* text : {"印刷ﾌｫﾝﾄ設定(&F)", "印刷ﾍﾟｰｼﾞ設定(&T)", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)...",
-                             "単位変換(&C)", "建物名称(&T)", "基本条件(&B)"}) {
-        const QString command = QString::fromUtf8(text);
-        EXPECT_FALSE(IsEnabled(command)) << text;
-        Command(command)->trigger();   // as a key would: nothing happens
-    }
-    QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
-    QWidget* pPrintButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
-    ASSERT_NE(pPrintButton, nullptr);
-    EXPECT_FALSE(pPrintButton->isEnabled());
-    EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
@@ -197,12 +185,17 @@ TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
         {"挿入(&R)", "現在のページの後ろに挿入します。", "挿入"},
         {"印刷ﾌｫﾝﾄ設定(&F)", "印刷用のフォントを設定します。", "印刷用フォント設定"},
         {"印刷ﾍﾟｰｼﾞ設定(&T)", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定"},
+        {"PDFに出力(&D)...", "計算書をPDFファイルに出力します。", "PDF出力"},
+        {"CSVに出力(&E)...", "計算結果をCSVファイルに出力します。", "CSV出力"},
         {"全ﾍﾟｰｼﾞを計算(&A)", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算"},
         {"ﾒｯｾｰｼﾞ(&M)", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ"},
         {"建物名称(&T)", "建物名称を設定します。", "建物名称"},
         {"ＳＩ単位(&S)", "入力をＳＩ単位とします。", "SI単位入力"},
         {"重力単位(&G)", "入力を重力単位とします。", "重力単位入力"},
         {"単位変換(&C)", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換"},
+        {"元に戻す(&U)", "直前の操作を元に戻します。", "元に戻す"},
+        {"やり直し(&Y)", "元に戻した操作をやり直します。", "やり直し"},
+        {"ﾍﾟｰｼﾞの複写(&P)", "現在のページを複写して後ろに挿入します。", "複写"},
     };
     for (const auto& c : cases) {
         QAction* pAction = Command(QString::fromUtf8(c.command));

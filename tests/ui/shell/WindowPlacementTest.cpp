@@ -72,10 +72,13 @@ TEST(PlacementStore, MissingEntriesGiveTheFirstRunPlacement)
 
 // ---- the window itself ----
 
+// The window's outer size, its decorations included.
+QSize OuterSize(const QWidget& window) { return window.frameGeometry().size(); }
+
 struct RestoreCase {
     const char* name;
     QPoint corner;    // outer corner of the window
-    QSize size;       // of its inside
+    QSize size;       // outer size, decorations included
     Qt::WindowStates state;
     const char* rect;
     int nIcon;
@@ -89,7 +92,7 @@ TEST_P(PlacementOfTheWindow, IsWrittenAtCloseAndRestoredAtStart)
     const RestoreCase& c = GetParam();
     m_pFrame->ShowWithPlacement();
     m_pFrame->move(c.corner);
-    m_pFrame->resize(c.size);
+    m_pFrame->resize(c.size - (OuterSize(*m_pFrame) - m_pFrame->size()));
     if (c.state != Qt::WindowNoState) m_pFrame->setWindowState(c.state);
     QCoreApplication::processEvents();
     ExitAndReopen();
@@ -105,7 +108,7 @@ TEST_P(PlacementOfTheWindow, IsWrittenAtCloseAndRestoredAtStart)
     m_pFrame->setWindowState(Qt::WindowNoState);   // restoring gives the remembered rectangle
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pFrame->pos(), c.corner);
-    EXPECT_EQ(m_pFrame->size(), c.size);
+    EXPECT_EQ(OuterSize(*m_pFrame), c.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PlacementOfTheWindow, testing::Values(
@@ -123,7 +126,8 @@ TEST_F(StartPlacement, FirstRunOpensAtTheCornerIn640By480)
     m_pFrame->ShowWithPlacement();
     EXPECT_EQ(m_pFrame->windowState(), Qt::WindowNoState);
     EXPECT_EQ(m_pFrame->pos(), QPoint(0, 0));
-    EXPECT_EQ(m_pFrame->size(), QSize(640, 480));
+    EXPECT_EQ(OuterSize(*m_pFrame), QSize(640, 480)) << "the frame, not its inside";
+    EXPECT_LE(m_pFrame->width(), 640);
 }
 
 TEST_F(StartPlacement, StoredRectangleIsUsedAsItIsEvenOffTheScreen)
@@ -131,7 +135,7 @@ TEST_F(StartPlacement, StoredRectangleIsUsedAsItIsEvenOffTheScreen)
     QSettings settings;
     settings.setValue(QStringLiteral("WindowSize/Rect"), QStringLiteral("-004 -004 0804 0604"));
     m_pFrame->ShowWithPlacement();
-    EXPECT_EQ(m_pFrame->size(), QSize(808, 608));
+    EXPECT_EQ(OuterSize(*m_pFrame), QSize(808, 608));
     ExitAndReopen();
     EXPECT_EQ(settings.value(QStringLiteral("WindowSize/Rect")).toString().left(10), QStringLiteral("-004 -004 ").left(10))
         << "the corner the window was given comes back";

@@ -56,6 +56,19 @@ TEST_F(JumpDialog, OkShowsTheSelectedPage)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(JumpDialog, DoubleClickOnAMarkIsOk)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
+    RunJump([](CJumpDlg& dlg) {
+        QListWidget* pList = dlg.GetList();
+        const QRect rc = pList->visualItemRect(pList->item(1));
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
+        QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W2"));
+}
+
 TEST_F(JumpDialog, OkWithoutASelectionKeepsTheDialogOpen)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});

@@ -99,6 +99,31 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
     EXPECT_TRUE(View().HasMessageWindow()) << "the window stays with its text";
 }
 
+TEST_F(MessageWindow, DoubleClickOnAnyLineShowsThePageItBelongsTo)
+{
+    // Each line of W3's block: its header and its message lines.
+    const std::vector<std::string>& lines = Doc().m_arrMessageText;
+    const auto header = std::find(lines.begin(), lines.end(), "[W3]");
+    ASSERT_NE(header, lines.end());
+    QPlainTextEdit* pEdit = Dlg().GetEdit();
+    for (int nLine = int(header - lines.begin()); nLine < int(lines.size()) && (nLine == int(header - lines.begin()) ||
+                                                                                lines[nLine][0] == ' ');
+         ++nLine) {
+        SCOPED_TRACE(lines[nLine]);
+        Doc().OnJumpPage(0);
+        const QTextBlock block = pEdit->document()->findBlockByNumber(nLine);
+        pEdit->verticalScrollBar()->setValue(0);
+        pEdit->centerCursor();
+        QTextCursor cursor(block);
+        pEdit->setTextCursor(cursor);
+        pEdit->ensureCursorVisible();
+        const QPoint pt = pEdit->cursorRect(cursor).center() + QPoint(4, 0);
+        QTest::mouseDClick(pEdit->viewport(), Qt::LeftButton, {}, pt);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
+    }
+}
+
 TEST_F(MessageWindow, JumpOnAMessageLineDoesNothing)
 {
     Doc().OnJumpPage(2);

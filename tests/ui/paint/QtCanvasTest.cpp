@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "print/PrintFont.h"
-#include "view/QtCanvas.h"
+#include "QtCanvas.h"
 #include "view/ZilvanView.h"
 #include "document/ZilvanDoc.h"
 
@@ -85,6 +85,21 @@ TEST(PrintFontOnScreen, IsMadeInPixelsOfItsHeight)
     EXPECT_EQ(made.pixelSize(), 12);
     EXPECT_TRUE(made.bold());
     EXPECT_EQ(QFontInfo(made).family(), QStringLiteral("IPAMincho"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAFixedPitchSubstitute)
+{
+    CPrintFont font;
+    font.SetFaceName("NoSuchFace");
+    font.m_nHeight = -16;
+    font.m_nPitchAndFamily = 0x11;
+    const QFontInfo info(CQtCanvas::MakeFont(font));
+    EXPECT_NE(info.family(), QStringLiteral("NoSuchFace"));
+    EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The canvas of the screen and the printer: QPainter drawing, fonts made
-// from print-font descriptions, metrics from the device.
+// The canvas of the screen, printers and PDF files: QPainter drawing, fonts
+// made from print-font descriptions, metrics from the device.
 
 #include <QColor>
 #include <QFont>

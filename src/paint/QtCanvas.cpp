@@ -1,4 +1,4 @@
-#include "view/QtCanvas.h"
+#include "QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -11,6 +11,10 @@
 #include "print/PrintFont.h"
 
 namespace {
+// The pitch bits of a description's pitch and family.
+constexpr std::uint8_t kPitchMask = 0x03;
+constexpr std::uint8_t kFixedPitch = 0x01;
+
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The laid-out short texts of DrawText (the policy text is drawn one
@@ -62,6 +66,12 @@ QFont CQtCanvas::MakeFont(const CPrintFont& font)
     if (nHeight > 0) made.setPixelSize(font.m_nHeight < 0 ? nHeight : std::max(1, nHeight * 7 / 8));
     if (font.m_nWeight > 0) made.setWeight(QFont::Weight(std::clamp(font.m_nWeight, 1, 1000)));
     made.setItalic(font.m_nItalic != 0);
+    // A face that is not installed is replaced by the font system; a
+    // fixed-pitch description then gets a fixed-pitch face.
+    if ((font.m_nPitchAndFamily & kPitchMask) == kFixedPitch) {
+        made.setStyleHint(QFont::TypeWriter);
+        made.setFixedPitch(true);
+    }
     made.setUnderline(font.m_nUnderline != 0);
     made.setStrikeOut(font.m_nStrikeOut != 0);
     return made;

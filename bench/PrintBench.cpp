@@ -1,0 +1,132 @@
+// Printing a project of 1,000 calculated pages: the print job's own work on
+// a canvas that draws nothing, and the whole zilvan-cli print process, from
+// opening the file to the PDF written (its processor time is the counter
+// cpu_s; the time of one core is what counts). ZILVAN_BENCH_DIR keeps the
+// project and the PDF in that folder, for timing the command by hand.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "NullCanvas.h"
+#include "document/ZilvanDoc.h"
+#include "output/PrintJob.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPages = 1000;
+
+fs::path ProgramDir()
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+fs::path BenchDir()
+{
+    static const fs::path dir = [] {
+        if (const char* keep = std::getenv("ZILVAN_BENCH_DIR"); keep && *keep) return fs::path(keep);
+        return fs::temp_directory_path() / ("zilvan-printbench-" + std::to_string(::getpid()));
+    }();
+    return dir;
+}
+
+// A program folder of the bench's own with the shipped tables and policy
+// texts, so that saving writes its default file there.
+fs::path BenchProgramDir()
+{
+    static const fs::path dir = [] {
+        const fs::path prog = BenchDir() / "prog";
+        fs::create_directories(prog);
+        for (const fs::directory_entry& entry : fs::directory_iterator(ProgramDir())) {
+            const fs::path ext = entry.path().extension();
+            if (ext == ".tbl" || ext == ".txt")
+                fs::copy_file(entry.path(), prog / entry.path().filename(), fs::copy_options::overwrite_existing);
+        }
+        return prog;
+    }();
+    return dir;
+}
+
+// Walls of varied openings and forces, calculated: results on every sheet
+// and a message or two for many of them.
+CZilvanDoc& LargeDoc()
+{
+    static CZilvanDoc* pDoc = [] {
+        auto* p = new CZilvanDoc(BenchProgramDir());
+        p->OnNewDocument();
+        p->m_sheet.ClearCells();
+        p->m_pCnt->ClearPages();
+        for (int i = 0; i < kPages; ++i) {
+            auto pPage = std::make_unique<CZilvan>();
+            pPage->m_strMark = "W";
+            pPage->m_strMark += std::to_string(i + 1);
+            pPage->m_dOpeningWidth = 900 + i % 5 * 100;
+            pPage->m_dOpeningHeight = 600 + i % 3 * 300;
+            pPage->m_dQs = 50 + i % 60;
+            p->m_pCnt->m_listPage.AddTail(std::move(pPage));
+        }
+        p->ResetCurrentPage();
+        p->OnCalcAll();
+        return p;
+    }();
+    return *pDoc;
+}
+
+void BM_PrintJobPapers(benchmark::State& state)
+{
+    CZilvanDoc& doc = LargeDoc();
+    CNullCanvas canvas(600, CTextMetrics{48, 96, 1});
+    for (auto _ : state) {
+        CPrintJob job(doc);
+        for (int n = 1; n <= job.GetPaperCount(); ++n) job.PrintPaper(canvas, n, CSize{4958, 7017});
+    }
+}
+BENCHMARK(BM_PrintJobPapers)->Unit(benchmark::kMillisecond);
+
+void BM_CliPrintToPdf(benchmark::State& state)
+{
+    const fs::path cli = ProgramDir() / "zilvan-cli";
+    if (!fs::exists(ProgramDir() / "zilvan-cli-print")) {
+        state.SkipWithError("built without the PDF output");
+        return;
+    }
+    const fs::path project = BenchDir() / "print-1000.zlv";
+    const fs::path pdf = BenchDir() / "print-1000.pdf";
+    if (!LargeDoc().OnSaveDocument(project)) {
+        state.SkipWithError("the project could not be saved");
+        return;
+    }
+    const std::string command = std::string("'") + cli.string() + "' print '" + project.string() + "' -o '" +
+                                pdf.string() + "' --data-dir '" + BenchProgramDir().string() + "'";
+    double dCpu = 0;
+    for (auto _ : state) {
+        rusage before{};
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("zilvan-cli print failed");
+            return;
+        }
+        getrusage(RUSAGE_CHILDREN, &after);
+        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        dCpu += seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+    }
+    state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
+    state.counters["pdf_MB"] = double(fs::file_size(pdf)) / 1e6;
+    if (!std::getenv("ZILVAN_BENCH_DIR")) fs::remove_all(BenchDir());
+}
+BENCHMARK(BM_CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,109 @@
+#include "PrintOptions.h"
+
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+#include "document/ZilvanDoc.h"
+#include "platform/DataExchange.h"
+#include "platform/MemoryProfileStore.h"
+#include "print/PageFormat.h"
+
+namespace {
+
+const std::pair<const char*, CliPaper> kPapers[] = {
+    {"A4", CliPaper::A4}, {"A3", CliPaper::A3}, {"B4", CliPaper::B4}, {"B5", CliPaper::B5},
+    {"Letter", CliPaper::Letter},
+};
+
+bool IsPaperName(const std::string& name)
+{
+    for (const auto& [pszName, paper] : kPapers)
+        if (name == pszName) return true;
+    return false;
+}
+
+// One --set: its key, value, section and kind.
+struct CSetting {
+    std::string key;
+    std::string value;
+    std::string_view section;
+    ProfileKind kind = ProfileKind::Int;
+};
+
+std::optional<CSetting> SplitSetting(const std::string& text)
+{
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return std::nullopt;
+    CSetting setting{text.substr(0, eq), text.substr(eq + 1), {}, ProfileKind::Int};
+    if (std::optional<ProfileKind> kind = CPrintSettings::KeyKind(setting.key)) {
+        setting.section = CPrintSettings::kSection;
+        setting.kind = *kind;
+    } else if (std::optional<ProfileKind> fontKind = PrintFontKeyKind(setting.key)) {
+        setting.section = kPrintFontSection;
+        setting.kind = *fontKind;
+    } else {
+        return std::nullopt;
+    }
+    return setting;
+}
+
+ddx::CRead<long> ReadIntValue(const std::string& value) { return ddx::ReadInt(value, INT_MIN, INT_MAX); }
+
+// Whether the --set is one to take; says on standard error why not.
+bool IsSetting(const std::string& text)
+{
+    const std::optional<CSetting> setting = SplitSetting(text);
+    if (!setting) {
+        std::fprintf(stderr, "--set %s: 印刷の設定のキーと値を KEY=VALUE の形で指定してください。\n", text.c_str());
+        return false;
+    }
+    if (setting->kind == ProfileKind::Int && !ReadIntValue(setting->value)) {
+        std::fprintf(stderr, "--set %s: %s には整数を指定してください。\n", text.c_str(), setting->key.c_str());
+        return false;
+    }
+    if (setting->key == CPrintSettings::kPageFormatKey && !IsPageFormatValid(setting->value)) {
+        std::fprintf(stderr, "--set %s: %s\n", text.c_str(), std::string(kPageFormatRefused).c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+COptions CPrintOptions::Declare()
+{
+    return COptions()
+        .Value("-o", out)
+        .Flag("--calc", bCalc)
+        .Repeated("--set", sets, IsSetting)
+        .Value("--paper", paper, IsPaperName)
+        .Flag("--landscape", bLandscape);
+}
+
+bool CPrintOptions::Parse(const CliArgs& args, std::vector<std::string>& files, std::optional<std::string>& dataDir)
+{
+    return Declare().Operands(files, 1, 1).DataDir(dataDir).Parse(args) && out;
+}
+
+CliPaper CPrintOptions::Paper() const
+{
+    for (const auto& [pszName, id] : kPapers)
+        if (paper && *paper == pszName) return id;
+    return CliPaper::A4;
+}
+
+void CPrintOptions::ApplySettings(CZilvanDoc& doc) const
+{
+    CMemoryProfileStore profile;
+    for (const std::string& text : sets) {
+        const std::optional<CSetting> setting = SplitSetting(text);
+        if (!setting) continue;   // refused while parsing
+        if (setting->kind == ProfileKind::String)
+            profile.WriteProfileString(setting->section, setting->key, setting->value);
+        else if (const ddx::CRead<long> n = ReadIntValue(setting->value))
+            profile.WriteProfileInt(setting->section, setting->key, static_cast<int>(*n.m_value));
+    }
+    doc.m_printSettings.ReadProfile(profile);
+    doc.m_lfPrint = ReadPrintFont(profile, nullptr);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The options of zilvan-cli print, shared by zilvan-cli, which checks them
+// before it hands over, and by zilvan-cli-print, which prints:
+//   FILE.zlv -o OUT.pdf [--data-dir DIR] [--calc] [--set KEY=VALUE]...
+//   [--paper A4|A3|B4|B5|Letter] [--landscape]
+// A KEY is a key of the settings sections "Print" and "Font"; the settings
+// start from their defaults, never from the user's own.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "Options.h"
+
+class CZilvanDoc;
+
+// The paper sizes of --paper; B4 and B5 are the JIS B sizes.
+enum class CliPaper { A4, A3, B4, B5, Letter };
+
+struct CPrintOptions {
+    std::optional<std::string> out;
+    bool bCalc = false;
+    std::vector<std::string> sets;
+    std::optional<std::string> paper;
+    bool bLandscape = false;
+
+    // Declares print's own options. A --set that is not KEY=VALUE, names no
+    // key of the two sections, gives a key of integers something else, or
+    // gives a page format that is refused, is wrong usage; standard error
+    // says which.
+    COptions Declare();
+    // FILE and --data-dir besides, and -o required: false on wrong usage.
+    bool Parse(const CliArgs& args, std::vector<std::string>& files, std::optional<std::string>& dataDir);
+
+    // The paper asked for, A4 unless told otherwise.
+    CliPaper Paper() const;
+    // The document's print font and settings: the defaults, then the --set
+    // values, read as the program reads its settings.
+    void ApplySettings(CZilvanDoc& doc) const;
+};

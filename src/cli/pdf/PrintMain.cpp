@@ -1,0 +1,78 @@
+// zilvan-cli-print: what zilvan-cli print hands over to. Opens the project
+// as the program does, calculates it with --calc (nothing is saved), and
+// writes the print job as a PDF: the program's own papers at 600 dpi.
+
+#include <QGuiApplication>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+
+#include "Commands.h"
+#include "DocCommand.h"
+#include "FontSubstitutes.h"
+#include "PdfOutput.h"
+#include "PrintOptions.h"
+#include "document/ZilvanDoc.h"
+#include "output/PrintJob.h"
+#include "output/ResultCsv.h"
+#include "platform/FileLayer.h"
+
+namespace {
+
+QPageSize PageSize(CliPaper paper)
+{
+    switch (paper) {
+    case CliPaper::A3: return QPageSize(QPageSize::A3);
+    case CliPaper::B4: return QPageSize(QPageSize::JisB4);
+    case CliPaper::B5: return QPageSize(QPageSize::JisB5);
+    case CliPaper::Letter: return QPageSize(QPageSize::Letter);
+    case CliPaper::A4: break;
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+// Qt's own notes are not for the command line's user.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
+{
+    opts.ApplySettings(doc);
+    if (opts.bCalc) doc.OnCalcAll();
+
+    // Fonts need a Qt application, which needs no screen on this platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
+    static int argc = 1;
+    static char name[] = "zilvan-cli-print";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");   // the sheet's numbers are written with a point
+    RegisterFontSubstitutes();
+
+    CPrintJob job(doc);
+    const std::optional<QByteArray> pdf =
+        MakePrintJobPdf(job, PageSize(opts.Paper()), opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QString::fromStdString(doc.GetTitle()));
+    const std::filesystem::path out = *opts.out;
+    if (!pdf || !WriteFileBytes(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+        std::fprintf(stderr, "%s\n", OutputWriteFailedMessage(out).c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const CliArgs args(argv + 1, argv + argc);
+    CPrintOptions opts;
+    std::vector<std::string> files;
+    std::optional<std::string> dataDir;
+    if (!opts.Parse(args, files, dataDir)) return UsageError();
+    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
+}

@@ -1,0 +1,20 @@
+#include "PaperPainter.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "QtCanvas.h"
+#include "output/PrintJob.h"
+
+bool PaintPapers(CPrintJob& job, QPagedPaintDevice& device, QPainter& painter, int nFirst, int nLast,
+                 const PaperProgress& progress)
+{
+    const CSize area{device.width(), device.height()};
+    CQtCanvas canvas(device, &painter, QFont());
+    for (int n = nFirst; n <= nLast; ++n) {
+        if (n > nFirst && !device.newPage()) return false;
+        job.PrintPaper(canvas, n, area);
+        if (progress && !progress(n - nFirst + 1)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,213 @@
+#include "print/PrintCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <algorithm>
+
+#include "PaperPainter.h"
+#include "PdfOutput.h"
+#include "document/ZilvanDoc.h"
+#include "output/PrintJob.h"
+#include "output/ResultCsv.h"
+#include "platform/FileLayer.h"
+#include "print/PrintFontDlg.h"
+#include "print/PrintPageDlg.h"
+#include "shell/FileNameDlg.h"
+#include "shell/MsgBox.h"
+#include "view/ZilvanView.h"
+
+namespace {
+
+CPrintCommands::PrinterHook& CurrentPrinterHook()
+{
+    static CPrintCommands::PrinterHook hook;
+    return hook;
+}
+
+std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+CPrintCommands::CPrintCommands(CZilvanView& view) : QObject(&view), m_view(view) {}
+
+CPrintCommands::~CPrintCommands() = default;
+
+void CPrintCommands::SetPrinterHook(PrinterHook hook) { CurrentPrinterHook() = std::move(hook); }
+
+CZilvanDoc& CPrintCommands::Doc() const { return m_view.GetDocument(); }
+
+QWidget* CPrintCommands::Window() const { return m_view.window(); }
+
+QPrinter& CPrintCommands::Printer()
+{
+    if (!m_pPrinter) {
+        // The resolution of the PDF output, so that every output gives the same papers.
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setResolution(kPdfResolution);
+        m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+        if (const PrinterHook& hook = CurrentPrinterHook()) hook(*m_pPrinter);
+    }
+    return *m_pPrinter;
+}
+
+QPrinter& CPrintCommands::JobPrinter()
+{
+    QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
+    printer.setPrintRange(QPrinter::AllPages);
+    return printer;
+}
+
+bool CPrintCommands::PrepareOutput()
+{
+    m_view.OnUpdate();   // the edit in progress ends, its value stored
+    if (!Doc().HasUncalculatedPages()) return true;
+    switch (CMsgBox::Show(Window(), QStringLiteral("計算されていないページがあります。全ページを計算しますか？"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
+    case QMessageBox::Yes:
+        m_view.OnCalcAll();
+        return true;
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPrintCommands::PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgress)
+{
+    const int nCount = job.GetPaperCount();
+    int nFirst = 1;
+    int nLast = nCount;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        nFirst = std::max(1, printer.fromPage());
+        nLast = std::min(nCount, printer.toPage() > 0 ? printer.toPage() : nCount);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        CMsgBox::Show(Window(), QStringLiteral("印刷ｼﾞｮﾌﾞを開始できませんでした。"));
+        return false;
+    }
+    std::unique_ptr<QProgressDialog> pProgress;
+    PaperProgress progress;
+    if (bShowProgress) {
+        pProgress = std::make_unique<QProgressDialog>(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
+                                                      std::max(0, nLast - nFirst + 1), Window());
+        pProgress->setWindowTitle(QStringLiteral("Zilvan"));
+        pProgress->setWindowModality(Qt::WindowModal);
+        progress = [&pProgress](int nPainted) {
+            pProgress->setValue(nPainted);
+            return !pProgress->wasCanceled();
+        };
+    }
+    const bool bDone = PaintPapers(job, printer, painter, nFirst, nLast, progress);
+    if (!bDone) printer.abort();
+    painter.end();
+    return bDone;
+}
+
+void CPrintCommands::OnFilePrint()
+{
+    if (!PrepareOutput()) return;
+    CPrintJob job(Doc());
+    QPrinter& printer = JobPrinter();
+    QPrintDialog dlg(&printer, Window());
+    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                   QAbstractPrintDialog::PrintShowPageSize);
+    dlg.setMinMax(1, std::max(1, job.GetPaperCount()));
+    if (dlg.exec() != QDialog::Accepted) return;
+    PrintOn(printer, job, true);
+}
+
+bool CPrintCommands::OnFilePrintDirect()
+{
+    if (!PrepareOutput()) return false;
+    CPrintJob job(Doc());
+    QPrinter& printer = JobPrinter();
+    return PrintOn(printer, job, true);
+}
+
+void CPrintCommands::OnFilePrintPreview()
+{
+    if (!PrepareOutput()) return;
+    CPrintJob job(Doc());
+    QPrinter& printer = JobPrinter();
+    QPrintPreviewDialog dlg(&printer, Window());
+    dlg.setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
+    // The preview draws every paper; its print button prints the range chosen.
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+            [this, &job](QPrinter* pPrinter) { PrintOn(*pPrinter, job, false); });
+    dlg.exec();
+}
+
+void CPrintCommands::OnFilePrintSetup()
+{
+    QPageSetupDialog dlg(&Printer(), Window());
+    dlg.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+    dlg.exec();
+}
+
+QString CPrintCommands::SuggestedName(const QString& extension) const
+{
+    const std::filesystem::path& current = Doc().GetPathName();
+    if (current.empty()) return QString::fromStdString(Doc().GetTitle()) + QLatin1Char('.') + extension;
+    const QFileInfo info(QFile::decodeName(current.c_str()));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extension);
+}
+
+void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
+{
+    if (!WriteFileBytes(NativePath(path), bytes))
+        CMsgBox::Show(Window(), QString::fromStdString(OutputWriteFailedMessage(NativePath(path))));
+}
+
+void CPrintCommands::OnFilePdf()
+{
+    if (!PrepareOutput()) return;
+    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
+                                               QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
+    if (path.isEmpty()) return;
+    CPrintJob job(Doc());
+    QProgressDialog progress(QStringLiteral("PDFファイルに出力しています..."), QStringLiteral("キャンセル"), 0,
+                             job.GetPaperCount(), Window());
+    progress.setWindowTitle(QStringLiteral("Zilvan"));
+    progress.setWindowModality(Qt::WindowModal);
+    const QPageLayout layout = Printer().pageLayout();
+    const std::optional<QByteArray> pdf =
+        MakePrintJobPdf(job, layout.pageSize(), layout.orientation(), QString::fromStdString(Doc().GetTitle()),
+                        [&progress](int nPainted) {
+                            progress.setValue(nPainted);
+                            return !progress.wasCanceled();
+                        });
+    progress.reset();
+    if (pdf) WriteOutput(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+}
+
+void CPrintCommands::OnFileCsv()
+{
+    if (!PrepareOutput()) return;
+    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
+                                               QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
+    if (!path.isEmpty()) WriteOutput(path, MakeResultCsv(*Doc().m_pCnt));
+}
+
+void CPrintCommands::OnPrintFont()
+{
+    CPrintFont font = Doc().m_lfPrint;
+    if (!CPrintFontDlg::Ask(Window(), font)) return;
+    Doc().m_lfPrint = font;
+    m_view.OnUpdate();
+}
+
+void CPrintCommands::OnPrintPageSetup()
+{
+    CPrintPageDlg dlg(Doc().m_printSettings, Window());
+    if (dlg.exec() == QDialog::Accepted) Doc().m_printSettings = dlg.GetSettings();
+}

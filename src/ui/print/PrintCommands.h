@@ -1,0 +1,62 @@
+#pragma once
+// The printing commands of the ﾌｧｲﾙ menu: print with the print dialog, print
+// at once on the printer in use (the shell's print request), the preview,
+// printer setup, PDF and CSV output, the print font and the page setup.
+// One printer serves them all, as printer setup and the print dialog left
+// it. Print, preview, PDF and CSV first end the editing in progress and,
+// when pages changed since they were calculated, ask whether to calculate
+// every page.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CPrintJob;
+class CZilvanDoc;
+class CZilvanView;
+class QPrinter;
+class QWidget;
+
+class CPrintCommands : public QObject {
+    Q_OBJECT
+public:
+    // Belongs to the view, whose document it prints.
+    explicit CPrintCommands(CZilvanView& view);
+    ~CPrintCommands() override;
+
+    void OnFilePrint();
+    // True when every paper was printed.
+    bool OnFilePrintDirect();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnFilePdf();
+    void OnFileCsv();
+    void OnPrintFont();
+    void OnPrintPageSetup();
+
+    // The printer of every job, made at its first use.
+    QPrinter& Printer();
+
+    // Tests give the printer a PDF file to print into when it is made.
+    using PrinterHook = std::function<void(QPrinter& printer)>;
+    static void SetPrinterHook(PrinterHook hook);
+
+private:
+    CZilvanDoc& Doc() const;
+    QWidget* Window() const;
+    // The printer for a new job: named after the document, every paper.
+    QPrinter& JobPrinter();
+    // Ends the editing in progress and asks about pages not calculated
+    // since they changed; false when the user cancelled.
+    bool PrepareOutput();
+    // Papers of the printer's range, with a way to cancel a long job. False
+    // when the job could not start (the user is told) or was cancelled.
+    bool PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgress);
+    // The name offered for an output file: the document's, with extension.
+    QString SuggestedName(const QString& extension) const;
+    void WriteOutput(const QString& path, std::string_view bytes);
+
+    CZilvanView& m_view;
+    std::unique_ptr<QPrinter> m_pPrinter;
+};

@@ -1,0 +1,345 @@
+// The printing commands of the main window: the print dialog and the job,
+// the preview going back and forth, printer setup, PDF and CSV output, the
+// question about pages not calculated, the print font, and the shell's print
+// request. The printer prints into a PDF file, which pdftotext reads back.
+// With ZILVAN_TEST_SCREENSHOTS set to a folder the dialogs are saved there.
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QListView>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <cstdio>
+
+#include "print/PrintCommands.h"
+#include "shell/ZilvanApp.h"
+#include "support/FrameFixture.h"
+
+namespace {
+
+// Keeps a picture of the widget for a person to look at.
+void Screenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ZILVAN_TEST_SCREENSHOTS");
+    if (!dir.isEmpty()) widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+QString PdfText(const QString& path)
+{
+    QString text;
+    FILE* pipe = ::popen(("pdftotext -layout '" + QFile::encodeName(path).toStdString() + "' -").c_str(), "r");
+    if (!pipe) return text;
+    QByteArray bytes;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) bytes.append(buf, qsizetype(n));
+    ::pclose(pipe);
+    return QString::fromUtf8(bytes);
+}
+
+// Clicks the style in the font dialog's list of styles, as the user does.
+void ChooseStyle(QFontDialog& dlg, const QString& style)
+{
+    for (QListView* pList : dlg.findChildren<QListView*>()) {
+        const QModelIndexList found =
+            pList->model()->match(pList->model()->index(0, 0), Qt::DisplayRole, style, 1, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            pList->setCurrentIndex(found.first());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no style " << style.toStdString();
+}
+
+class Printing : public FrameFixture {
+protected:
+    void SetUp() override
+    {
+        m_strPrinted = QDir(m_workDir.path()).filePath(QStringLiteral("printer.pdf"));
+        CPrintCommands::SetPrinterHook([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(m_strPrinted);
+        });
+        FrameFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        FrameFixture::TearDown();
+        CPrintCommands::SetPrinterHook({});
+    }
+    // Pages whose inputs were all calculated.
+    void MakeCalculatedPages(const QStringList& marks)
+    {
+        MakePages(marks);
+        for (CZilvan& page : Doc().m_pCnt->m_listPage) page.m_bUncalculated = false;
+    }
+
+    QString m_strPrinted;
+};
+
+TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
+{
+    MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
+    m_pFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
+    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_TRUE(pButton->isEnabled());
+
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pDlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDlg, nullptr);
+        bSeen = true;
+        Screenshot(*pDlg, QStringLiteral("print-dialog"));
+        pDlg->accept();
+    });
+    QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(bSeen);
+    const QString text = PdfText(m_strPrinted);
+    for (const char* part : {"・入力単位", "符号", "W1", "W2", "-1-", "-2-"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(Doc().IsPrinting());
+}
+
+TEST_F(Printing, CancelledPrintDialogPrintsNothing)
+{
+    MakeCalculatedPages({QStringLiteral("W1")});
+    RunModal<QPrintDialog>(QStringLiteral("印刷(&P)..."), [](QPrintDialog& dlg) { dlg.reject(); });
+    EXPECT_FALSE(QFile::exists(m_strPrinted));
+}
+
+TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
+{
+    const QString question = QStringLiteral("計算されていないページがあります。全ページを計算しますか？");
+    struct Case {
+        CMsgBox::Button answer;
+        bool bCalculated;
+        bool bPrinted;
+    };
+    for (const Case& c : {Case{QMessageBox::Cancel, false, false}, Case{QMessageBox::No, false, true},
+                          Case{QMessageBox::Yes, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        MakePages({QStringLiteral("W1")});
+        Doc().GetCurrentPage()->m_dQs = 50;
+        Doc().GetCurrentPage()->m_dOpeningWidth = Doc().GetCurrentPage()->m_dOpeningHeight = 1000;
+        ASSERT_TRUE(Doc().HasUncalculatedPages());
+        QFile::remove(m_strPrinted);
+        m_shown.clear();
+        Answer(c.answer);
+        m_strNextFileName = FilePath(QStringLiteral("out.pdf"));
+        QFile::remove(m_strNextFileName);
+        Run(QStringLiteral("PDFに出力(&D)..."));
+        EXPECT_EQ(m_shown, QStringList{question});
+        EXPECT_EQ(Doc().GetCurrentPage()->m_nJudge1 != 0, c.bCalculated);
+        EXPECT_EQ(Doc().HasUncalculatedPages(), !c.bCalculated);
+        EXPECT_EQ(Doc().IsModified(), c.bCalculated) << "calculated as the command does";
+        ASSERT_EQ(QFile::exists(m_strNextFileName), c.bPrinted);
+        // QD = 2 x 50 t, in kN.
+        if (c.bPrinted) {
+            EXPECT_EQ(PdfText(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
+        }
+    }
+}
+
+TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
+{
+    MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
+    Doc().OnJumpPage(2);
+    const std::string screenFirst = Doc().m_sheet.m_listCells.GetHead()->GetCellText();
+    RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+        EXPECT_TRUE(Doc().IsPrinting());
+        auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pPreview, nullptr);
+        dlg.resize(900, 1000);
+        pPreview->setViewMode(QPrintPreviewWidget::SinglePageView);
+        pPreview->fitInView();
+        QApplication::processEvents();
+        EXPECT_EQ(pPreview->pageCount(), 3);   // policy, sheets of 3 and 1, no messages
+        auto show = [&](int nPage) {
+            pPreview->setCurrentPage(nPage);
+            QApplication::processEvents();
+            EXPECT_EQ(pPreview->currentPage(), nPage);
+            return pPreview->grab().toImage();
+        };
+        const QImage second = show(2);
+        Screenshot(dlg, QStringLiteral("preview-sheets"));
+        const QImage first = show(1);
+        Screenshot(dlg, QStringLiteral("preview-policy"));
+        EXPECT_NE(first, second);
+        show(3);
+        EXPECT_EQ(show(2), second) << "paper 2 again";
+    });
+    EXPECT_FALSE(Doc().IsPrinting());
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
+    EXPECT_EQ(Doc().GetCurrentIndex(), 2);
+    EXPECT_EQ(Doc().m_sheet.m_listCells.GetHead()->GetCellText(), screenFirst);
+    EXPECT_EQ(Doc().m_sheet.m_listCells.GetCount(), 97u);
+}
+
+TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
+{
+    MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
+    m_strNextFileName = FilePath(QStringLiteral("walls"));
+    Run(QStringLiteral("PDFに出力(&D)..."));
+    const QString pdf = FilePath(QStringLiteral("walls.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << "the extension is added";
+    const QString text = PdfText(pdf);
+    for (const char* part : {"・耐力低減率", "ｺﾝｸﾘｰﾄ材質", "W2", "-2-"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+
+    Run(QStringLiteral("CSVに出力(&E)..."));
+    QFile csv(FilePath(QStringLiteral("walls.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte order mark";
+    const QString lines = QString::fromUtf8(bytes.mid(3));
+    EXPECT_TRUE(lines.startsWith(QStringLiteral("符号,ｺﾝｸﾘｰﾄ材質,壁筋,柱帯筋,"))) << lines.left(40).toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral("\r\n")), 3);
+
+    // Cancelled file dialogs write nothing; a file that cannot be written is told.
+    m_strNextFileName.clear();
+    Run(QStringLiteral("CSVに出力(&E)..."));
+    QDir(m_workDir.path()).mkdir(QStringLiteral("taken.pdf"));
+    m_strNextFileName = FilePath(QStringLiteral("taken.pdf"));
+    Answer(QMessageBox::Ok);
+    Run(QStringLiteral("PDFに出力(&D)..."));
+    EXPECT_EQ(m_shown, QStringList{m_strNextFileName + QStringLiteral(" に書き込めませんでした。")});
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
+{
+    MakeCalculatedPages({QStringLiteral("W1")});
+    RunModal<QPageSetupDialog>(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), [](QPageSetupDialog& dlg) {
+        Screenshot(dlg, QStringLiteral("printer-setup"));
+        EXPECT_EQ(dlg.printer()->pageLayout().pageSize().id(), QPageSize::A4);
+        dlg.printer()->setPageOrientation(QPageLayout::Landscape);
+        dlg.printer()->setPageSize(QPageSize(QPageSize::A3));
+    });
+    m_strNextFileName = FilePath(QStringLiteral("a3.pdf"));
+    Run(QStringLiteral("PDFに出力(&D)..."));
+    FILE* pipe = ::popen(("pdfinfo '" + QFile::encodeName(m_strNextFileName).toStdString() + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buf[4096] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
+    ::pclose(pipe);
+    EXPECT_TRUE(std::string(buf, n).find("1191 x 842 pts (A3)") != std::string::npos) << buf;
+}
+
+TEST_F(Printing, PageSetupDialogScreenshot)
+{
+    RunModal<QDialog>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
+                                 [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
+}
+
+TEST_F(Printing, PrintFontComesFromTheFontDialog)
+{
+    struct Case {
+        const char* family;   // none: the face shown for the print font's
+        double dPoints;
+        bool bBold;
+        const char* face;
+        int nHeight;
+        int nWeight;
+    };
+    const Case cases[] = {
+        {nullptr, 10, false, "ＭＳ 明朝", -13, 400},
+        {"DejaVu Serif", 12, true, "DejaVu Serif", -16, 700},
+        {"IPAGothic", 9, false, "IPAGothic", -12, 400},
+        {nullptr, 10.5, false, "ＭＳ 明朝", -15, 400},    // rounded to 11 points first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dPoints);
+        Doc().m_lfPrint.SetFaceName("ＭＳ 明朝");
+        Doc().m_lfPrint.m_nHeight = -16;
+        Doc().m_lfPrint.m_nWeight = 400;
+        RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [&](QFontDialog& dlg) {
+            for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
+                if (!pGroup->findChildren<QCheckBox*>().isEmpty()) {
+                    EXPECT_FALSE(pGroup->isVisibleTo(&dlg));
+                }
+            EXPECT_EQ(dlg.currentFont().pointSize(), 12);
+            QFont font(c.family ? QString::fromUtf8(c.family) : dlg.currentFont().family());
+            font.setPointSizeF(c.dPoints);
+            dlg.setCurrentFont(font);
+            if (c.bBold) ChooseStyle(dlg, QStringLiteral("Bold"));
+            Screenshot(dlg, QStringLiteral("print-font"));
+            dlg.accept();
+        });
+        EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, c.face);
+        EXPECT_EQ(Doc().m_lfPrint.m_nHeight, c.nHeight);
+        EXPECT_EQ(Doc().m_lfPrint.m_nWeight, c.nWeight);
+    }
+    // A bold print font starts the dialog bold, and stays so.
+    Doc().m_lfPrint.SetFaceName("DejaVu Serif");
+    Doc().m_lfPrint.m_nWeight = 700;
+    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+        EXPECT_TRUE(dlg.currentFont().bold());
+        dlg.accept();
+    });
+    EXPECT_EQ(Doc().m_lfPrint.m_nWeight, 700);
+
+    const CPrintFont before = Doc().m_lfPrint;
+    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+        QFont font = dlg.currentFont();
+        font.setItalic(true);
+        dlg.setCurrentFont(font);
+        dlg.reject();
+    });
+    EXPECT_EQ(Doc().m_lfPrint, before) << "Cancel";
+}
+
+TEST_F(Printing, PrintFontFaceThatIsNotInstalledStaysTheUsers)
+{
+    CloseFrame();
+    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
+    OpenFrame();
+    EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, "NoSuchFace");
+    EXPECT_EQ(Doc().m_lfPrint.m_nPitchAndFamily, 0x11);
+    CloseFrame();   // the program's end writes the settings back
+    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).value(QStringLiteral("Font/FontName")).toString(),
+              QStringLiteral("NoSuchFace"));
+    OpenFrame();
+}
+
+TEST_F(Printing, ShellPrintRequestPrintsAndEnds)
+{
+    MakeCalculatedPages({QStringLiteral("P1"), QStringLiteral("P2")});
+    m_strNextFileName = FilePath(QStringLiteral("shell.zlv"));
+    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    qputenv("ZILVAN_HOME", QFile::encodeName(m_progDir.path()));
+    {
+        CZilvanApp app;
+        EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), m_strNextFileName})) << "the program ends";
+        EXPECT_EQ(app.ExitCode(), 0);
+        EXPECT_FALSE(app.GetMainFrame()->isVisible());
+        EXPECT_TRUE(PdfText(m_strPrinted).contains(QStringLiteral("P2")));
+    }
+    // A file that cannot be opened, and a job that cannot start, end with 1.
+    Answer(QMessageBox::Ok);
+    {
+        CZilvanApp app;
+        EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), FilePath(QStringLiteral("missing.zlv"))}));
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
+    m_strPrinted = FilePath(QStringLiteral("no-such-folder/printer.pdf"));
+    m_shown.clear();
+    Answer(QMessageBox::Ok);
+    {
+        CZilvanApp app;
+        EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), m_strNextFileName}));
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("印刷ｼﾞｮﾌﾞを開始できませんでした。")});
+    qunsetenv("ZILVAN_HOME");
+}
+
+}  // namespace
