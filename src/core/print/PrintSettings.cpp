@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kSection = CPrintSettings::kSection;
-
 struct IntKey {
     std::string_view key;
     int CPrintSettings::*field;
@@ -30,8 +28,6 @@ constexpr IntKey kIntKeys[] = {
     {"PageLCR", &CPrintSettings::m_nPageLCR},
     {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
 };
-
-constexpr std::string_view kPageFormatKey = CPrintSettings::kPageFormatKey;
 
 }  // namespace
 
