@@ -109,8 +109,7 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
 
 bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp)
 {
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;)
-        CPageList::GetNext(pos)->FormatWallBarText();
+    for (CZilvan& page : doc.m_pCnt->m_listPage) page.FormatWallBarText();
     CJsonWriter json(fp);
     WriteDocumentJson(json, doc);
     bool bOk = json.Flush();

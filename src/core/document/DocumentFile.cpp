@@ -77,8 +77,7 @@ bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem
                 m_sheet.ClearCells();
                 m_pCnt->ClearPages();
                 m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
-                CPageList& read = project.m_cnt.m_listPage;
-                while (!read.IsEmpty()) m_pCnt->m_listPage.AddTail(read.Detach(read.GetHeadPosition()));
+                m_pCnt->m_listPage.Append(std::move(project.m_cnt.m_listPage));
                 m_arrMessageText = std::move(messages);
             }
         }

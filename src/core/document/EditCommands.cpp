@@ -34,20 +34,11 @@ std::size_t PageBytes(const CZilvan& page)
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
 
-// Puts the page at nIndex of the list (at the end for the count).
-void InsertAt(CPageList& list, int nIndex, std::unique_ptr<CZilvan> pPage)
-{
-    if (POSITION pos = list.FindIndex(nIndex))
-        list.InsertBefore(pos, std::move(pPage));
-    else
-        list.AddTail(std::move(pPage));
-}
-
 std::unique_ptr<CZilvan> DetachAt(CZilvanDoc& doc, int nIndex)
 {
     // The cells may point into the page.
     doc.m_sheet.ClearCells();
-    return Pages(doc).Detach(Pages(doc).FindIndex(nIndex));
+    return Pages(doc).Detach(static_cast<std::size_t>(nIndex));
 }
 
 CUncalculatedFlags UncalculatedFlags(const CPageList& list)
@@ -107,7 +98,7 @@ CPageListCommand::~CPageListCommand() = default;
 
 bool CPageListCommand::Put(CZilvanDoc& doc)
 {
-    InsertAt(Pages(doc), m_nIndex, std::move(m_pPage));
+    Pages(doc).InsertAt(static_cast<std::size_t>(m_nIndex), std::move(m_pPage));
     doc.RestoreCurrentPlace({m_nIndex, true});
     return true;
 }
@@ -143,9 +134,7 @@ bool CMovePageCommand::Move(CZilvanDoc& doc, int nIndex, int nDelta)
     const int nCount = doc.GetPageCount();
     if ((nDelta != -1 && nDelta != 1) || nIndex < 0 || nIndex >= nCount || nTarget < 0 || nTarget >= nCount)
         return false;
-    CPageList& list = Pages(doc);
-    std::unique_ptr<CZilvan> pPage = list.Detach(list.FindIndex(nIndex));
-    InsertAt(list, nTarget, std::move(pPage));
+    Pages(doc).Swap(static_cast<std::size_t>(nIndex), static_cast<std::size_t>(nTarget));
     doc.RestoreCurrentPlace({nTarget, true});
     return true;
 }

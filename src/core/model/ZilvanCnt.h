@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "model/Materials.h"
+#include "model/PageList.h"
 #include "model/Zilvan.h"
 #include "platform/ObjList.h"
 
 using CConcreteList = CObjList<CConcreteRaw>;
 using CBarRawList = CObjList<CBarRaw>;
 using CBarList = CObjList<CBar>;
-using CPageList = CObjList<CZilvan>;
-using POSITION = CPageList::POSITION;
 
 class CZilvanCnt : public CObject {
     DECLARE_SERIAL(CZilvanCnt)

@@ -119,8 +119,7 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
     csv::AppendLine(out, ResultCsvHeader());
     CSheet sheet;
     std::vector<std::string> fields;
-    for (POSITION pos = cnt.m_listPage.GetHeadPosition(); pos;) {
-        CZilvan& page = *CPageList::GetNext(pos);
+    for (CZilvan& page : cnt.m_listPage) {
         sheet.BuildSheet(&page, cnt, 0, 0, 0);
         fields.clear();
         for (const CColumn& column : kColumns) {

@@ -76,8 +76,7 @@ void SetPages(CZilvanDoc& doc, int nPages)
 std::vector<std::string> PageBodies(const CZilvanDoc& doc)
 {
     std::vector<std::string> bodies;
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;)
-        bodies.push_back(PageBody(*CPageList::GetNext(pos)));
+    for (CZilvan& page : doc.m_pCnt->m_listPage) bodies.push_back(PageBody(page));
     return bodies;
 }
 

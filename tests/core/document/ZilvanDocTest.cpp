@@ -42,10 +42,10 @@ protected:
         return doc;
     }
 
-    // m_nCurrent and m_posCurrent name the same page.
+    // The current page is the one at the current index, or there is none.
     static void ExpectCurrentInStep(const CZilvanDoc& doc)
     {
-        if (doc.GetCurrentPosition())
+        if (doc.GetCurrentPage())
             EXPECT_EQ(doc.m_pCnt->m_listPage.GetAtIndex(doc.GetCurrentIndex()), doc.GetCurrentPage());
         else
             EXPECT_TRUE(doc.GetCurrentIndex() == -1 || doc.m_pCnt->m_listPage.IsEmpty());
@@ -403,7 +403,7 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
 {
     CZilvanDoc& doc = StartWithPages(3, 0);
     AddExampleMaterials(*doc.m_pCnt, g_bSIUnit);
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;) CPageList::GetNext(pos)->m_dQs = 30;
+    for (CZilvan& page : doc.m_pCnt->m_listPage) page.m_dQs = 30;
     doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "nothing";
     doc.m_arrMessageText = {"old"};
 
