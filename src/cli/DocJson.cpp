@@ -10,6 +10,7 @@
 namespace {
 
 void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
+void Value(CJsonWriter& json, const CSharedString& s) { json.String(s.str()); }
 void Value(CJsonWriter& json, double d) { json.Number(d); }
 void Value(CJsonWriter& json, int n) { json.Int(n); }
 

@@ -9,13 +9,6 @@ CPageMessages::CPageMessages(CZilvan& page, Mode mode)
 
 CPageMessages::~CPageMessages()
 {
-    m_page.m_arrErrors.resize(m_nErrors);
-    m_page.m_arrWarnings.resize(m_nWarnings);
-}
-
-void CPageMessages::Put(std::vector<std::string>& list, std::size_t& nCount, std::string_view text)
-{
-    if (nCount < list.size()) list[nCount].assign(text);
-    else list.emplace_back(text);
-    ++nCount;
+    m_page.m_arrErrors.Truncate(m_nErrors);
+    m_page.m_arrWarnings.Truncate(m_nWarnings);
 }

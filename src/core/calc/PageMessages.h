@@ -1,13 +1,9 @@
 #pragma once
 // Writes the error and warning messages of a calculation into a page's two
-// lists. A page calculated again usually raises the same messages as the
-// last time, so the strings already in the lists are overwritten in place
-// instead of being freed and allocated again.
+// lists, over the messages of the last calculation in place. The texts are
+// the calculation's own shared texts, made once for the program run.
 
 #include <cstddef>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "model/Zilvan.h"
 
@@ -23,15 +19,13 @@ public:
     // Drops what is left of the last calculation's messages.
     ~CPageMessages();
 
-    void AddError(std::string_view text) { Put(m_page.m_arrErrors, m_nErrors, text); }
-    void AddWarning(std::string_view text) { Put(m_page.m_arrWarnings, m_nWarnings, text); }
+    void AddError(const CSharedString& text) { m_page.m_arrErrors.Put(m_nErrors++, text); }
+    void AddWarning(const CSharedString& text) { m_page.m_arrWarnings.Put(m_nWarnings++, text); }
     // Whether the page's error list holds an error (of this writer's or, when
     // appending, one that was there before).
     bool HasErrors() const { return m_nErrors != 0; }
 
 private:
-    static void Put(std::vector<std::string>& list, std::size_t& nCount, std::string_view text);
-
     CZilvan& m_page;
     std::size_t m_nErrors;
     std::size_t m_nWarnings;

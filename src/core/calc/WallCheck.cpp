@@ -15,6 +15,32 @@ namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
+// The calculation's messages, each a shared text made once.
+const CSharedString kAbnormal("計算結果が異常です");
+const CSharedString kNoConcrete("コンクリート材質が未定義です");
+const CSharedString kNoWallBarMaterial("壁筋材質が未定義です");
+const CSharedString kNoWallBar("壁筋が未定義です");
+const CSharedString kNoOpeningBar("開口補強筋が未定義です");
+const CSharedString kWallSize("壁寸法が異常です");
+const CSharedString kClearSize("壁内法寸法が異常です");
+const CSharedString kOpeningSize("開口寸法が異常です");
+const CSharedString kOpeningNegative("開口寸法が負の値です");
+const CSharedString kWallBarPitch("壁筋ピッチが異常です");
+const CSharedString kInputAbnormal("入力値が異常です");
+const CSharedString kThin("壁厚が12cm未満です");
+const CSharedString kThinForHeight("壁厚が内法高さの1/30未満です");
+const CSharedString kNeedsDouble("壁厚が20cm以上のため複筋とする必要があります");
+const CSharedString kPitchOver30("壁筋の間隔が30cmより大きい");
+const CSharedString kStaggeredPitchOver45("千鳥壁筋の間隔が45cmより大きい");
+const CSharedString kFactorUnder1("倍率ｎが1.0未満です");
+const CSharedString kQsZero("設計せん断力Qsが0.0です");
+const CSharedString kR2Under06("開口低減率ｒ2が0.6より小さい");
+const CSharedString kPsOver("Psが1.2%以上です。1.2%として計算します");
+const CSharedString kPsUnder("Psが0.25%未満です");
+const CSharedString kInsufficient("壁耐力が不足しています");
+const CSharedString kWallBarAllowable("壁筋材質の許容応力度が異常です");
+const CSharedString kOpeningBarArea("開口補強筋の断面積が異常です");
+
 // Every number the page feeds into the calculation, the columns' included.
 bool InputsFinite(const CZilvan& page)
 {
@@ -49,7 +75,7 @@ bool BarCount(double dNeeded, double dArea, int& nCount)
 // limits of a double): it stops, and nothing is judged.
 int StopAbnormal(CZilvan& page, CPageMessages& messages)
 {
-    messages.AddError("計算結果が異常です");
+    messages.AddError(kAbnormal);
     page.m_nJudge1 = 0;
     page.m_nJudge2 = 0;
     return 1;
@@ -59,23 +85,29 @@ int StopAbnormal(CZilvan& page, CPageMessages& messages)
 
 int CZilvanCnt::CheckWall(CZilvan& page) const
 {
-    const CConcreteRaw* pConcrete = FindConcrete(page.m_strConcrete);
-    const CBarRaw* pWallBarMaterial = FindBarMaterial(page.m_strWallBarMaterial);
-    const CBar* pWallBar1 = FindBarShape(page.m_strWallBar1);
+    BeginCalculation();
+    return CheckPage(page);
+}
+
+int CZilvanCnt::CheckPage(CZilvan& page) const
+{
+    const CConcreteRaw* pConcrete = m_lookup.Find(m_listConcrete, page.m_strConcrete);
+    const CBarRaw* pWallBarMaterial = m_lookup.Find(m_listBarRaw, page.m_strWallBarMaterial);
+    const CBar* pWallBar1 = m_lookup.Find(m_listBar, page.m_strWallBar1);
     // An empty second bar name means one bar size.
-    const CBar* pWallBar2 = page.m_strWallBar2.empty() ? nullptr : FindBarShape(page.m_strWallBar2);
-    const CBar* pVertBar = FindBarShape(page.m_strVertBar);
-    const CBar* pHorzBar = FindBarShape(page.m_strHorzBar);
-    const CBar* pDiagBar = FindBarShape(page.m_strDiagBar);
+    const CBar* pWallBar2 = page.m_strWallBar2.empty() ? nullptr : m_lookup.Find(m_listBar, page.m_strWallBar2);
+    const CBar* pVertBar = m_lookup.Find(m_listBar, page.m_strVertBar);
+    const CBar* pHorzBar = m_lookup.Find(m_listBar, page.m_strHorzBar);
+    const CBar* pDiagBar = m_lookup.Find(m_listBar, page.m_strDiagBar);
 
     page.m_nJudge1 = 0;
     page.m_nJudge2 = 0;
     CPageMessages messages(page, CPageMessages::restart);
 
-    if (!pConcrete) messages.AddError("コンクリート材質が未定義です");
-    if (!pWallBarMaterial) messages.AddError("壁筋材質が未定義です");
-    if (!pWallBar1) messages.AddError("壁筋が未定義です");
-    if (!pVertBar || !pHorzBar || !pDiagBar) messages.AddError("開口補強筋が未定義です");
+    if (!pConcrete) messages.AddError(kNoConcrete);
+    if (!pWallBarMaterial) messages.AddError(kNoWallBarMaterial);
+    if (!pWallBar1) messages.AddError(kNoWallBar);
+    if (!pVertBar || !pHorzBar || !pDiagBar) messages.AddError(kNoOpeningBar);
 
     // Lengths in cm from here on.
     const double L = page.m_dLength / 10.0;
@@ -85,22 +117,22 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const double t = page.m_dThickness / 10.0;
     const double lo = page.m_dOpeningWidth / 10.0;
     const double ho = page.m_dOpeningHeight / 10.0;
-    if (L <= 0 || H <= 0 || t <= 0) messages.AddError("壁寸法が異常です");
-    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) messages.AddError("壁内法寸法が異常です");
-    if (lo >= Lc || ho >= Hc) messages.AddError("開口寸法が異常です");
-    if (lo < 0 || ho < 0) messages.AddError("開口寸法が負の値です");
-    if (page.m_nWallBarPitch <= 0) messages.AddError("壁筋ピッチが異常です");
-    if (!InputsFinite(page)) messages.AddError("入力値が異常です");
+    if (L <= 0 || H <= 0 || t <= 0) messages.AddError(kWallSize);
+    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) messages.AddError(kClearSize);
+    if (lo >= Lc || ho >= Hc) messages.AddError(kOpeningSize);
+    if (lo < 0 || ho < 0) messages.AddError(kOpeningNegative);
+    if (page.m_nWallBarPitch <= 0) messages.AddError(kWallBarPitch);
+    if (!InputsFinite(page)) messages.AddError(kInputAbnormal);
 
     const int nArrangement = page.m_nArrangement;
     const int nPitch = page.m_nWallBarPitch;
-    if (t < 12) messages.AddWarning("壁厚が12cm未満です");
-    if (Hc / 30.0 > t) messages.AddWarning("壁厚が内法高さの1/30未満です");
-    if (t >= 20 && nArrangement == 0) messages.AddWarning("壁厚が20cm以上のため複筋とする必要があります");
-    if (nPitch > 300 && nArrangement != 2) messages.AddWarning("壁筋の間隔が30cmより大きい");
-    if (nPitch > 450 && nArrangement == 2) messages.AddWarning("千鳥壁筋の間隔が45cmより大きい");
-    if (page.m_dFactorN < 1.0) messages.AddWarning("倍率ｎが1.0未満です");
-    if (IsZero(page.m_dQs)) messages.AddWarning("設計せん断力Qsが0.0です");
+    if (t < 12) messages.AddWarning(kThin);
+    if (Hc / 30.0 > t) messages.AddWarning(kThinForHeight);
+    if (t >= 20 && nArrangement == 0) messages.AddWarning(kNeedsDouble);
+    if (nPitch > 300 && nArrangement != 2) messages.AddWarning(kPitchOver30);
+    if (nPitch > 450 && nArrangement == 2) messages.AddWarning(kStaggeredPitchOver45);
+    if (page.m_dFactorN < 1.0) messages.AddWarning(kFactorUnder1);
+    if (IsZero(page.m_dQs)) messages.AddWarning(kQsZero);
 
     if (messages.HasErrors()) return 1;
 
@@ -122,7 +154,7 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dQ1 = Q1;
     if (!AllFinite({QD, r1, r2, r3, fs, Q1})) return StopAbnormal(page, messages);
     page.m_nJudge1 = Q1 > QD ? 1 : 2;
-    if (r2 < 0.6) messages.AddWarning("開口低減率ｒ2が0.6より小さい");
+    if (r2 < 0.6) messages.AddWarning(kR2Under06);
 
     // Qw: the wall bars.
     double aw = pWallBar2 ? (pWallBar1->m_dArea + pWallBar2->m_dArea) / 2.0 : pWallBar1->m_dArea;
@@ -134,20 +166,23 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dPs = ps;
     if (ps > 0.012) {
         ps = 0.012;
-        messages.AddWarning("Psが1.2%以上です。1.2%として計算します");
+        messages.AddWarning(kPsOver);
     }
     const double Qw = ps * t * Lc * ft / 1000.0;
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumnsOf(*this, page, fs, messages);
+    const CColumnRecords columnRecords{m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
+                                       {m_lookup.Find(m_listBar, page.m_strHoopBar[0]),
+                                        m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
+    CheckColumnsOf(columnRecords, page, fs, messages);
     const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
     page.m_dQ2 = Q2;
     page.m_dPs *= 100.0;
     if (!AllFinite({ft, page.m_dPs, Qw, page.m_dQc[0], page.m_dQc[1], Q2})) return StopAbnormal(page, messages);
     page.m_nJudge2 = Q2 > QD ? 1 : 2;
-    if (page.m_dPs < 0.25) messages.AddWarning("Psが0.25%未満です");
-    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) messages.AddWarning("壁耐力が不足しています");
+    if (page.m_dPs < 0.25) messages.AddWarning(kPsUnder);
+    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) messages.AddWarning(kInsufficient);
 
     // The opening of the reinforcement design; a size not given is that of the reduction.
     if (IsZero(page.m_dOpeningWidth2)) page.m_dOpeningWidth2 = page.m_dOpeningWidth;
@@ -168,13 +203,13 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
             Q0 = Q1;
         }
     }
-    if (lo2 >= l || ho2 >= h) messages.AddError("開口寸法が異常です");
-    if (lo2 < 0 || ho2 < 0) messages.AddError("開口寸法が負の値です");
-    if (ft <= 0) messages.AddError("壁筋材質の許容応力度が異常です");
+    if (lo2 >= l || ho2 >= h) messages.AddError(kOpeningSize);
+    if (lo2 < 0 || ho2 < 0) messages.AddError(kOpeningNegative);
+    if (ft <= 0) messages.AddError(kWallBarAllowable);
     const double aV = pVertBar->m_dArea;
     const double aH = pHorzBar->m_dArea;
     const double aD = pDiagBar->m_dArea;
-    if (aV <= 0 || aH <= 0 || aD <= 0) messages.AddError("開口補強筋の断面積が異常です");
+    if (aV <= 0 || aH <= 0 || aD <= 0) messages.AddError(kOpeningBarArea);
 
     if (messages.HasErrors()) return 1;
 

@@ -65,7 +65,7 @@ bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem
             // A file that breaks off after its tag leaves no half-read project.
             bReset = result.m_status == CFormatResult::broken && project.m_bTagAccepted;
         } else {
-            std::vector<std::string> messages;
+            CMessageLines messages;
             BuildMessageText(project.m_cnt.m_listPage, messages);
             strFailure = SwitchTables(project.m_bSIUnit);
             if (strFailure.empty()) {

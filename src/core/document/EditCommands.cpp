@@ -20,16 +20,15 @@ constexpr int CZilvan::*kResultInts[] = {
     &CZilvan::m_nBarCountD,
 };
 
-std::size_t TextBytes(const std::vector<std::string>& arr)
+// What a message list holds beyond itself (its texts are shared).
+std::size_t ListBytes(const CMessageList& list)
 {
-    std::size_t n = arr.capacity() * sizeof(std::string);
-    for (const std::string& s : arr) n += s.size();
-    return n;
+    return list.capacity() > 2 ? list.capacity() * sizeof(std::uint32_t) : 0;
 }
 
 std::size_t PageBytes(const CZilvan& page)
 {
-    return sizeof page + TextBytes(page.m_arrErrors) + TextBytes(page.m_arrWarnings);
+    return sizeof page + ListBytes(page.m_arrErrors) + ListBytes(page.m_arrWarnings);
 }
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
@@ -179,7 +178,7 @@ void CPageResults::SwapWith(CZilvan& page)
     });
 }
 
-std::size_t CPageResults::GetSize() const { return sizeof *this + TextBytes(m_arrErrors) + TextBytes(m_arrWarnings); }
+std::size_t CPageResults::GetSize() const { return sizeof *this + ListBytes(m_arrErrors) + ListBytes(m_arrWarnings); }
 
 bool CCalcCommand::Do(CZilvanDoc& doc)
 {
@@ -219,7 +218,7 @@ bool CCalcCommand::Swap(CZilvanDoc& doc)
     return true;
 }
 
-std::size_t CCalcCommand::GetSize() const { return sizeof *this + ResultsBytes(m_results) + TextBytes(m_arrMessageText); }
+std::size_t CCalcCommand::GetSize() const { return sizeof *this + ResultsBytes(m_results) + m_arrMessageText.GetSize(); }
 
 // ---- settings ----
 
@@ -268,7 +267,7 @@ bool CUnitSwitchCommand::Do(CZilvanDoc& doc)
     std::vector<CPageResults> results;
     results.reserve(Pages(doc).GetCount());
     for (CZilvan& page : Pages(doc)) results.emplace_back(page);
-    std::vector<std::string> messages = doc.m_arrMessageText;
+    CMessageLines messages = doc.m_arrMessageText;
     if (!doc.SwitchUnits(m_nSIUnit)) return false;
     m_resultsBefore = std::move(results);
     m_arrMessageTextBefore = std::move(messages);
@@ -288,7 +287,7 @@ bool CUnitSwitchCommand::Undo(CZilvanDoc& doc)
 
 std::size_t CUnitSwitchCommand::GetSize() const
 {
-    return sizeof *this + ResultsBytes(m_resultsBefore) + TextBytes(m_arrMessageTextBefore);
+    return sizeof *this + ResultsBytes(m_resultsBefore) + m_arrMessageTextBefore.GetSize();
 }
 
 bool CUnitConversionCommand::Do(CZilvanDoc& doc)
@@ -314,7 +313,5 @@ bool CUnitConversionCommand::Swap(CZilvanDoc& doc)
 
 std::size_t CUnitConversionCommand::GetSize() const
 {
-    std::size_t n = sizeof *this + m_pages.capacity() * sizeof(CConverted);
-    for (const CConverted& c : m_pages) n += c.m_strConcrete.size();
-    return n;
+    return sizeof *this + m_pages.capacity() * sizeof(CConverted);
 }

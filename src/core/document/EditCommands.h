@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/MessageLines.h"
 #include "document/EditCommand.h"
+#include "model/MessageList.h"
 
 class CZilvan;
 
@@ -108,8 +110,8 @@ private:
 
     std::array<double, 19> m_dValues{};
     std::array<int, 5> m_nValues{};
-    std::vector<std::string> m_arrErrors;
-    std::vector<std::string> m_arrWarnings;
+    CMessageList m_arrErrors;
+    CMessageList m_arrWarnings;
     bool m_bUncalculated = false;
 };
 
@@ -130,7 +132,7 @@ private:
     bool m_bAllPages;
     int m_nIndex = 0;                        // of the one page calculated
     std::vector<CPageResults> m_results;     // in page order: the results not in the pages now
-    std::vector<std::string> m_arrMessageText;
+    CMessageLines m_arrMessageText;
 };
 
 // The building name, date and comment.
@@ -178,7 +180,7 @@ private:
     int m_nBefore = 0;
     // What the switch clears: every page's results, and the message lines.
     std::vector<CPageResults> m_resultsBefore;
-    std::vector<std::string> m_arrMessageTextBefore;
+    CMessageLines m_arrMessageTextBefore;
 };
 
 // The conversion of every page's design shear force (and, when asked, its
@@ -193,7 +195,7 @@ public:
 
 private:
     struct CConverted {
-        std::string m_strConcrete;
+        CSharedString m_strConcrete;
         double m_dQs;
         bool m_bUncalculated;
     };

@@ -149,6 +149,16 @@ void CZilvanDoc::ShowCurrentPage()
     m_pHost->UpdateAllViews();
 }
 
+int CZilvanDoc::FindPage(std::string_view mark) const
+{
+    int nIndex = 0;
+    for (const CZilvan& page : m_pCnt->m_listPage) {
+        if (page.m_strMark == mark) return nIndex;
+        ++nIndex;
+    }
+    return -1;
+}
+
 bool CZilvanDoc::SetCurrentPage(int nIndex)
 {
     if (!m_pCnt->m_listPage.GetAtIndex(nIndex)) return false;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/MessageLines.h"
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
 #include "document/ProjectFile.h"
@@ -130,6 +131,8 @@ public:
     void ShowPageIndicator();
     // Rebuilds the sheet, shows the indicator and repaints the views.
     void ShowCurrentPage();
+    // The index of the first page whose mark is mark, or -1.
+    int FindPage(std::string_view mark) const;
     // Makes the page at nIndex current without showing it; false (and no
     // change) when there is no such page.
     bool SetCurrentPage(int nIndex);
@@ -229,7 +232,7 @@ public:
     std::string m_strComment;
     std::unique_ptr<CZilvanCnt> m_pCnt;
     std::vector<std::string> m_arrPolicyText;
-    std::vector<std::string> m_arrMessageText;
+    CMessageLines m_arrMessageText;
     CSheet m_sheet;                     // the cells of the current page
     CProgramFiles m_files;              // the program directory, and the user's folder
     CPrintFont m_lfPrint;

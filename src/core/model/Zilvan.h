@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "model/MessageList.h"
 #include "platform/Object.h"
+#include "platform/SharedString.h"
 
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
@@ -28,16 +29,18 @@ public:
     // more is damaged.
     static constexpr std::uint64_t kMaxMessages = 100;
 
+    // The names of materials and bars (and the written wall reinforcement)
+    // repeat from page to page: each is a shared text.
     std::string m_strMark = "W";
-    std::string m_strConcrete = "Fc210";
-    std::string m_strWallBarMaterial = "SD295";
-    std::string m_strHoopMaterial = "SD295";
-    std::string m_strWallBar1 = "D10";
-    std::string m_strWallBar2;
-    std::string m_strVertBar = "D13";
-    std::string m_strHorzBar = "D13";
-    std::string m_strDiagBar = "D13";
-    std::array<std::string, 2> m_strHoopBar = {"D10", "D10"};
+    CSharedString m_strConcrete = "Fc210";
+    CSharedString m_strWallBarMaterial = "SD295";
+    CSharedString m_strHoopMaterial = "SD295";
+    CSharedString m_strWallBar1 = "D10";
+    CSharedString m_strWallBar2;
+    CSharedString m_strVertBar = "D13";
+    CSharedString m_strHorzBar = "D13";
+    CSharedString m_strDiagBar = "D13";
+    std::array<CSharedString, 2> m_strHoopBar = {"D10", "D10"};
     double m_dThickness = 150;
     double m_dLength = 7000;
     double m_dHeight = 3000;
@@ -77,9 +80,9 @@ public:
     int m_nBarCountV = 0;
     int m_nBarCountH = 0;
     int m_nBarCountD = 0;
-    std::string m_strWallBarText;    // derived, never stored
-    std::vector<std::string> m_arrErrors;
-    std::vector<std::string> m_arrWarnings;
+    CSharedString m_strWallBarText;  // derived, never stored
+    CMessageList m_arrErrors;
+    CMessageList m_arrWarnings;
     // In memory only: the inputs changed (or the page is new) since this
     // program run last calculated it, so its results may be stale.
     bool m_bUncalculated = false;

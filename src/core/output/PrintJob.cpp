@@ -120,8 +120,9 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
     canvas.SelectDefaultFont();
 }
 
-void CPrintJob::PrintLines(CCanvas& canvas, const std::vector<std::string>& lines, int nPaperOfSection, int x0,
-                           int y0, int w, int h) const
+template <class Lines>
+void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
+                           int h) const
 {
     const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_doc.m_printSettings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;

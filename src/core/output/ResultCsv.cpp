@@ -90,7 +90,7 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string Joined(const std::vector<std::string>& texts)
+std::string Joined(const CMessageList& texts)
 {
     std::string joined;
     for (const std::string& text : texts) {

@@ -124,18 +124,32 @@ std::uint64_t CArchive::ReadStringLength(bool& bWide)
     }
 }
 
-std::string CArchive::ReadString()
+std::string_view CArchive::ReadStringBytes(bool& bWide)
 {
-    bool bWide;
     std::uint64_t n = ReadStringLength(bWide);
     std::uint64_t nBytes = bWide ? 2 * n : n;
     if (nBytes > BytesLeft()) Fail(CArchiveException::endOfFile);
     std::size_t len = static_cast<std::size_t>(nBytes);
     Need(len);
     std::string_view raw(reinterpret_cast<const char*>(m_pCur), len);
-    std::string s = bWide ? cp932::WideToUtf8(raw) : cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw);
     m_pCur += len;
-    return s;
+    return raw;
+}
+
+std::string CArchive::ReadString()
+{
+    bool bWide;
+    std::string_view raw = ReadStringBytes(bWide);
+    return bWide ? cp932::WideToUtf8(raw) : cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw);
+}
+
+CSharedString CArchive::ReadSharedString()
+{
+    bool bWide;
+    std::string_view raw = ReadStringBytes(bWide);
+    // Plain ASCII, as most names are, is the same in both code pages.
+    if (!bWide && cp932::IsAscii(raw)) return CSharedString(raw);
+    return CSharedString(bWide ? cp932::WideToUtf8(raw) : cp932::ToUtf8(raw));
 }
 
 std::uint64_t CArchive::ReadCount()

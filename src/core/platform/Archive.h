@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/SharedString.h"
 
 // The version text of the document or default file being read; the record
 // serializers compare it byte-wise with the version that added a field.
@@ -69,6 +70,7 @@ public:
     std::uint32_t ReadDWord() { return ReadLittle<std::uint32_t>(); }
     double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
     std::string ReadString();                  // UTF-8
+    CSharedString ReadSharedString();          // the same, as a shared text
     std::uint64_t ReadCount();
     // A count of at most nMax elements; a larger one is an unexpected format.
     std::uint64_t ReadCount(std::uint64_t nMax);
@@ -81,6 +83,7 @@ public:
     void WordField(int& n) { if (IsStoring()) WriteWord(static_cast<std::uint16_t>(n)); else n = ReadWord(); }
     void DoubleField(double& d) { if (IsStoring()) WriteDouble(d); else d = ReadDouble(); }
     void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
+    void StringField(CSharedString& s) { if (IsStoring()) WriteString(s.str()); else s = ReadSharedString(); }
 
 private:
     void Need(std::size_t n) const;  // throws endOfFile unless n bytes are left
@@ -115,6 +118,8 @@ private:
         return ToLittle(v);
     }
     std::uint64_t ReadStringLength(bool& bWide);
+    // The bytes of the next string, and whether they are UTF-16 (wide).
+    std::string_view ReadStringBytes(bool& bWide);
     struct Tag {
         bool bClass;       // a class (reference or new) rather than an object
         bool bNewClass;    // the class itself follows

@@ -20,8 +20,8 @@ const char* ArrangementSuffix(int nArrangement)
 void CZilvan::FormatWallBarText()
 {
     // A second size equal to the first is written once.
-    std::string strSecond;
-    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) strSecond = "･" + m_strWallBar2;
-    m_strWallBarText = m_strWallBar1 + strSecond + "@" + std::to_string(m_nWallBarPitch) +
-                       ArrangementSuffix(m_nArrangement);
+    std::string strText = m_strWallBar1;
+    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) strText.append("･").append(m_strWallBar2.str());
+    strText.append("@").append(std::to_string(m_nWallBarPitch)).append(ArrangementSuffix(m_nArrangement));
+    m_strWallBarText = strText;
 }

@@ -2,32 +2,37 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "document/ZilvanDoc.h"
 #include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
+#include "view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
-      m_pList(new QListWidget(this)),
+      m_pModel(new CPageMarksModel(doc, this)),
+      m_pList(new QListView(this)),
       m_pUp(new QPushButton(QStringLiteral("↑"), this)),
       m_pDown(new QPushButton(QStringLiteral("↓"), this))
 {
     setWindowTitle(QStringLiteral("ジャンプと移動"));
-    QStringList marks;
-    marks.reserve(doc.GetPageCount());
-    for (const CZilvan& page : doc.m_pCnt->m_listPage) marks.append(QString::fromStdString(page.m_strMark));
+    // Every mark is one line of the same height: a million pages are laid
+    // out without reading their marks.
     m_pList->setUniformItemSizes(true);
-    m_pList->addItems(marks);
-    m_pList->setCurrentRow(doc.GetCurrentIndex());
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setModel(m_pModel);
+    // The current page's own entry, by its index.
+    const QModelIndex current = m_pModel->index(doc.GetCurrentIndex());
+    m_pList->setCurrentIndex(current);
+    m_pList->scrollTo(current, QAbstractItemView::PositionAtCenter);
 
     QDialogButtonBox* pButtons = MakeOkCancel(*this, true);
     // A double click on a mark is OK.
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, &CJumpDlg::accept);
+    connect(m_pList, &QListView::doubleClicked, this, &CJumpDlg::accept);
     for (QPushButton* pArrow : {m_pUp, m_pDown}) pArrow->setAutoDefault(false);
     connect(m_pUp, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_pDown, &QPushButton::clicked, this, [this] { Move(+1); });
@@ -43,21 +48,25 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     setFixedSize(DialogUnitRect(font(), 0, 0, 115, 102).size());
 }
 
+int CJumpDlg::SelectedRow() const
+{
+    const QModelIndexList selected = m_pList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
 void CJumpDlg::Move(int nDelta)
 {
-    const int nRow = m_pList->currentRow();
-    if (nRow < 0 || !m_pList->currentItem()->isSelected()) return;
-    if (!m_doc.MovePage(nRow, nDelta)) return;
-    QListWidgetItem* pItem = m_pList->takeItem(nRow);
-    m_pList->insertItem(nRow + nDelta, pItem);
-    m_pList->setCurrentRow(nRow + nDelta);
+    const int nRow = SelectedRow();
+    if (nRow < 0 || !m_doc.MovePage(nRow, nDelta)) return;
+    m_pModel->PagesSwapped(nRow, nRow + nDelta);
+    m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta));
     m_bMoved = true;
 }
 
 void CJumpDlg::accept()
 {
-    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
-    if (selected.isEmpty()) return;
-    m_doc.SetCurrentPage(m_pList->row(selected.first()));
+    const int nRow = SelectedRow();
+    if (nRow < 0) return;
+    m_doc.SetCurrentPage(nRow);
     QDialog::accept();
 }

@@ -1,26 +1,27 @@
 #include "view/MessageDlg.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QListView>
 #include <QPushButton>
-#include <QTextBlock>
+
+#include <algorithm>
 
 #include "document/ZilvanDoc.h"
 #include "platform/Cp932.h"
 #include "view/DialogUnits.h"
-#include "view/ZilvanView.h"
+#include "view/MessageLinesModel.h"
 
 namespace {
 // The longest line the jump reads, in bytes of its cp932 form.
 constexpr std::size_t kJumpLineBytes = 256;
 }  // namespace
 
-CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
+CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
-      m_view(view),
-      m_pEdit(new QPlainTextEdit(this)),
+      m_pModel(new CMessageLinesModel(this)),
+      m_pList(new QListView(this)),
       m_pJump(new QPushButton(QStringLiteral("ｼﾞｬﾝﾌﾟ"), this)),
       m_pCancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this))
 {
@@ -28,28 +29,33 @@ CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
     setModal(false);
     const QFont& font = this->font();
     setFixedSize(DialogUnitRect(font, 0, 0, 181, 107).size());
-    m_pEdit->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
-    m_pEdit->setReadOnly(true);
-    m_pEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Long lines wrap at the edge: the window scrolls up and down only.
-    m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pList->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
+    // Every line is one line of the same size: the view lays out a million
+    // of them without reading one, and draws only those it shows.
+    m_pList->setUniformItemSizes(true);
+    m_pList->setWordWrap(false);
+    m_pList->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QFontMetrics metrics(m_pList->font());
+    m_pModel->SetCharSize(QSize(metrics.horizontalAdvance(QLatin1Char('0')), metrics.height()));
+    m_pList->setModel(m_pModel);
     m_pJump->setGeometry(DialogUnitRect(font, 35, 90, 50, 14));
     m_pCancel->setGeometry(DialogUnitRect(font, 95, 90, 50, 14));
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
-    m_pEdit->viewport()->installEventFilter(this);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
+    connect(m_pList, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
 }
 
 void CMessageDlg::RefreshText()
 {
-    m_strMessages.clear();
-    for (const std::string& line : m_doc.m_arrMessageText) m_strMessages += QString::fromStdString(line) + QStringLiteral("\r\n");
-    QString shown = m_strMessages;
-    m_pEdit->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_pModel->SetLines(m_doc.m_arrMessageText);
+    if (m_pModel->rowCount() > 0) m_pList->setCurrentIndex(m_pModel->index(0));
+    m_pList->clearSelection();
 }
+
+const CMessageLines& CMessageDlg::GetLines() const { return m_pModel->GetLines(); }
 
 std::string CMessageDlg::JumpKey(std::string_view line)
 {
@@ -61,43 +67,32 @@ std::string CMessageDlg::JumpKey(std::string_view line)
 
 void CMessageDlg::OnJump()
 {
-    // The line where the selection starts (the caret when nothing is selected).
-    JumpTo(m_pEdit->document()->findBlock(m_pEdit->textCursor().selectionStart()).text());
+    // The line where the selection starts (the current line when nothing is selected).
+    const QModelIndexList selected = m_pList->selectionModel()->selectedIndexes();
+    int nRow = m_pList->currentIndex().row();
+    if (!selected.isEmpty()) nRow = std::min_element(selected.begin(), selected.end())->row();
+    JumpTo(nRow);
 }
 
-bool CMessageDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+void CMessageDlg::OnDoubleClick(int nRow)
 {
-    if (pObject == m_pEdit->viewport() && pEvent->type() == QEvent::MouseButtonDblClick) {
-        // The header line at or above the line clicked: message lines are indented.
-        QTextBlock block = m_pEdit->cursorForPosition(static_cast<QMouseEvent*>(pEvent)->position().toPoint()).block();
-        while (block.isValid() && block.text().startsWith(QLatin1Char(' '))) block = block.previous();
-        if (block.isValid()) JumpTo(block.text());
-        return true;
-    }
-    return QDialog::eventFilter(pObject, pEvent);
+    // The header line at or above the line clicked: message lines are indented.
+    const CMessageLines& lines = GetLines();
+    while (nRow > 0 && lines[static_cast<std::size_t>(nRow)].starts_with(' ')) --nRow;
+    JumpTo(nRow);
 }
 
-void CMessageDlg::JumpTo(const QString& text)
+void CMessageDlg::JumpTo(int nRow)
 {
-    const std::string line = cp932::CutToBytes(text.toStdString(), kJumpLineBytes);
-    const std::string key = JumpKey(line);
+    const CMessageLines& lines = GetLines();
+    if (nRow < 0 || static_cast<std::size_t>(nRow) >= lines.size()) return;
+    const std::string key = JumpKey(cp932::CutToBytes(lines[static_cast<std::size_t>(nRow)], kJumpLineBytes));
     if (key.empty()) return;
-    int nIndex = 0;
-    for (const CZilvan& page : m_doc.m_pCnt->m_listPage) {
-        if (page.m_strMark == key) {
-            CZilvanView* pView = &m_view;
-            QMetaObject::invokeMethod(pView, [pView, nIndex] { pView->OnJumpPage(nIndex); }, Qt::QueuedConnection);
-            return;
-        }
-        ++nIndex;
-    }
+    const int nIndex = m_doc.FindPage(key);
+    if (nIndex >= 0) emit JumpRequested(nIndex);
 }
 
-void CMessageDlg::reject()
-{
-    CZilvanView* pView = &m_view;
-    QMetaObject::invokeMethod(pView, [pView] { pView->OnCloseMessage(); }, Qt::QueuedConnection);
-}
+void CMessageDlg::reject() { emit CloseRequested(); }
 
 void CMessageDlg::closeEvent(QCloseEvent* pEvent)
 {

@@ -246,7 +246,7 @@ TEST_F(DumpCommand, DamagedCountsAndMemoryLimitsEndWithAMessage)
     EXPECT_EQ(r.nExit, 1);
     EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
 
-    // A real project larger than the memory: the message, never an abort.
+    // A real project larger than the memory (300,000 pages): the message, never an abort.
     std::string body;
     {
         CZilvan page;
@@ -256,8 +256,8 @@ TEST_F(DumpCommand, DamagedCountsAndMemoryLimitsEndWithAMessage)
         body = ar.Bytes();
     }
     std::string file = Bytes({11}) + "Zilvan 1.03" + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) +
-                       Le32(100000) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
-    for (int i = 1; i < 100000; ++i) file += Bytes({0x01, 0x80}) + body;
+                       Le32(300000) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
+    for (int i = 1; i < 300000; ++i) file += Bytes({0x01, 0x80}) + body;
     WriteBytes(m_docDir / "large.zlv", file);
     for (const char* command : {"dump", "calc"}) {
         SCOPED_TRACE(command);
