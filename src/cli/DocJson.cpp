@@ -85,7 +85,11 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p)
     Field(json, "m_nBarCountV", p.m_nBarCountV);
     Field(json, "m_nBarCountH", p.m_nBarCountH);
     Field(json, "m_nBarCountD", p.m_nBarCountD);
-    Field(json, "m_strWallBarText", p.m_strWallBarText);
+    // The written form as it follows from the page now.
+    thread_local std::string strWallBarText;
+    strWallBarText.clear();
+    p.AppendWallBarText(strWallBarText);
+    Field(json, "m_strWallBarText", strWallBarText);
     Field(json, "m_arrErrors", p.m_arrErrors);
     Field(json, "m_arrWarnings", p.m_arrWarnings);
     json.EndObject();
@@ -108,9 +112,8 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
     json.EndObject();
 }
 
-bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp)
+bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp)
 {
-    for (CZilvan& page : doc.m_pCnt->m_listPage) page.FormatWallBarText();
     CJsonWriter json(fp);
     WriteDocumentJson(json, doc);
     bool bOk = json.Flush();

@@ -37,29 +37,37 @@ std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, cons
 
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
 {
-    std::string bytes;
     errno = 0;
-    bool bRead = false;
-    try {
-        bRead = ReadFileBytes(path, bytes);
-    } catch (const std::bad_alloc&) {
-        errno = ENOMEM;
-    }
-    if (!bRead) {
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (!fp) {
         m_pHost->ShowMessage(FileErrorMessage(errno, path, kOpenFailed));
         return false;
     }
-    return OpenDocumentBytes(bytes, path, false);
+    // Read a piece at a time: the file is never in memory whole.
+    CFileSource source(fp.get(), nSize);
+    return OpenProject([&source](CProjectFile& project) {
+        CFormatResult result = ReadProjectFile(source, project);
+        // A file that could not be read is no damaged file: nothing is reset.
+        if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
+        return result;
+    }, path, false);
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
+{
+    return OpenProject([bytes](CProjectFile& project) { return ReadProjectFile(bytes, project); }, pathName, bModified);
+}
+
+bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& read,
+                             const std::filesystem::path& pathName, bool bModified)
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
     bool bReset = false;
     try {
         CProjectFile project;
-        CFormatResult result = ReadProjectFile(bytes, project);
+        CFormatResult result = read(project);
         if (!result) {
             strFailure = result.m_strMessage;
             // A file that breaks off after its tag leaves no half-read project.

@@ -8,27 +8,9 @@
 
 namespace {
 
-// The results a calculation writes, in the order CPageResults keeps them.
-constexpr double CZilvan::*kResultDoubles[] = {
-    &CZilvan::m_dR1, &CZilvan::m_dR2, &CZilvan::m_dR3, &CZilvan::m_dPs, &CZilvan::m_dQD,
-    &CZilvan::m_dQ1, &CZilvan::m_dQw, &CZilvan::m_dQ2, &CZilvan::m_dTv, &CZilvan::m_dTh,
-    &CZilvan::m_dTd, &CZilvan::m_dAtV, &CZilvan::m_dAtH, &CZilvan::m_dAtD, &CZilvan::m_dAtDPrime,
-    &CZilvan::m_dOpeningWidth2, &CZilvan::m_dOpeningHeight2,
-};
-constexpr int CZilvan::*kResultInts[] = {
-    &CZilvan::m_nJudge1, &CZilvan::m_nJudge2, &CZilvan::m_nBarCountV, &CZilvan::m_nBarCountH,
-    &CZilvan::m_nBarCountD,
-};
-
-// What a message list holds beyond itself (its texts are shared).
-std::size_t ListBytes(const CMessageList& list)
-{
-    return list.capacity() > 2 ? list.capacity() * sizeof(std::uint32_t) : 0;
-}
-
 std::size_t PageBytes(const CZilvan& page)
 {
-    return sizeof page + ListBytes(page.m_arrErrors) + ListBytes(page.m_arrWarnings);
+    return sizeof page + page.m_arrErrors.HeapBytes() + page.m_arrWarnings.HeapBytes();
 }
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
@@ -140,85 +122,49 @@ bool CMovePageCommand::Move(CZilvanDoc& doc, int nIndex, int nDelta)
 
 // ---- calculations ----
 
-template <class F>
-void CPageResults::ForEach(CZilvan& page, F f)
-{
-    static_assert(std::size(kResultDoubles) + 2 == std::tuple_size_v<decltype(m_dValues)>);
-    static_assert(std::size(kResultInts) == std::tuple_size_v<decltype(m_nValues)>);
-    std::size_t i = 0;
-    for (double CZilvan::*p : kResultDoubles) f(page.*p, m_dValues[i++]);
-    f(page.m_dQc[0], m_dValues[i++]);
-    f(page.m_dQc[1], m_dValues[i]);
-    i = 0;
-    for (int CZilvan::*p : kResultInts) f(page.*p, m_nValues[i++]);
-    f(page.m_arrErrors, m_arrErrors);
-    f(page.m_arrWarnings, m_arrWarnings);
-    f(page.m_bUncalculated, m_bUncalculated);
-}
-
-CPageResults::CPageResults(CZilvan& page)
-{
-    ForEach(page, [](auto& field, auto& kept) { kept = field; });
-}
-
-CPageResults CPageResults::Take(CZilvan& page)
-{
-    CPageResults results;
-    results.ForEach(page, [](auto& field, auto& kept) { kept = std::move(field); });
-    page.m_arrErrors.clear();
-    page.m_arrWarnings.clear();
-    return results;
-}
-
-void CPageResults::SwapWith(CZilvan& page)
-{
-    ForEach(page, [](auto& field, auto& kept) {
-        using std::swap;
-        swap(field, kept);
-    });
-}
-
-std::size_t CPageResults::GetSize() const { return sizeof *this + ListBytes(m_arrErrors) + ListBytes(m_arrWarnings); }
-
 bool CCalcCommand::Do(CZilvanDoc& doc)
 {
-    CPageList& list = Pages(doc);
     CZilvan* pOne = doc.GetCurrentPage();
     if (!m_bAllPages && !pOne) return false;
-    m_nIndex = doc.GetCurrentIndex();
     m_arrMessageText = std::move(doc.m_arrMessageText);
     doc.m_arrMessageText.clear();
-    m_results.reserve(m_bAllPages ? list.GetCount() : 1);
-    auto calculate = [this, &doc](CZilvan& page) {
+    const CZilvanCnt& cnt = *doc.m_pCnt;
+    cnt.BeginCalculation();
+    auto calculate = [this, &doc, &cnt](CZilvan& page, int nIndex) {
         // The old messages go aside as they are; the new ones start afresh.
-        m_results.push_back(CPageResults::Take(page));
-        doc.m_pCnt->CheckWall(page);
+        CPageResults before = CPageResults::Take(page);
+        cnt.CheckPage(page);
         page.m_bUncalculated = false;
         doc.AppendPageMessages(page);
+        if (!before.Matches(page)) m_changed.emplace_back(nIndex, std::move(before));
     };
     if (m_bAllPages) {
-        for (CZilvan& page : list) calculate(page);
+        int nIndex = 0;
+        for (CZilvan& page : Pages(doc)) calculate(page, nIndex++);
     } else {
-        calculate(*pOne);
+        calculate(*pOne, doc.GetCurrentIndex());
     }
+    m_changed.shrink_to_fit();
     return true;
 }
 
 bool CCalcCommand::Swap(CZilvanDoc& doc)
 {
-    if (m_bAllPages) {
-        std::size_t i = 0;
-        for (CZilvan& page : Pages(doc)) m_results[i++].SwapWith(page);
-    } else {
-        CZilvan* pPage = Pages(doc).GetAtIndex(m_nIndex);
+    for (auto& [nIndex, results] : m_changed) {
+        CZilvan* pPage = Pages(doc).GetAtIndex(nIndex);
         if (!pPage) return false;
-        m_results[0].SwapWith(*pPage);
+        results.SwapWith(*pPage);
     }
     std::swap(doc.m_arrMessageText, m_arrMessageText);
     return true;
 }
 
-std::size_t CCalcCommand::GetSize() const { return sizeof *this + ResultsBytes(m_results) + m_arrMessageText.GetSize(); }
+std::size_t CCalcCommand::GetSize() const
+{
+    std::size_t n = sizeof *this + m_changed.capacity() * sizeof(m_changed[0]) + m_arrMessageText.GetSize();
+    for (const auto& changed : m_changed) n += changed.second.GetSize() - sizeof changed.second;
+    return n;
+}
 
 // ---- settings ----
 

@@ -5,6 +5,7 @@
 // to the end; new and open only replace the project inside it.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -243,6 +244,9 @@ private:
     // (bPage false; the index stays all the same).
     void SetCurrent(bool bPage, int nIndex);
     void ResetToNew();
+    // Opens the project that read reads (see OnOpenDocument).
+    bool OpenProject(const std::function<CFormatResult(CProjectFile&)>& read, const std::filesystem::path& pathName,
+                     bool bModified);
     // Writes the changed tables, then puts the tables of unit system nSI in
     // place and makes it the one in force; "" or, when nothing changed, the
     // message naming the file that failed.

@@ -53,6 +53,8 @@ CMessageList::~CMessageList()
 
 void CMessageList::Put(std::size_t i, const CSharedString& text)
 {
+    // A page calculated again mostly raises the messages it had.
+    if (i < m_nSize && Ids()[i] == text.Id()) return;
     CSharedString::AddRef(text.Id());
     if (i < m_nSize) {
         CSharedString::Release(Ids()[i]);

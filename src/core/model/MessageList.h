@@ -60,6 +60,8 @@ public:
     std::size_t size() const noexcept { return m_nSize; }
     bool empty() const noexcept { return m_nSize == 0; }
     std::size_t capacity() const noexcept { return m_nCapacity; }
+    // The memory the list holds beyond itself (its texts are shared).
+    std::size_t HeapBytes() const noexcept { return m_nCapacity > kInline ? m_nCapacity * sizeof(std::uint32_t) : 0; }
     const std::string& operator[](std::size_t i) const noexcept { return CSharedString::Text(Ids()[i]); }
     const std::string& front() const noexcept { return (*this)[0]; }
     const std::string& back() const noexcept { return (*this)[m_nSize - 1]; }

@@ -42,9 +42,18 @@ private:
     template <class T>
     const T* FindIn(int nTable, const CObjList<T>& list, const CSharedString& name)
     {
-        std::vector<CSlot>& found = m_slots[nTable];
+        const std::vector<CSlot>& found = m_slots[nTable];
         const std::uint32_t nId = name.Id();
         if (nId < found.size() && found[nId].m_nStamp == m_nStamp) return static_cast<const T*>(found[nId].m_pRecord);
+        return LookUp(nTable, list, name);
+    }
+
+    // The first use of the name in this calculation.
+    template <class T>
+    [[gnu::noinline]] const T* LookUp(int nTable, const CObjList<T>& list, const CSharedString& name)
+    {
+        std::vector<CSlot>& found = m_slots[nTable];
+        const std::uint32_t nId = name.Id();
         const T* pRecord = nullptr;
         const std::string_view text = name.str();
         for (const T& record : list) {

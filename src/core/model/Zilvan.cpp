@@ -4,6 +4,12 @@
 
 IMPLEMENT_SERIAL(CZilvan, 0)
 
+const CDefaultNames& DefaultNames()
+{
+    static const CDefaultNames names;
+    return names;
+}
+
 namespace {
 
 void SerializeMessages(CArchive& ar, CMessageList& arr)

@@ -9,6 +9,16 @@
 #include "platform/Object.h"
 #include "platform/SharedString.h"
 
+// The names a new page starts with, made once: a page copies them without
+// looking them up.
+struct CDefaultNames {
+    CSharedString m_strConcrete{"Fc210"};
+    CSharedString m_strSteel{"SD295"};
+    CSharedString m_strD10{"D10"};
+    CSharedString m_strD13{"D13"};
+};
+const CDefaultNames& DefaultNames();
+
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
 public:
@@ -17,6 +27,8 @@ public:
 
     // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.
     void FormatWallBarText();
+    // The same text, appended to out (the page is not changed).
+    void AppendWallBarText(std::string& out) const;
 
     // Copies the inputs a newly inserted page takes over from the current one.
     void InheritInputsFrom(const CZilvan& src);
@@ -32,15 +44,15 @@ public:
     // The names of materials and bars (and the written wall reinforcement)
     // repeat from page to page: each is a shared text.
     std::string m_strMark = "W";
-    CSharedString m_strConcrete = "Fc210";
-    CSharedString m_strWallBarMaterial = "SD295";
-    CSharedString m_strHoopMaterial = "SD295";
-    CSharedString m_strWallBar1 = "D10";
+    CSharedString m_strConcrete = DefaultNames().m_strConcrete;
+    CSharedString m_strWallBarMaterial = DefaultNames().m_strSteel;
+    CSharedString m_strHoopMaterial = DefaultNames().m_strSteel;
+    CSharedString m_strWallBar1 = DefaultNames().m_strD10;
     CSharedString m_strWallBar2;
-    CSharedString m_strVertBar = "D13";
-    CSharedString m_strHorzBar = "D13";
-    CSharedString m_strDiagBar = "D13";
-    std::array<CSharedString, 2> m_strHoopBar = {"D10", "D10"};
+    CSharedString m_strVertBar = DefaultNames().m_strD13;
+    CSharedString m_strHorzBar = DefaultNames().m_strD13;
+    CSharedString m_strDiagBar = DefaultNames().m_strD13;
+    std::array<CSharedString, 2> m_strHoopBar = {DefaultNames().m_strD10, DefaultNames().m_strD10};
     double m_dThickness = 150;
     double m_dLength = 7000;
     double m_dHeight = 3000;

@@ -61,6 +61,7 @@ TEST(MessageTextTest, ProjectLinesInPageOrderReplaceTheOldOnes)
 TEST(MessageTextTest, ACopyKeepsTheLinesItTook)
 {
     const std::string kOwnText = "ただ一つの注意";
+    DefaultNames();   // held for the program run
     const std::size_t nHeld = CSharedString::HeldCount();
     CMessageLines lines;
     {

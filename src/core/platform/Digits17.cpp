@@ -1,0 +1,137 @@
+#include "platform/Digits17.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+constexpr std::uint64_t kLow17 = 10000000000000000ULL;    // the smallest number of 17 digits
+constexpr std::uint64_t kHigh17 = 100000000000000000ULL;  // and one more than the largest
+
+// 10 to the power n (n up to 22) as a 128-bit number.
+u128 Pow10(int n)
+{
+    return n <= 19 ? u128{kPow10[n]} : u128{kPow10[n - 19]} * kPow10[19];
+}
+
+// m * 2^e * 10^s cut to a whole number (nFloor) and rounded to one, ties to
+// even; false when that cannot be done in 128 bits.
+bool Scaled(std::uint64_t m, int e, int s, std::uint64_t& nFloor, std::uint64_t& nRounded)
+{
+    if (s < 0 || s > 22 || e >= 0 || e <= -128) return false;
+    const u128 n = u128{m} * Pow10(s);
+    const int nShift = -e;
+    const u128 q = n >> nShift;
+    const u128 r = n & ((u128{1} << nShift) - 1);
+    const u128 half = u128{1} << (nShift - 1);
+    const u128 rounded = q + ((r > half || (r == half && (q & 1))) ? 1 : 0);
+    if (rounded >= u128{kHigh17} * 10) return false;
+    nFloor = static_cast<std::uint64_t>(q);
+    nRounded = static_cast<std::uint64_t>(rounded);
+    return true;
+}
+
+char* General(char* p, double d)
+{
+    return std::to_chars(p, p + kDigits17Room, d, std::chars_format::general, 17).ptr;
+}
+
+}  // namespace
+
+char* WriteDigits17(char* p, double d)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const int nBiased = static_cast<int>((bits >> 52) & 0x7FF);
+    // Zero, subnormal numbers and whole numbers of 2^52 and more go the general way.
+    if (nBiased == 0 || nBiased >= 1075) return General(p, d);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = nBiased - 1075;   // |d| = m * 2^e
+
+    // The 17 digits: |d| * 10^(16 - k) rounded, for the decimal exponent k
+    // of |d|: first that of 2^(e + 52) (78913 / 2^18 is just below log10 2),
+    // then set right by the digits before rounding.
+    int k = ((nBiased - 1023) * 78913) >> 18;
+    std::uint64_t digits = 0;
+    for (int nTry = 0;; ++nTry) {
+        std::uint64_t nFloor = 0;
+        if (nTry == 3 || !Scaled(m, e, 16 - k, nFloor, digits)) return General(p, d);
+        if (nFloor >= kHigh17) ++k;
+        else if (nFloor < kLow17) --k;
+        else break;
+    }
+    // Rounded up to 18 digits: one digit more before the point.
+    if (digits == kHigh17) {
+        digits = kLow17;
+        ++k;
+    }
+
+    if (bits >> 63) *p++ = '-';
+    char sz[17];
+    // Two halves of 9 and 8 digits, each in 32 bits.
+    std::uint32_t nHigh = static_cast<std::uint32_t>(digits / 100000000);
+    std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
+    for (int i = 16; i >= 9; --i, nLow /= 10) sz[i] = static_cast<char>('0' + nLow % 10);
+    for (int i = 8; i >= 0; --i, nHigh /= 10) sz[i] = static_cast<char>('0' + nHigh % 10);
+    int nDigits = 17;
+    while (nDigits > 1 && sz[nDigits - 1] == '0') --nDigits;
+
+    if (k < -4 || k >= 17) {
+        // d.ddd e-XX
+        *p++ = sz[0];
+        if (nDigits > 1) {
+            *p++ = '.';
+            std::memcpy(p, sz + 1, static_cast<std::size_t>(nDigits - 1));
+            p += nDigits - 1;
+        }
+        *p++ = 'e';
+        *p++ = k < 0 ? '-' : '+';
+        const int nExp = k < 0 ? -k : k;
+        if (nExp >= 100) *p++ = static_cast<char>('0' + nExp / 100);
+        *p++ = static_cast<char>('0' + nExp / 10 % 10);
+        *p++ = static_cast<char>('0' + nExp % 10);
+        return p;
+    }
+    if (k < 0) {
+        // 0.000ddd
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = -1; i > k; --i) *p++ = '0';
+        std::memcpy(p, sz, static_cast<std::size_t>(nDigits));
+        return p + nDigits;
+    }
+    // ddd.ddd: the first k + 1 digits before the point.
+    std::memcpy(p, sz, static_cast<std::size_t>(k + 1));
+    p += k + 1;
+    if (nDigits > k + 1) {
+        *p++ = '.';
+        std::memcpy(p, sz + k + 1, static_cast<std::size_t>(nDigits - k - 1));
+        p += nDigits - k - 1;
+    }
+    return p;
+}
