@@ -1,5 +1,6 @@
 #include "platform/Digits17.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -57,6 +58,25 @@ bool Scaled(std::uint64_t m, int e, int s, std::uint64_t& nFloor, std::uint64_t&
     return true;
 }
 
+// "00" to "99".
+constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The last nPairs * 2 digits of n (leading zeros included), ending at pEnd.
+void PutPairs(char* pEnd, std::uint32_t n, int nPairs)
+{
+    for (int i = 0; i < nPairs; ++i, n /= 100) {
+        pEnd -= 2;
+        std::memcpy(pEnd, &kPairs[2 * (n % 100)], 2);
+    }
+}
+
 char* General(char* p, double d)
 {
     return std::to_chars(p, p + kDigits17Room, d, std::chars_format::general, 17).ptr;
@@ -93,11 +113,12 @@ char* WriteDigits17(char* p, double d)
 
     if (bits >> 63) *p++ = '-';
     char sz[17];
-    // Two halves of 9 and 8 digits, each in 32 bits.
-    std::uint32_t nHigh = static_cast<std::uint32_t>(digits / 100000000);
-    std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
-    for (int i = 16; i >= 9; --i, nLow /= 10) sz[i] = static_cast<char>('0' + nLow % 10);
-    for (int i = 8; i >= 0; --i, nHigh /= 10) sz[i] = static_cast<char>('0' + nHigh % 10);
+    // The first digit, then two halves of 8 digits, each in 32 bits.
+    const std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
+    const std::uint32_t nMiddle = static_cast<std::uint32_t>(digits / 100000000 % 100000000);
+    sz[0] = static_cast<char>('0' + digits / 10000000000000000ULL);
+    PutPairs(sz + 9, nMiddle, 4);
+    PutPairs(sz + 17, nLow, 4);
     int nDigits = 17;
     while (nDigits > 1 && sz[nDigits - 1] == '0') --nDigits;
 

@@ -2,28 +2,30 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QListView>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "document/ZilvanDoc.h"
 #include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
+#include "view/LongList.h"
 #include "view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
       m_pModel(new CPageMarksModel(doc, this)),
-      m_pList(new QListView(this)),
+      m_pList(new QTableView(this)),
       m_pUp(new QPushButton(QStringLiteral("↑"), this)),
       m_pDown(new QPushButton(QStringLiteral("↓"), this))
 {
     setWindowTitle(QStringLiteral("ジャンプと移動"));
-    // Every mark is one line of the same height: a million pages are laid
-    // out without reading their marks.
-    m_pList->setUniformItemSizes(true);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list of one column whose rows all have one fixed height: a million
+    // pages are laid out without a look at a single row.
+    MakeLongList(*m_pList);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setModel(m_pModel);
     // The current page's own entry, by its index.
     const QModelIndex current = m_pModel->index(doc.GetCurrentIndex());
@@ -32,7 +34,7 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
 
     QDialogButtonBox* pButtons = MakeOkCancel(*this, true);
     // A double click on a mark is OK.
-    connect(m_pList, &QListView::doubleClicked, this, &CJumpDlg::accept);
+    connect(m_pList, &QTableView::doubleClicked, this, &CJumpDlg::accept);
     for (QPushButton* pArrow : {m_pUp, m_pDown}) pArrow->setAutoDefault(false);
     connect(m_pUp, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_pDown, &QPushButton::clicked, this, [this] { Move(+1); });
@@ -58,7 +60,9 @@ void CJumpDlg::Move(int nDelta)
 {
     const int nRow = SelectedRow();
     if (nRow < 0 || !m_doc.MovePage(nRow, nDelta)) return;
-    m_pModel->PagesSwapped(nRow, nRow + nDelta);
+    // The two rows drawn again; the rows keep their size, so nothing is laid
+    // out again (a change of the model's data would lay out every row).
+    for (int n : {nRow, nRow + nDelta}) m_pList->update(m_pModel->index(n));
     m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta));
     m_bMoved = true;
 }

@@ -8,8 +8,8 @@
 
 class CPageMarksModel;
 class CZilvanDoc;
-class QListView;
 class QPushButton;
+class QTableView;
 
 class CJumpDlg : public QDialog {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     // Whether pages were reordered, whichever way the dialog ended.
     bool IsMoved() const { return m_bMoved; }
 
-    QListView* GetList() const { return m_pList; }
+    QTableView* GetList() const { return m_pList; }
     QPushButton* GetUpButton() const { return m_pUp; }
     QPushButton* GetDownButton() const { return m_pDown; }
     // The row of the selected mark, or -1 when none is selected.
@@ -33,7 +33,7 @@ private:
 
     CZilvanDoc& m_doc;
     CPageMarksModel* m_pModel;
-    QListView* m_pList;
+    QTableView* m_pList;
     QPushButton* m_pUp;
     QPushButton* m_pDown;
     bool m_bMoved = false;

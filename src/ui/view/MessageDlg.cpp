@@ -2,14 +2,16 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QListView>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 #include <algorithm>
 
 #include "document/ZilvanDoc.h"
 #include "platform/Cp932.h"
 #include "view/DialogUnits.h"
+#include "view/LongList.h"
 #include "view/MessageLinesModel.h"
 
 namespace {
@@ -21,7 +23,7 @@ CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
       m_pModel(new CMessageLinesModel(this)),
-      m_pList(new QListView(this)),
+      m_pList(new QTableView(this)),
       m_pJump(new QPushButton(QStringLiteral("ｼﾞｬﾝﾌﾟ"), this)),
       m_pCancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this))
 {
@@ -30,27 +32,30 @@ CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     const QFont& font = this->font();
     setFixedSize(DialogUnitRect(font, 0, 0, 181, 107).size());
     m_pList->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
-    // Every line is one line of the same size: the view lays out a million
-    // of them without reading one, and draws only those it shows.
-    m_pList->setUniformItemSizes(true);
-    m_pList->setWordWrap(false);
+    // A million lines are laid out without a look at one, and only those
+    // shown are read. A line longer than the window scrolls sideways.
+    MakeLongList(*m_pList);
+    m_pList->horizontalHeader()->setStretchLastSection(false);
+    m_pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pList->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const QFontMetrics metrics(m_pList->font());
-    m_pModel->SetCharSize(QSize(metrics.horizontalAdvance(QLatin1Char('0')), metrics.height()));
     m_pList->setModel(m_pModel);
     m_pJump->setGeometry(DialogUnitRect(font, 35, 90, 50, 14));
     m_pCancel->setGeometry(DialogUnitRect(font, 95, 90, 50, 14));
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
-    connect(m_pList, &QListView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
+    connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
 }
 
 void CMessageDlg::RefreshText()
 {
     m_pModel->SetLines(m_doc.m_arrMessageText);
+    // As wide as the longest line (in half-width characters), or the window.
+    const QFontMetrics metrics(m_pList->font());
+    const std::size_t nWidest = std::min<std::size_t>(GetLines().WidestLineBytes(), 100000);
+    const int nWidth = (static_cast<int>(nWidest) + 2) * metrics.horizontalAdvance(QLatin1Char('0'));
+    m_pList->setColumnWidth(0, std::max(nWidth, m_pList->viewport()->width()));
     if (m_pModel->rowCount() > 0) m_pList->setCurrentIndex(m_pModel->index(0));
     m_pList->clearSelection();
 }

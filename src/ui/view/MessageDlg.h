@@ -15,8 +15,8 @@
 class CMessageLines;
 class CMessageLinesModel;
 class CZilvanDoc;
-class QListView;
 class QPushButton;
+class QTableView;
 
 class CMessageDlg : public QDialog {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // "]", leading brackets skipped ("W12" of "[W12]"); empty when none.
     static std::string JumpKey(std::string_view line);
 
-    QListView* GetList() const { return m_pList; }
+    QTableView* GetList() const { return m_pList; }
     QPushButton* GetJumpButton() const { return m_pJump; }
     QPushButton* GetCancelButton() const { return m_pCancel; }
 
@@ -58,7 +58,7 @@ private:
 
     const CZilvanDoc& m_doc;
     CMessageLinesModel* m_pModel;
-    QListView* m_pList;
+    QTableView* m_pList;
     QPushButton* m_pJump;
     QPushButton* m_pCancel;
 };

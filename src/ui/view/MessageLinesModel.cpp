@@ -6,16 +6,6 @@ void CMessageLinesModel::SetLines(const CMessageLines& lines)
 {
     beginResetModel();
     m_lines = lines;
-    const std::size_t nWidest = m_lines.WidestLineBytes();
-    m_nWidestBytes = nWidest > std::size_t{std::numeric_limits<int>::max() / 64} ? std::numeric_limits<int>::max() / 64
-                                                                                  : static_cast<int>(nWidest);
-    endResetModel();
-}
-
-void CMessageLinesModel::SetCharSize(QSize size)
-{
-    beginResetModel();
-    m_charSize = size;
     endResetModel();
 }
 
@@ -28,12 +18,6 @@ int CMessageLinesModel::rowCount(const QModelIndex& parent) const
 
 QVariant CMessageLinesModel::data(const QModelIndex& index, int nRole) const
 {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    switch (nRole) {
-    case Qt::DisplayRole: return QString::fromStdString(m_lines[static_cast<std::size_t>(index.row())]);
-    case Qt::SizeHintRole:
-        // A margin of two characters for the item's own padding.
-        return QSize((m_nWidestBytes + 2) * m_charSize.width(), m_charSize.height());
-    default: return {};
-    }
+    if (nRole != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return QString::fromStdString(m_lines[static_cast<std::size_t>(index.row())]);
 }

@@ -4,7 +4,6 @@
 // document does with its own afterwards.
 
 #include <QAbstractListModel>
-#include <QSize>
 
 #include "calc/MessageLines.h"
 
@@ -16,17 +15,11 @@ public:
     // Takes these lines (a copy that shares them).
     void SetLines(const CMessageLines& lines);
     const CMessageLines& GetLines() const { return m_lines; }
-    // The width of one half-width character and the height of a line of the
-    // view's font: every line is one line of that height, as wide as the
-    // longest of them, so the view lays them out without reading them.
-    void SetCharSize(QSize size);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // The line's text, and the size of every line.
+    // The line's text.
     QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
 
 private:
     CMessageLines m_lines;
-    QSize m_charSize{8, 16};
-    int m_nWidestBytes = 0;
 };

@@ -4,12 +4,6 @@
 
 CPageMarksModel::CPageMarksModel(const CZilvanDoc& doc, QObject* pParent) : QAbstractListModel(pParent), m_doc(doc) {}
 
-void CPageMarksModel::PagesSwapped(int nA, int nB)
-{
-    emit dataChanged(index(nA), index(nA));
-    emit dataChanged(index(nB), index(nB));
-}
-
 int CPageMarksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_doc.GetPageCount(); }
 
 QVariant CPageMarksModel::data(const QModelIndex& index, int nRole) const

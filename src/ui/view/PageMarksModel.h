@@ -1,6 +1,7 @@
 #pragma once
 // The marks of the pages, in page order, as a list for a view that draws
-// only the marks it shows: read from the pages as they are drawn.
+// only the marks it shows: read from the pages as they are drawn, so a view
+// shows a page's new place as soon as it draws its row again.
 
 #include <QAbstractListModel>
 
@@ -10,9 +11,6 @@ class CPageMarksModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit CPageMarksModel(const CZilvanDoc& doc, QObject* pParent = nullptr);
-
-    // Pages nA and nB traded places.
-    void PagesSwapped(int nA, int nB);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;

@@ -1,7 +1,7 @@
 // The jump dialog: the marks in page order with the current one selected,
 // the arrows that reorder the project at once, OK and Cancel.
 
-#include <QListView>
+#include <QTableView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -63,7 +63,7 @@ TEST_F(JumpDialog, DoubleClickOnAMarkIsOk)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
     RunJump([](CJumpDlg& dlg) {
-        QListView* pList = dlg.GetList();
+        QTableView* pList = dlg.GetList();
         const QRect rc = pList->visualRect(pList->model()->index(1, 0));
         QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
         QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
@@ -157,7 +157,7 @@ TEST_F(JumpDialog, ManyPagesOpenOnTheCurrentMarkAndMoveIt)
     doc.ResetCurrentPage();
     doc.OnJumpPage(150000);
     RunJump([](CJumpDlg& dlg) {
-        QListView* pList = dlg.GetList();
+        QTableView* pList = dlg.GetList();
         EXPECT_EQ(pList->model()->rowCount(), kPages);
         EXPECT_EQ(CurrentRow(dlg), 150000);
         EXPECT_TRUE(pList->viewport()->rect().intersects(pList->visualRect(pList->currentIndex())));

@@ -2,7 +2,7 @@
 // line, the line where the selection starts, closing through the view,
 // where it opens, and its lines on a project of many pages.
 
-#include <QListView>
+#include <QTableView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(View().HasMessageWindow());
     }
     CMessageDlg& Dlg() { return *View().GetMessageWindow(); }
-    QListView& List() { return *Dlg().GetList(); }
+    QTableView& List() { return *Dlg().GetList(); }
     QModelIndex Row(int nRow) { return List().model()->index(nRow, 0); }
     QString Shown(int nRow) { return Row(nRow).data().toString(); }
 
