@@ -24,10 +24,10 @@ void Value(CJsonWriter& json, const List& values)
 }
 
 // One member of an object: its key, then its value.
-template <class T>
-void Field(CJsonWriter& json, const char* key, const T& value)
+template <std::size_t N, class T>
+void Field(CJsonWriter& json, const char (&key)[N], const T& value)
 {
-    json.Key(key);
+    json.Key(std::string_view(key, N - 1));
     Value(json, value);
 }
 

@@ -50,12 +50,14 @@ void CJsonWriter::Number(double d)
     BeforeValue();
     char* p = Room(kNumberRoom);
     char* pEnd;
-    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+    const double dAbs = std::fabs(d);
+    const long long nWhole = dAbs < 1e15 ? static_cast<long long>(dAbs) : -1;
+    if (nWhole >= 0 && static_cast<double>(nWhole) == dAbs) {
         // A whole number: its digits are what 17 significant digits give,
         // and much quicker to write.
         char* q = p;
         if (std::signbit(d)) *q++ = '-';
-        pEnd = std::to_chars(q, p + kNumberRoom, static_cast<long long>(std::fabs(d))).ptr;
+        pEnd = std::to_chars(q, p + kNumberRoom, nWhole).ptr;
     } else {
         pEnd = WriteDigits17(p, d);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -34,6 +35,13 @@ constexpr std::uint64_t kPow10[] = {
 };
 constexpr std::uint64_t kLow17 = 10000000000000000ULL;    // the smallest number of 17 digits
 constexpr std::uint64_t kHigh17 = 100000000000000000ULL;  // and one more than the largest
+
+// 1e-23 to 1e22, the nearest doubles.
+constexpr double kPow10Double[] = {
+    1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,  1e8,
+    1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,
+};
 
 // 10 to the power n (n up to 22) as a 128-bit number.
 u128 Pow10(int n)
@@ -94,9 +102,11 @@ char* WriteDigits17(char* p, double d)
     const int e = nBiased - 1075;   // |d| = m * 2^e
 
     // The 17 digits: |d| * 10^(16 - k) rounded, for the decimal exponent k
-    // of |d|: first that of 2^(e + 52) (78913 / 2^18 is just below log10 2),
-    // then set right by the digits before rounding.
+    // of |d|: that of 2^(e + 52) (78913 / 2^18 is just below log10 2), or
+    // one more when |d| reaches the next power of ten, then set right by the
+    // digits before rounding.
     int k = ((nBiased - 1023) * 78913) >> 18;
+    if (k >= -23 && k < 22 && std::fabs(d) >= kPow10Double[k + 24]) ++k;
     std::uint64_t digits = 0;
     for (int nTry = 0;; ++nTry) {
         std::uint64_t nFloor = 0;
