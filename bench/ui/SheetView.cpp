@@ -101,7 +101,7 @@ void BM_StartToShownWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToShownWindow)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToShownWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
