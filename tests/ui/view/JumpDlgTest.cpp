@@ -146,15 +146,8 @@ TEST_F(JumpDialog, DownMovesTheSelectedPageAfterItsNeighbour)
 TEST_F(JumpDialog, ManyPagesOpenOnTheCurrentMarkAndMoveIt)
 {
     static constexpr int kPages = 200000;
+    MakeManyPages(kPages);
     CZilvanDoc& doc = Doc();
-    doc.m_sheet.ClearCells();
-    doc.m_pCnt->ClearPages();
-    for (int i = 0; i < kPages; ++i) {
-        auto pPage = std::make_unique<CZilvan>();
-        pPage->m_strMark = "W" + std::to_string(i + 1);
-        doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
-    }
-    doc.ResetCurrentPage();
     doc.OnJumpPage(150000);
     RunJump([](CJumpDlg& dlg) {
         QTableView* pList = dlg.GetList();

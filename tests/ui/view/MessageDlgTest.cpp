@@ -236,15 +236,8 @@ TEST_F(MessageWindow, PageCommandsLeaveItsLinesAlone)
 TEST_F(MessageWindow, JumpsAndSelectionOnAProjectOfManyPages)
 {
     constexpr int kPages = 30000;
+    MakeManyPages(kPages);
     CZilvanDoc& doc = Doc();
-    doc.m_sheet.ClearCells();
-    doc.m_pCnt->ClearPages();
-    for (int i = 0; i < kPages; ++i) {
-        auto pPage = std::make_unique<CZilvan>();
-        pPage->m_strMark = "W" + std::to_string(i + 1);
-        doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
-    }
-    doc.ResetCurrentPage();
     doc.ShowCurrentPage();
     Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
     ASSERT_EQ(List().model()->rowCount(), 2 * kPages) << "a header and one warning a page";
