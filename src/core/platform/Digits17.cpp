@@ -85,6 +85,22 @@ void PutPairs(char* pEnd, std::uint32_t n, int nPairs)
     }
 }
 
+// How many of the 16 digits at psz are zeros at the end: eight digits at a
+// time, each a byte of a word whose last digit is its highest byte.
+int TrailingZeros(const char* psz)
+{
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    std::uint64_t nHigh = 0;
+    std::uint64_t nLast = 0;
+    std::memcpy(&nHigh, psz, 8);
+    std::memcpy(&nLast, psz + 8, 8);
+    nHigh ^= kZeros;
+    nLast ^= kZeros;
+    if (nLast) return std::countl_zero(nLast) / 8;
+    return 8 + (nHigh ? std::countl_zero(nHigh) / 8 : 8);
+}
+
 char* General(char* p, double d)
 {
     return std::to_chars(p, p + kDigits17Room, d, std::chars_format::general, 17).ptr;
@@ -122,47 +138,44 @@ char* WriteDigits17(char* p, double d)
     }
 
     if (bits >> 63) *p++ = '-';
-    char sz[17];
+    // The 17 digits, then room enough that every copy below has a fixed
+    // length (the caller's room takes the bytes written beyond the text).
+    char sz[40] = {};
     // The first digit, then two halves of 8 digits, each in 32 bits.
     const std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
     const std::uint32_t nMiddle = static_cast<std::uint32_t>(digits / 100000000 % 100000000);
     sz[0] = static_cast<char>('0' + digits / 10000000000000000ULL);
     PutPairs(sz + 9, nMiddle, 4);
     PutPairs(sz + 17, nLow, 4);
-    int nDigits = 17;
-    while (nDigits > 1 && sz[nDigits - 1] == '0') --nDigits;
+    const int nDigits = 17 - TrailingZeros(sz + 1);
 
     if (k < -4 || k >= 17) {
         // d.ddd e-XX
-        *p++ = sz[0];
-        if (nDigits > 1) {
-            *p++ = '.';
-            std::memcpy(p, sz + 1, static_cast<std::size_t>(nDigits - 1));
-            p += nDigits - 1;
-        }
+        *p = sz[0];
+        p[1] = '.';
+        std::memcpy(p + 2, sz + 1, 16);
+        p += nDigits > 1 ? nDigits + 1 : 1;
         *p++ = 'e';
         *p++ = k < 0 ? '-' : '+';
         const int nExp = k < 0 ? -k : k;
         if (nExp >= 100) *p++ = static_cast<char>('0' + nExp / 100);
-        *p++ = static_cast<char>('0' + nExp / 10 % 10);
-        *p++ = static_cast<char>('0' + nExp % 10);
-        return p;
+        std::memcpy(p, &kPairs[2 * (nExp % 100)], 2);
+        return p + 2;
     }
     if (k < 0) {
         // 0.000ddd
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = -1; i > k; --i) *p++ = '0';
-        std::memcpy(p, sz, static_cast<std::size_t>(nDigits));
+        std::memcpy(p, "0.000", 5);
+        p += 1 - k;
+        std::memcpy(p, sz, 17);
         return p + nDigits;
     }
     // ddd.ddd: the first k + 1 digits before the point.
-    std::memcpy(p, sz, static_cast<std::size_t>(k + 1));
+    std::memcpy(p, sz, 17);
     p += k + 1;
     if (nDigits > k + 1) {
-        *p++ = '.';
-        std::memcpy(p, sz + k + 1, static_cast<std::size_t>(nDigits - k - 1));
-        p += nDigits - k - 1;
+        *p = '.';
+        std::memcpy(p + 1, sz + k + 1, 16);
+        p += nDigits - k;
     }
     return p;
 }
