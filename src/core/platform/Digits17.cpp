@@ -66,39 +66,27 @@ bool Scaled(std::uint64_t m, int e, int s, std::uint64_t& nFloor, std::uint64_t&
     return true;
 }
 
-// "00" to "99".
-constexpr auto kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The last nPairs * 2 digits of n (leading zeros included), ending at pEnd.
-void PutPairs(char* pEnd, std::uint32_t n, int nPairs)
-{
-    for (int i = 0; i < nPairs; ++i, n /= 100) {
-        pEnd -= 2;
-        std::memcpy(pEnd, &kPairs[2 * (n % 100)], 2);
-    }
-}
-
-// How many of the 16 digits at psz are zeros at the end: eight digits at a
-// time, each a byte of a word whose last digit is its highest byte.
-int TrailingZeros(const char* psz)
+// The 8 digits of n (below 10^8, leading zeros included) as the bytes of a
+// word, the first digit lowest, each digit's value (not yet its character):
+// n split in halves of 4 digits, those in pairs, the pairs in digits, all
+// lanes of a step at once.
+std::uint64_t EightDigits(std::uint32_t n)
 {
     static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-    std::uint64_t nHigh = 0;
-    std::uint64_t nLast = 0;
-    std::memcpy(&nHigh, psz, 8);
-    std::memcpy(&nLast, psz + 8, 8);
-    nHigh ^= kZeros;
-    nLast ^= kZeros;
-    if (nLast) return std::countl_zero(nLast) / 8;
-    return 8 + (nHigh ? std::countl_zero(nHigh) / 8 : 8);
+    // Two lanes of 32 bits: the first four digits, the last four.
+    const std::uint64_t nHalves = n / 10000 | std::uint64_t{n % 10000} << 32;
+    // x / 100 for x below 10^4 is x * 10486 >> 20; lanes of 16 bits.
+    const std::uint64_t nHundreds = (nHalves * 10486) >> 20 & 0x0000007F0000007FULL;
+    const std::uint64_t nPairs = ((nHalves - 100 * nHundreds) << 16) + nHundreds;
+    // x / 10 for x below 100 is x * 103 >> 10; lanes of 8 bits.
+    const std::uint64_t nTens = (nPairs * 103) >> 10 & 0x000F000F000F000FULL;
+    return nTens + ((nPairs - 10 * nTens) << 8);
+}
+
+// How many zero digits end the eight of EightDigits.
+int TrailingZeros(std::uint64_t nDigits)
+{
+    return nDigits ? std::countl_zero(nDigits) / 8 : 8;
 }
 
 char* General(char* p, double d)
@@ -140,14 +128,16 @@ char* WriteDigits17(char* p, double d)
     if (bits >> 63) *p++ = '-';
     // The 17 digits, then room enough that every copy below has a fixed
     // length (the caller's room takes the bytes written beyond the text).
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    const std::uint64_t nMiddle = EightDigits(static_cast<std::uint32_t>(digits / 100000000 % 100000000));
+    const std::uint64_t nLow = EightDigits(static_cast<std::uint32_t>(digits % 100000000));
     char sz[40] = {};
-    // The first digit, then two halves of 8 digits, each in 32 bits.
-    const std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
-    const std::uint32_t nMiddle = static_cast<std::uint32_t>(digits / 100000000 % 100000000);
     sz[0] = static_cast<char>('0' + digits / 10000000000000000ULL);
-    PutPairs(sz + 9, nMiddle, 4);
-    PutPairs(sz + 17, nLow, 4);
-    const int nDigits = 17 - TrailingZeros(sz + 1);
+    const std::uint64_t nMiddleText = nMiddle | kZeros;
+    const std::uint64_t nLowText = nLow | kZeros;
+    std::memcpy(sz + 1, &nMiddleText, 8);
+    std::memcpy(sz + 9, &nLowText, 8);
+    const int nDigits = 17 - (nLow ? TrailingZeros(nLow) : 8 + TrailingZeros(nMiddle));
 
     if (k < -4 || k >= 17) {
         // d.ddd e-XX
@@ -159,8 +149,9 @@ char* WriteDigits17(char* p, double d)
         *p++ = k < 0 ? '-' : '+';
         const int nExp = k < 0 ? -k : k;
         if (nExp >= 100) *p++ = static_cast<char>('0' + nExp / 100);
-        std::memcpy(p, &kPairs[2 * (nExp % 100)], 2);
-        return p + 2;
+        *p++ = static_cast<char>('0' + nExp / 10 % 10);
+        *p++ = static_cast<char>('0' + nExp % 10);
+        return p;
     }
     if (k < 0) {
         // 0.000ddd
