@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Json.h"
+#include "calc/MessageLines.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
@@ -13,6 +14,19 @@ void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
 void Value(CJsonWriter& json, const CSharedString& s) { json.String(s.str()); }
 void Value(CJsonWriter& json, double d) { json.Number(d); }
 void Value(CJsonWriter& json, int n) { json.Int(n); }
+
+// The message lines, each made in one buffer kept from line to line.
+void Value(CJsonWriter& json, const CMessageLines& lines)
+{
+    json.BeginArray();
+    std::string strLine;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        strLine.clear();
+        lines.AppendLine(i, strLine);
+        json.String(strLine);
+    }
+    json.EndArray();
+}
 
 // An array of the values in their order.
 template <class List>
