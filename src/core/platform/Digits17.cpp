@@ -58,8 +58,9 @@ bool Scaled(std::uint64_t m, int e, int s, std::uint64_t& nFloor, std::uint64_t&
     const int nShift = -e;
     const u128 q = n >> nShift;
     const u128 r = n & ((u128{1} << nShift) - 1);
+    // One more when r is above half, or half with q odd (without a branch).
     const u128 half = u128{1} << (nShift - 1);
-    const u128 rounded = q + ((r > half || (r == half && (q & 1))) ? 1 : 0);
+    const u128 rounded = q + ((r + (half - 1) + (q & 1)) >> nShift);
     if (rounded >= u128{kHigh17} * 10) return false;
     nFloor = static_cast<std::uint64_t>(q);
     nRounded = static_cast<std::uint64_t>(rounded);
@@ -83,10 +84,10 @@ std::uint64_t EightDigits(std::uint32_t n)
     return nTens + ((nPairs - 10 * nTens) << 8);
 }
 
-// How many zero digits end the eight of EightDigits.
+// How many zero digits end the eight of EightDigits (8 for none but zeros).
 int TrailingZeros(std::uint64_t nDigits)
 {
-    return nDigits ? std::countl_zero(nDigits) / 8 : 8;
+    return std::countl_zero(nDigits) / 8;
 }
 
 char* General(char* p, double d)
@@ -110,7 +111,7 @@ char* WriteDigits17(char* p, double d)
     // one more when |d| reaches the next power of ten, then set right by the
     // digits before rounding.
     int k = ((nBiased - 1023) * 78913) >> 18;
-    if (k >= -23 && k < 22 && std::fabs(d) >= kPow10Double[k + 24]) ++k;
+    if (k >= -23 && k < 22) k += std::fabs(d) >= kPow10Double[k + 24];
     std::uint64_t digits = 0;
     for (int nTry = 0;; ++nTry) {
         std::uint64_t nFloor = 0;
@@ -126,24 +127,22 @@ char* WriteDigits17(char* p, double d)
     }
 
     if (bits >> 63) *p++ = '-';
-    // The 17 digits, then room enough that every copy below has a fixed
-    // length (the caller's room takes the bytes written beyond the text).
-    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    // The first digit, and the other 16 as the bytes of one 128-bit word,
+    // placed by stores of fixed length (the caller's room takes the bytes
+    // written beyond the text); built in registers, never read back from
+    // memory, which would wait on the stores.
+    const char cFirst = static_cast<char>('0' + digits / 10000000000000000ULL);
     const std::uint64_t nMiddle = EightDigits(static_cast<std::uint32_t>(digits / 100000000 % 100000000));
     const std::uint64_t nLow = EightDigits(static_cast<std::uint32_t>(digits % 100000000));
-    char sz[40] = {};
-    sz[0] = static_cast<char>('0' + digits / 10000000000000000ULL);
-    const std::uint64_t nMiddleText = nMiddle | kZeros;
-    const std::uint64_t nLowText = nLow | kZeros;
-    std::memcpy(sz + 1, &nMiddleText, 8);
-    std::memcpy(sz + 9, &nLowText, 8);
-    const int nDigits = 17 - (nLow ? TrailingZeros(nLow) : 8 + TrailingZeros(nMiddle));
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    const u128 nRest = (u128{nLow | kZeros} << 64) | (nMiddle | kZeros);
+    const int nDigits = 17 - TrailingZeros(nLow) - (nLow ? 0 : TrailingZeros(nMiddle));
 
     if (k < -4 || k >= 17) {
         // d.ddd e-XX
-        *p = sz[0];
+        *p = cFirst;
         p[1] = '.';
-        std::memcpy(p + 2, sz + 1, 16);
+        std::memcpy(p + 2, &nRest, 16);
         p += nDigits > 1 ? nDigits + 1 : 1;
         *p++ = 'e';
         *p++ = k < 0 ? '-' : '+';
@@ -157,16 +156,17 @@ char* WriteDigits17(char* p, double d)
         // 0.000ddd
         std::memcpy(p, "0.000", 5);
         p += 1 - k;
-        std::memcpy(p, sz, 17);
+        *p = cFirst;
+        std::memcpy(p + 1, &nRest, 16);
         return p + nDigits;
     }
-    // ddd.ddd: the first k + 1 digits before the point.
-    std::memcpy(p, sz, 17);
-    p += k + 1;
-    if (nDigits > k + 1) {
-        *p = '.';
-        std::memcpy(p + 1, sz + k + 1, 16);
-        p += nDigits - k;
-    }
-    return p;
+    // ddd.ddd: all the digits, then the point after the first k + 1 and
+    // the digits after it one byte on.
+    *p = cFirst;
+    std::memcpy(p + 1, &nRest, 16);
+    if (nDigits <= k + 1) return p + k + 1;
+    p[k + 1] = '.';
+    const u128 nFraction = nRest >> (8 * k);
+    std::memcpy(p + k + 2, &nFraction, 16);
+    return p + nDigits + 1;
 }
