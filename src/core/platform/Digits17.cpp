@@ -1,6 +1,5 @@
 #include "platform/Digits17.h"
 
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
