@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Digits17.h"
 
@@ -19,6 +20,30 @@ constexpr auto kNeedsEscape = [] {
     table['"'] = table['\\'] = true;
     return table;
 }();
+
+// Whether any of the eight bytes of w needs an escape: one below 0x20, a
+// quote or a backslash (each test true exactly when some byte matches).
+bool NeedsEscape8(std::uint64_t w)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    auto below = [](std::uint64_t x, std::uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+    return below(w, 0x20) | below(w ^ (kOnes * '"'), 1) | below(w ^ (kOnes * '\\'), 1);
+}
+
+bool NeedsEscape(std::string_view s)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (NeedsEscape8(w)) return true;
+    }
+    for (; i < s.size(); ++i) {
+        if (kNeedsEscape[static_cast<unsigned char>(s[i])]) return true;
+    }
+    return false;
+}
 
 // The longest number written: sign, 17 digits, point, exponent.
 constexpr std::size_t kNumberRoom = kDigits17Room;
@@ -87,7 +112,7 @@ void CJsonWriter::Quoted(std::string_view utf8)
     char* q = pStart;
     *q++ = '"';
     // Most texts need no escape at all: copy them whole.
-    if (std::none_of(utf8.begin(), utf8.end(), [](char ch) { return kNeedsEscape[static_cast<unsigned char>(ch)]; })) {
+    if (!NeedsEscape(utf8)) {
         std::memcpy(q, utf8.data(), utf8.size());
         q += utf8.size();
         *q++ = '"';

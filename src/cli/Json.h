@@ -11,6 +11,23 @@
 #include <string_view>
 #include <vector>
 
+// The key of a member, made at compile time as the text the writer puts
+// down: the comma before it, the quoted name and the colon. Names are the
+// program's own and need no escape.
+template <std::size_t N>
+struct CJsonKey {
+    consteval CJsonKey(const char (&name)[N])
+    {
+        m_text[0] = ',';
+        m_text[1] = '"';
+        for (std::size_t i = 0; i + 1 < N; ++i) m_text[2 + i] = name[i];
+        m_text[N + 1] = '"';
+        m_text[N + 2] = ':';
+    }
+    static constexpr std::size_t kSize = N + 3;   // the text with its comma
+    char m_text[kSize + 1] = {};                 // one byte more: see CJsonWriter::Key
+};
+
 class CJsonWriter {
 public:
     // Writes to fp as the text grows; without one the text stays in Text().
@@ -35,6 +52,20 @@ public:
         *p++ = '"';
         *p = ':';
         m_nLen += key.size() + 3;
+        m_bAfterKey = true;
+    }
+
+    // The same for a key made at compile time: one copy of fixed length.
+    template <std::size_t N>
+    void Key(const CJsonKey<N>& key)
+    {
+        // The first member goes without the comma: the copy starts one byte
+        // later and takes the spare byte at the end, which is not counted.
+        const std::size_t nSkip = m_first[m_nDepth - 1];
+        m_first[m_nDepth - 1] = false;
+        char* p = Room(key.kSize);
+        std::memcpy(p, key.m_text + nSkip, key.kSize);
+        m_nLen += key.kSize - nSkip;
         m_bAfterKey = true;
     }
 

@@ -1,6 +1,5 @@
 #include "platform/Digits17.h"
 
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -58,31 +57,36 @@ bool Scaled(std::uint64_t m, int e, int s, std::uint64_t& nFloor, std::uint64_t&
     const int nShift = -e;
     const u128 q = n >> nShift;
     const u128 r = n & ((u128{1} << nShift) - 1);
+    // One more when r is above half, or half with q odd (without a branch).
     const u128 half = u128{1} << (nShift - 1);
-    const u128 rounded = q + ((r > half || (r == half && (q & 1))) ? 1 : 0);
+    const u128 rounded = q + ((r + (half - 1) + (q & 1)) >> nShift);
     if (rounded >= u128{kHigh17} * 10) return false;
     nFloor = static_cast<std::uint64_t>(q);
     nRounded = static_cast<std::uint64_t>(rounded);
     return true;
 }
 
-// "00" to "99".
-constexpr auto kPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The last nPairs * 2 digits of n (leading zeros included), ending at pEnd.
-void PutPairs(char* pEnd, std::uint32_t n, int nPairs)
+// The 8 digits of n (below 10^8, leading zeros included) as the bytes of a
+// word, the first digit lowest, each digit's value (not yet its character):
+// n split in halves of 4 digits, those in pairs, the pairs in digits, all
+// lanes of a step at once.
+std::uint64_t EightDigits(std::uint32_t n)
 {
-    for (int i = 0; i < nPairs; ++i, n /= 100) {
-        pEnd -= 2;
-        std::memcpy(pEnd, &kPairs[2 * (n % 100)], 2);
-    }
+    static_assert(std::endian::native == std::endian::little);
+    // Two lanes of 32 bits: the first four digits, the last four.
+    const std::uint64_t nHalves = n / 10000 | std::uint64_t{n % 10000} << 32;
+    // x / 100 for x below 10^4 is x * 10486 >> 20; lanes of 16 bits.
+    const std::uint64_t nHundreds = (nHalves * 10486) >> 20 & 0x0000007F0000007FULL;
+    const std::uint64_t nPairs = ((nHalves - 100 * nHundreds) << 16) + nHundreds;
+    // x / 10 for x below 100 is x * 103 >> 10; lanes of 8 bits.
+    const std::uint64_t nTens = (nPairs * 103) >> 10 & 0x000F000F000F000FULL;
+    return nTens + ((nPairs - 10 * nTens) << 8);
+}
+
+// How many zero digits end the eight of EightDigits (8 for none but zeros).
+int TrailingZeros(std::uint64_t nDigits)
+{
+    return std::countl_zero(nDigits) / 8;
 }
 
 char* General(char* p, double d)
@@ -106,7 +110,7 @@ char* WriteDigits17(char* p, double d)
     // one more when |d| reaches the next power of ten, then set right by the
     // digits before rounding.
     int k = ((nBiased - 1023) * 78913) >> 18;
-    if (k >= -23 && k < 22 && std::fabs(d) >= kPow10Double[k + 24]) ++k;
+    if (k >= -23 && k < 22) k += std::fabs(d) >= kPow10Double[k + 24];
     std::uint64_t digits = 0;
     for (int nTry = 0;; ++nTry) {
         std::uint64_t nFloor = 0;
@@ -122,24 +126,23 @@ char* WriteDigits17(char* p, double d)
     }
 
     if (bits >> 63) *p++ = '-';
-    char sz[17];
-    // The first digit, then two halves of 8 digits, each in 32 bits.
-    const std::uint32_t nLow = static_cast<std::uint32_t>(digits % 100000000);
-    const std::uint32_t nMiddle = static_cast<std::uint32_t>(digits / 100000000 % 100000000);
-    sz[0] = static_cast<char>('0' + digits / 10000000000000000ULL);
-    PutPairs(sz + 9, nMiddle, 4);
-    PutPairs(sz + 17, nLow, 4);
-    int nDigits = 17;
-    while (nDigits > 1 && sz[nDigits - 1] == '0') --nDigits;
+    // The first digit, and the other 16 as the bytes of one 128-bit word,
+    // placed by stores of fixed length (the caller's room takes the bytes
+    // written beyond the text); built in registers, never read back from
+    // memory, which would wait on the stores.
+    const char cFirst = static_cast<char>('0' + digits / 10000000000000000ULL);
+    const std::uint64_t nMiddle = EightDigits(static_cast<std::uint32_t>(digits / 100000000 % 100000000));
+    const std::uint64_t nLow = EightDigits(static_cast<std::uint32_t>(digits % 100000000));
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    const u128 nRest = (u128{nLow | kZeros} << 64) | (nMiddle | kZeros);
+    const int nDigits = 17 - TrailingZeros(nLow) - (nLow ? 0 : TrailingZeros(nMiddle));
 
     if (k < -4 || k >= 17) {
         // d.ddd e-XX
-        *p++ = sz[0];
-        if (nDigits > 1) {
-            *p++ = '.';
-            std::memcpy(p, sz + 1, static_cast<std::size_t>(nDigits - 1));
-            p += nDigits - 1;
-        }
+        *p = cFirst;
+        p[1] = '.';
+        std::memcpy(p + 2, &nRest, 16);
+        p += nDigits > 1 ? nDigits + 1 : 1;
         *p++ = 'e';
         *p++ = k < 0 ? '-' : '+';
         const int nExp = k < 0 ? -k : k;
@@ -150,19 +153,19 @@ char* WriteDigits17(char* p, double d)
     }
     if (k < 0) {
         // 0.000ddd
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = -1; i > k; --i) *p++ = '0';
-        std::memcpy(p, sz, static_cast<std::size_t>(nDigits));
+        std::memcpy(p, "0.000", 5);
+        p += 1 - k;
+        *p = cFirst;
+        std::memcpy(p + 1, &nRest, 16);
         return p + nDigits;
     }
-    // ddd.ddd: the first k + 1 digits before the point.
-    std::memcpy(p, sz, static_cast<std::size_t>(k + 1));
-    p += k + 1;
-    if (nDigits > k + 1) {
-        *p++ = '.';
-        std::memcpy(p, sz + k + 1, static_cast<std::size_t>(nDigits - k - 1));
-        p += nDigits - k - 1;
-    }
-    return p;
+    // ddd.ddd: all the digits, then the point after the first k + 1 and
+    // the digits after it one byte on.
+    *p = cFirst;
+    std::memcpy(p + 1, &nRest, 16);
+    if (nDigits <= k + 1) return p + k + 1;
+    p[k + 1] = '.';
+    const u128 nFraction = nRest >> (8 * k);
+    std::memcpy(p + k + 2, &nFraction, 16);
+    return p + nDigits + 1;
 }

@@ -6,8 +6,9 @@
 
 #include <cstddef>
 
-// The longest text written: sign, 17 digits, point, "e-308".
-inline constexpr std::size_t kDigits17Room = 32;
+// The room the writing takes: the longest text (sign, 17 digits, point,
+// "e-308") and the bytes beyond the text that its fixed-length copies touch.
+inline constexpr std::size_t kDigits17Room = 40;
 
 // Writes the text of d (finite) at p, which has kDigits17Room bytes of room;
 // returns the end of the text.

@@ -66,7 +66,9 @@ TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
     p.m_dTv = -std::numeric_limits<double>::infinity();
     p.m_dAtV = 5e-324;
     p.m_nHoopPitch = {-1, 65536};
-    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
+    // Escapes past the first eight bytes of a text too, each alone in its text.
+    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。", "ten bytes.\" and after", "ten bytes.\\ and after",
+                     "ten bytes.\x1f and after"};
     p.m_arrWarnings = {"tab\there\nline\x01"};
     CZilvan quiet;
     quiet.m_strMark = "W2";
@@ -84,9 +86,12 @@ TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
         "\"m_dAtV\":4.9406564584124654e-324,",
         "\"m_nHoopPitch\":[65535,0],",
         "\"m_strWallBarText\":\"D10･D13@150(T)\",",
+        ("\"m_arrErrors\":[\"ｺﾝｸﾘｰﾄ材質が登録されていません。\",\"ten bytes.\\\" and after\","
+         "\"ten bytes.\\\\ and after\",\"ten bytes.\\u001f and after\"],"),
         "\"m_arrWarnings\":[\"tab\\there\\nline\\u0001\"]}",
         "\"g_bSIUnit\":0,",
         ("\"messages\":[\"[W\\\"1\\\\壁]\",\"  E:ｺﾝｸﾘｰﾄ材質が登録されていません。\","
+         "\"  E:ten bytes.\\\" and after\",\"  E:ten bytes.\\\\ and after\",\"  E:ten bytes.\\u001f and after\","
          "\"  W:tab\\there\\nline\\u0001\"]}\n"),
     };
     for (const char* s : expected) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
