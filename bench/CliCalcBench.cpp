@@ -108,7 +108,29 @@ void BM_WriteDocumentJson(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * nBytes));
     state.counters["json_MB"] = static_cast<double>(nBytes) / 1e6;
 }
-BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pages' JSON written on this thread alone, page by page: the speed of
+// one processor, which the document's writer runs on several at once.
+void BM_WritePagesOneThread(benchmark::State& state)
+{
+    g_bSIUnit = 0;
+    CZilvanDoc doc(ProgramDir());
+    doc.OnOpenDocument(ProjectPath());
+    doc.OnCalcAll();
+    CFilePtr fp(std::fopen("/dev/null", "w"));
+    for (auto _ : state) {
+        CJsonWriter json(fp.get());
+        json.BeginArray();
+        for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
+        json.EndArray();
+        json.Flush();
+    }
+    CJsonWriter counted;
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(counted, page);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * counted.Text().size()));
+}
+BENCHMARK(BM_WritePagesOneThread)->Unit(benchmark::kMillisecond);
 
 void BM_CliCalc(benchmark::State& state)
 {
