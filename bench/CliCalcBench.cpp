@@ -7,14 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchFiles.h"
 #include "BenchProject.h"
 #include "DocJson.h"
 #include "Json.h"
@@ -29,20 +27,8 @@ namespace {
 
 constexpr int kPages = 100000;
 
-fs::path ProgramDir()
-{
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-fs::path BenchDir()
-{
-    static const fs::path dir = [] {
-        if (const char* keep = std::getenv("ZILVAN_BENCH_DIR"); keep && *keep) return fs::path(keep);
-        return fs::temp_directory_path() / ("zilvan-clibench-" + std::to_string(::getpid()));
-    }();
-    return dir;
-}
+using bench::BenchDir;
+using bench::ProgramDir;
 
 // The benchmark project of kPages pages, saved once.
 fs::path ProjectPath()
@@ -134,20 +120,16 @@ BENCHMARK(BM_WritePagesOneThread)->Unit(benchmark::kMillisecond);
 
 void BM_CliCalc(benchmark::State& state)
 {
-    const std::string command = "'" + (ProgramDir() / "zilvan-cli").string() + "' calc '" + ProjectPath().string() +
-                                "' --data-dir '" + ProgramDir().string() + "' > '" + (BenchDir() / "calc.json").string() + "'";
+    const std::string command = bench::Quoted(ProgramDir() / "zilvan-cli") + " calc " + bench::Quoted(ProjectPath()) +
+                                " --data-dir " + bench::Quoted(ProgramDir()) + " > " + bench::Quoted(BenchDir() / "calc.json");
     double dCpu = 0;
     for (auto _ : state) {
-        rusage before{};
-        rusage after{};
-        getrusage(RUSAGE_CHILDREN, &before);
-        if (std::system(command.c_str()) != 0) {
+        const double dSeconds = bench::RunTimed(command);
+        if (dSeconds < 0) {
             state.SkipWithError("zilvan-cli calc failed");
             return;
         }
-        getrusage(RUSAGE_CHILDREN, &after);
-        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-        dCpu += seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+        dCpu += dSeconds;
     }
     state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
 }
@@ -160,9 +142,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!std::getenv("ZILVAN_BENCH_DIR")) {
-        std::error_code ec;
-        fs::remove_all(BenchDir(), ec);
-    }
+    bench::RemoveBenchDir();
     return 0;
 }
