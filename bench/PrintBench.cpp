@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchFiles.h"
+#include "BenchProject.h"
 #include "NullCanvas.h"
 #include "document/ZilvanDoc.h"
 #include "output/PrintJob.h"
@@ -53,7 +54,7 @@ CZilvanDoc& LargeDoc()
         p->m_pCnt->ClearPages();
         for (int i = 0; i < kPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
-            pPage->m_strMark = std::to_string(i + 1).insert(0, "W");
+            pPage->m_strMark = bench::PageMark(i + 1);
             pPage->m_dOpeningWidth = 900 + i % 5 * 100;
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = 50 + i % 60;

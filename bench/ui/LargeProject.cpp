@@ -10,48 +10,24 @@
 #include <sys/resource.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "../BenchProject.h"
+#include "UiBench.h"
 #include "document/ZilvanDoc.h"
 #include "shell/MainFrame.h"
 #include "shell/QtProfileStore.h"
-#include "shell/ZilvanApp.h"
 #include "view/JumpDlg.h"
 #include "view/MessageDlg.h"
 #include "view/ZilvanView.h"
 
 namespace {
 
-// A program folder with the shipped tables and policy texts.
-class CProgramDir {
-public:
-    CProgramDir()
-    {
-        const QDir shipped(QCoreApplication::applicationDirPath());
-        for (const QString& name : shipped.entryList({QStringLiteral("*.tbl"), QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(shipped.filePath(name), m_dir.filePath(name));
-    }
-    std::filesystem::path Path() const { return QFile::encodeName(m_dir.path()).toStdString(); }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-QAction* FindCommand(CMainFrame& frame, const QString& text)
-{
-    for (QAction* pAction : frame.findChildren<QAction*>())
-        if (pAction->text() == text) return pAction;
-    return nullptr;
-}
+using uibench::CProgramDir;
+using uibench::FindCommand;
 
 double PeakMiB()
 {
@@ -71,7 +47,7 @@ struct CLargeProject {
         doc.m_pCnt->ClearPages();
         for (int i = 0; i < nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
-            pPage->m_strMark = "W" + std::to_string(i + 1);
+            pPage->m_strMark = bench::PageMark(i + 1);
             pPage->m_dOpeningWidth = 900 + i % 5 * 100;
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = i % 3 == 0 ? 0 : 40 + i % 60;
@@ -171,15 +147,4 @@ BENCHMARK(BM_ShowPageByNumber)->Arg(1000000)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    CZilvanApp::SetupApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return uibench::RunBenchmarks(argc, argv); }
