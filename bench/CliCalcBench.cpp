@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,7 +77,10 @@ void BM_CalcAllPages(benchmark::State& state)
 }
 BENCHMARK(BM_CalcAllPages)->Unit(benchmark::kMillisecond);
 
-void BM_WriteDocumentJson(benchmark::State& state)
+// The project calculated, and its JSON written to a file that keeps
+// nothing: the whole document (write), or its pages one by one on this
+// thread; bytes per second.
+void TimeJson(benchmark::State& state, const std::function<void(CJsonWriter&, const CZilvanDoc&)>& write)
 {
     g_bSIUnit = 0;
     CZilvanDoc doc(ProgramDir());
@@ -85,36 +89,27 @@ void BM_WriteDocumentJson(benchmark::State& state)
     CFilePtr fp(std::fopen("/dev/null", "w"));
     for (auto _ : state) {
         CJsonWriter json(fp.get());
-        WriteDocumentJson(json, doc);
+        write(json, doc);
         json.Flush();
     }
     CJsonWriter counted;
-    WriteDocumentJson(counted, doc);
+    write(counted, doc);
     const std::size_t nBytes = counted.Text().size();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * nBytes));
     state.counters["json_MB"] = static_cast<double>(nBytes) / 1e6;
 }
+
+void BM_WriteDocumentJson(benchmark::State& state) { TimeJson(state, WriteDocumentJson); }
 BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The pages' JSON written on this thread alone, page by page: the speed of
-// one processor, which the document's writer runs on several at once.
+// The speed of one processor, which the document's writer runs on several at once.
 void BM_WritePagesOneThread(benchmark::State& state)
 {
-    g_bSIUnit = 0;
-    CZilvanDoc doc(ProgramDir());
-    doc.OnOpenDocument(ProjectPath());
-    doc.OnCalcAll();
-    CFilePtr fp(std::fopen("/dev/null", "w"));
-    for (auto _ : state) {
-        CJsonWriter json(fp.get());
+    TimeJson(state, [](CJsonWriter& json, const CZilvanDoc& doc) {
         json.BeginArray();
         for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
         json.EndArray();
-        json.Flush();
-    }
-    CJsonWriter counted;
-    for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(counted, page);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * counted.Text().size()));
+    });
 }
 BENCHMARK(BM_WritePagesOneThread)->Unit(benchmark::kMillisecond);
 
