@@ -3,6 +3,8 @@
 
 #include "calc/ColumnCheck.h"
 
+#include "calc/Pick.h"
+
 namespace {
 
 const CSharedString kNoHoopMaterial("柱帯筋材質が未定義です");
@@ -16,15 +18,14 @@ const CSharedString kPwUnder("柱Pwが0.2%未満です");
 
 void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPageMessages& messages)
 {
-    const CBarRaw* pHoopMaterial = records.m_pHoopMaterial;
     const CBar* const* pHoopBar = records.m_pHoopBar;
 
     page.m_dQc = {0, 0};
-    if (!pHoopMaterial) messages.AddError(kNoHoopMaterial);
-    if (!pHoopBar[0] || !pHoopBar[1]) messages.AddError(kNoHoopBar);
+    messages.AddErrorIf(!records.m_hoopMaterial.m_pRecord, kNoHoopMaterial);
+    messages.AddErrorIf(!pHoopBar[0] || !pHoopBar[1], kNoHoopBar);
     if (messages.HasErrors()) return;
 
-    const double wft = pHoopMaterial->GetShearBarAllowable(1);
+    const double wft = records.m_hoopMaterial.m_dShearBarS;
     bool bOver = false;
     bool bUnder = false;
     for (int i = 0; i < 2; ++i) {
@@ -41,18 +42,16 @@ void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPa
             break;
         }
         double pw = page.m_nHoopCount[i] * pHoopBar[i]->m_dArea / (nPitch * b / 10.0);
-        if (pw > 0.012) {
-            pw = 0.012;
-            bOver = true;
-        }
-        if (pw < 0.002) {
-            pw = 0;
-            bUnder = true;
-        }
+        const bool bColumnOver = pw > 0.012;
+        pw = Pick(bColumnOver, 0.012, pw);
+        const bool bColumnUnder = pw < 0.002;
+        pw = Pick(bColumnUnder, 0.0, pw);
+        bOver |= bColumnOver;
+        bUnder |= bColumnUnder;
         page.m_dQc[i] = b * j * (1.5 * fs + 0.5 * wft * (pw - 0.002)) / 1000.0;
     }
-    if (bOver) messages.AddWarning(kPwOver);
-    if (bUnder) messages.AddWarning(kPwUnder);
+    messages.AddWarningIf(bOver, kPwOver);
+    messages.AddWarningIf(bUnder, kPwUnder);
 }
 
 void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
@@ -62,4 +61,5 @@ void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
     const CColumnRecords records{m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
                                  {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
     CheckColumnsOf(records, page, concrete.GetShearAllowable(1), messages);
+    messages.Store();
 }

@@ -8,7 +8,7 @@
 // The records the column check needs, found by the names of the page (none:
 // nullptr).
 struct CColumnRecords {
-    const CBarRaw* m_pHoopMaterial;
+    CFoundSteel m_hoopMaterial;
     const CBar* m_pHoopBar[2];
 };
 

@@ -53,23 +53,34 @@ CMessageList::~CMessageList()
 
 void CMessageList::Put(std::size_t i, const CSharedString& text)
 {
+    PutId(i, text.Id());
+}
+
+void CMessageList::PutId(std::size_t i, std::uint32_t nId)
+{
     // A page calculated again mostly raises the messages it had.
-    if (i < m_nSize && Ids()[i] == text.Id()) return;
-    CSharedString::AddRef(text.Id());
+    if (i < m_nSize && Ids()[i] == nId) return;
+    CSharedString::AddRef(nId);
     if (i < m_nSize) {
         CSharedString::Release(Ids()[i]);
-        Ids()[i] = text.Id();
+        Ids()[i] = nId;
         return;
     }
     if (m_nSize == m_nCapacity) {
         try {
             Grow(2 * static_cast<std::size_t>(m_nCapacity));
         } catch (...) {
-            CSharedString::Release(text.Id());
+            CSharedString::Release(nId);
             throw;
         }
     }
-    Ids()[m_nSize++] = text.Id();
+    Ids()[m_nSize++] = nId;
+}
+
+void CMessageList::ReplaceChanged(std::size_t nFrom, const std::uint32_t* pIds, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) PutId(nFrom + i, pIds[i]);
+    Truncate(nFrom + n);
 }
 
 void CMessageList::Truncate(std::size_t n) noexcept

@@ -75,6 +75,14 @@ public:
     void Put(std::size_t i, const CSharedString& text);
     // Keeps the first n messages.
     void Truncate(std::size_t n) noexcept;
+    // The messages from nFrom on (nFrom at most the size) become the n
+    // shared texts of pIds; those before stay. A page calculated again
+    // mostly raises the messages it had: then nothing is written.
+    void Replace(std::size_t nFrom, const std::uint32_t* pIds, std::size_t n)
+    {
+        if (m_nSize == nFrom + n && SameIds(Ids() + nFrom, pIds, n)) return;
+        ReplaceChanged(nFrom, pIds, n);
+    }
     void clear() noexcept { Truncate(0); }
     void reserve(std::size_t n);
 
@@ -87,6 +95,14 @@ private:
     std::uint32_t* Ids() noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
     const std::uint32_t* Ids() const noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
     void Grow(std::size_t n);
+    void PutId(std::size_t i, std::uint32_t nId);
+    void ReplaceChanged(std::size_t nFrom, const std::uint32_t* pIds, std::size_t n);
+    static bool SameIds(const std::uint32_t* pA, const std::uint32_t* pB, std::size_t n) noexcept
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            if (pA[i] != pB[i]) return false;
+        return true;
+    }
     static constexpr std::size_t kUnionBytes = sizeof(std::uint32_t) * kInline > sizeof(std::uint32_t*)
                                                    ? sizeof(std::uint32_t) * kInline
                                                    : sizeof(std::uint32_t*);

@@ -6,6 +6,10 @@
 // calculation begins afresh, so whatever changed a table or a page's names
 // before it (an editor's OK, a cell edit, undo, a unit switch, an open) is
 // always seen; within one calculation the tables do not change.
+//
+// The allowable stresses every page takes from a material are worked out
+// with its record, once per calculation: the same function of the same
+// record and unit system gives the same value on every page.
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +20,20 @@
 #include "platform/ObjList.h"
 #include "platform/SharedString.h"
 
+// A concrete found, with its short-term allowable shear stress.
+struct CFoundConcrete {
+    const CConcreteRaw* m_pRecord = nullptr;
+    double m_dShearS = 0;
+};
+
+// A bar material found, with its short-term allowable tensile stress (the
+// same for every diameter) and that of shear reinforcement.
+struct CFoundSteel {
+    const CBarRaw* m_pRecord = nullptr;
+    double m_dTensileS = 0;
+    double m_dShearBarS = 0;
+};
+
 class CNameLookup {
 public:
     // A new calculation: every name is looked up again.
@@ -23,36 +41,44 @@ public:
     {
         if (++m_nStamp == 0) {
             // After four thousand million calculations the stamps go round.
-            for (std::vector<CSlot>& found : m_slots) found.clear();
+            m_concretes.clear();
+            m_steels.clear();
+            m_bars.clear();
             m_nStamp = 1;
         }
     }
 
-    // The first record of list whose name is name, or nullptr.
-    const CConcreteRaw* Find(const CObjList<CConcreteRaw>& list, const CSharedString& name) { return FindIn(0, list, name); }
-    const CBarRaw* Find(const CObjList<CBarRaw>& list, const CSharedString& name) { return FindIn(1, list, name); }
-    const CBar* Find(const CObjList<CBar>& list, const CSharedString& name) { return FindIn(2, list, name); }
+    // The first record of list whose name is name (none: nullptr).
+    CFoundConcrete Find(const CObjList<CConcreteRaw>& list, const CSharedString& name) { return FindIn(m_concretes, list, name); }
+    CFoundSteel Find(const CObjList<CBarRaw>& list, const CSharedString& name) { return FindIn(m_steels, list, name); }
+    const CBar* Find(const CObjList<CBar>& list, const CSharedString& name) { return FindIn(m_bars, list, name); }
 
 private:
+    template <class Found>
     struct CSlot {
-        std::uint32_t m_nStamp = 0;   // the calculation that found pRecord
-        const void* m_pRecord = nullptr;
+        std::uint32_t m_nStamp = 0;   // the calculation that found m_found
+        Found m_found{};
     };
 
-    template <class T>
-    const T* FindIn(int nTable, const CObjList<T>& list, const CSharedString& name)
+    static CFoundConcrete Use(const CConcreteRaw* p) { return {p, p ? p->GetShearAllowable(1) : 0.0}; }
+    static CFoundSteel Use(const CBarRaw* p)
     {
-        const std::vector<CSlot>& found = m_slots[nTable];
+        return {p, p ? p->GetTensileAllowable(1, 0.0) : 0.0, p ? p->GetShearBarAllowable(1) : 0.0};
+    }
+    static const CBar* Use(const CBar* p) { return p; }
+
+    template <class Found, class T>
+    Found FindIn(std::vector<CSlot<Found>>& table, const CObjList<T>& list, const CSharedString& name)
+    {
         const std::uint32_t nId = name.Id();
-        if (nId < found.size() && found[nId].m_nStamp == m_nStamp) return static_cast<const T*>(found[nId].m_pRecord);
-        return LookUp(nTable, list, name);
+        if (nId < table.size() && table[nId].m_nStamp == m_nStamp) return table[nId].m_found;
+        return LookUp(table, list, name);
     }
 
     // The first use of the name in this calculation.
-    template <class T>
-    [[gnu::noinline]] const T* LookUp(int nTable, const CObjList<T>& list, const CSharedString& name)
+    template <class Found, class T>
+    [[gnu::noinline]] Found LookUp(std::vector<CSlot<Found>>& table, const CObjList<T>& list, const CSharedString& name)
     {
-        std::vector<CSlot>& found = m_slots[nTable];
         const std::uint32_t nId = name.Id();
         const T* pRecord = nullptr;
         const std::string_view text = name.str();
@@ -62,11 +88,14 @@ private:
                 break;
             }
         }
-        if (nId >= found.size()) found.resize(std::max<std::size_t>(nId + 1, 2 * found.size()));
-        found[nId] = {m_nStamp, pRecord};
-        return pRecord;
+        if (nId >= table.size()) table.resize(std::max<std::size_t>(nId + 1, 2 * table.size()));
+        table[nId] = {m_nStamp, Use(pRecord)};
+        return table[nId].m_found;
     }
 
     std::uint32_t m_nStamp = 1;
-    std::vector<CSlot> m_slots[3];   // by table, then by the name's id
+    // By the name's id, one vector for each table.
+    std::vector<CSlot<CFoundConcrete>> m_concretes;
+    std::vector<CSlot<CFoundSteel>> m_steels;
+    std::vector<CSlot<const CBar*>> m_bars;
 };
