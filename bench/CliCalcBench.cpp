@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,10 +76,7 @@ void BM_CalcAllPages(benchmark::State& state)
 }
 BENCHMARK(BM_CalcAllPages)->Unit(benchmark::kMillisecond);
 
-// The project calculated, and its JSON written to a file that keeps
-// nothing: the whole document (write), or its pages one by one on this
-// thread; bytes per second.
-void TimeJson(benchmark::State& state, const std::function<void(CJsonWriter&, const CZilvanDoc&)>& write)
+void BM_WriteDocumentJson(benchmark::State& state)
 {
     g_bSIUnit = 0;
     CZilvanDoc doc(ProgramDir());
@@ -89,29 +85,16 @@ void TimeJson(benchmark::State& state, const std::function<void(CJsonWriter&, co
     CFilePtr fp(std::fopen("/dev/null", "w"));
     for (auto _ : state) {
         CJsonWriter json(fp.get());
-        write(json, doc);
+        WriteDocumentJson(json, doc);
         json.Flush();
     }
     CJsonWriter counted;
-    write(counted, doc);
+    WriteDocumentJson(counted, doc);
     const std::size_t nBytes = counted.Text().size();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * nBytes));
     state.counters["json_MB"] = static_cast<double>(nBytes) / 1e6;
 }
-
-void BM_WriteDocumentJson(benchmark::State& state) { TimeJson(state, WriteDocumentJson); }
-BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The speed of one processor, which the document's writer runs on several at once.
-void BM_WritePagesOneThread(benchmark::State& state)
-{
-    TimeJson(state, [](CJsonWriter& json, const CZilvanDoc& doc) {
-        json.BeginArray();
-        for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
-        json.EndArray();
-    });
-}
-BENCHMARK(BM_WritePagesOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond);
 
 void BM_CliCalc(benchmark::State& state)
 {

@@ -1,11 +1,6 @@
 #include "DocJson.h"
 
-#include <algorithm>
-#include <deque>
-#include <future>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include "Json.h"
 #include "calc/MessageLines.h"
@@ -114,40 +109,6 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p)
     json.EndObject();
 }
 
-namespace {
-
-// The pages' objects, in order, as the elements of the open array.
-void WritePagesJson(CJsonWriter& json, const CPageList& pages)
-{
-    // A large project is written in blocks of pages, several at once on
-    // threads of their own, each into a text of its own; the texts go into
-    // json in page order while the next blocks are being written. Writing
-    // a page only reads it (the shared texts included).
-    constexpr std::size_t kBlock = 256;
-    const std::size_t nCount = pages.GetCount();
-    const std::size_t nThreads = std::min<std::size_t>(8, std::thread::hardware_concurrency());
-    if (nThreads < 2 || nCount < 2 * kBlock) {
-        for (const CZilvan& page : pages) WritePageJson(json, page);
-        return;
-    }
-    auto writeBlock = [&pages, nCount](std::size_t nFirst) {
-        auto pText = std::make_unique<CJsonWriter>();
-        pText->BeginElements();
-        for (std::size_t i = nFirst; i < std::min(nFirst + kBlock, nCount); ++i)
-            WritePageJson(*pText, *pages.GetAtIndex(static_cast<std::ptrdiff_t>(i)));
-        return pText;
-    };
-    std::deque<std::future<std::unique_ptr<CJsonWriter>>> pending;
-    for (std::size_t nNext = 0; nNext < nCount || !pending.empty();) {
-        for (; nNext < nCount && pending.size() < nThreads; nNext += kBlock)
-            pending.push_back(std::async(std::launch::async, writeBlock, nNext));
-        json.Elements(pending.front().get()->Text());
-        pending.pop_front();
-    }
-}
-
-}  // namespace
-
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
 {
     json.BeginObject();
@@ -159,7 +120,7 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
     Field<"m_nRateFormula">(json, doc.m_pCnt->m_nRateFormula);
     json.Key(CJsonKey("pages"));
     json.BeginArray();
-    WritePagesJson(json, doc.m_pCnt->m_listPage);
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
     json.EndArray();
     Field<"messages">(json, doc.m_arrMessageText);
     json.EndObject();

@@ -62,27 +62,8 @@ void CJsonWriter::Open(char c)
 {
     BeforeValue();
     Put(c);
-    OpenWithout();
-}
-
-void CJsonWriter::OpenWithout()
-{
     if (m_nDepth == m_first.size()) m_first.resize(2 * m_first.size());
     m_first[m_nDepth++] = true;
-}
-
-void CJsonWriter::Elements(std::string_view json)
-{
-    if (json.empty()) return;
-    BeforeValue();
-    if (m_fp && json.size() >= kFlushSize) {
-        // A large piece goes to the file as it is, after what is pending.
-        WritePending();
-        if (std::fwrite(json.data(), 1, json.size(), m_fp) != json.size()) m_bFailed = true;
-        return;
-    }
-    std::memcpy(Room(json.size()), json.data(), json.size());
-    m_nLen += json.size();
 }
 
 void CJsonWriter::Number(double d)

@@ -78,13 +78,6 @@ public:
     void Int(long long n);
     void Null();
 
-    // A piece of an array written by a writer of its own (on another
-    // thread): values separated by commas, with no brackets around them.
-    // BeginElements starts such a piece; Elements puts its text down as the
-    // next values of this writer's open array.
-    void BeginElements() { OpenWithout(); }
-    void Elements(std::string_view json);
-
     // Writes the pending text to the file; false when the file refused it.
     bool Flush();
     std::string_view Text() const { return {m_buf.data(), m_nLen}; }
@@ -111,8 +104,6 @@ private:
         m_first[m_nDepth - 1] = false;
     }
     void Open(char c);
-    // A new container level whose bracket is written elsewhere.
-    void OpenWithout();
     void Close(char c)
     {
         --m_nDepth;
