@@ -122,6 +122,7 @@ void CRecoveryFolder::Discard(const fs::path& leftover)
     auto it = std::find_if(m_claims.begin(), m_claims.end(), [&](const CClaim& c) { return c.m_file == leftover; });
     if (it == m_claims.end()) return;
     ::unlink(leftover.c_str());
+    RemoveInterruptedWrites(leftover);
     ::unlink(fs::path(leftover).replace_extension(kLockExtension).c_str());
     ::close(it->m_nLock);
     m_claims.erase(it);

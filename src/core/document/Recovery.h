@@ -47,7 +47,7 @@ public:
     // The recovery files of runs that are gone, newest first. Each is
     // claimed by this run (no other run offers it) until Discard or the end.
     std::vector<std::filesystem::path> ClaimLeftovers();
-    // Removes a claimed file and its lock.
+    // Removes a claimed file, what a write of it killed halfway left, and its lock.
     void Discard(const std::filesystem::path& leftover);
 
 private:

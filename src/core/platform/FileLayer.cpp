@@ -112,8 +112,9 @@ CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTemp
     return result;
 }
 
-// Removes the temporary files that interrupted writes of target left.
-void RemoveLeftovers(const fs::path& target)
+}  // namespace
+
+void RemoveInterruptedWrites(const fs::path& target)
 {
     const std::string prefix = target.filename().native() + std::string(kTempMark);
     std::error_code ec;
@@ -124,8 +125,6 @@ void RemoveLeftovers(const fs::path& target)
             ::unlink(entry.path().c_str());
     }
 }
-
-}  // namespace
 
 void SetFileFaults(const CFileFaults& faults) { g_faults = faults; }
 
@@ -207,7 +206,7 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     }
     for (const CTempFile& temp : temps) {
         SyncDirectory(temp.m_target.parent_path());
-        RemoveLeftovers(temp.m_target);
+        RemoveInterruptedWrites(temp.m_target);
     }
     return {};
 }

@@ -89,6 +89,10 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
 // write leaves the previous file as it was). False on failure.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the temporary files ("<target>.tmp-XXXXXX") that interrupted writes
+// of target left; a successful write does this by itself.
+void RemoveInterruptedWrites(const std::filesystem::path& target);
+
 // Faults that tests switch on: each write of a file then fails as a full or
 // broken disk would. Process-wide; the default is none.
 struct CFileFaults {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "output/PrintJob.h"
 #include "output/ResultCsv.h"
 #include "platform/FileLayer.h"
+#include "platform/ProfileStore.h"
 #include "print/PrintFontDlg.h"
 #include "print/PrintPageDlg.h"
 #include "shell/FileNameDlg.h"
@@ -24,6 +26,10 @@
 #include "view/ZilvanView.h"
 
 namespace {
+
+// Where the preview's papers side by side are kept: 1, or 2 for facing papers.
+constexpr const char* kPreviewSection = "Settings";
+constexpr const char* kPreviewPages = "PreviewPages";
 
 CPrintCommands::PrinterHook& CurrentPrinterHook()
 {
@@ -35,7 +41,10 @@ std::filesystem::path NativePath(const QString& path) { return QFile::encodeName
 
 }  // namespace
 
-CPrintCommands::CPrintCommands(CZilvanView& view) : QObject(&view), m_view(view) {}
+CPrintCommands::CPrintCommands(CZilvanView& view, CProfileStore& profile)
+    : QObject(&view), m_view(view), m_profile(profile)
+{
+}
 
 CPrintCommands::~CPrintCommands() = default;
 
@@ -144,7 +153,13 @@ void CPrintCommands::OnFilePrintPreview()
     // The preview draws every paper; its print button prints the range chosen.
     connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
             [this, &job](QPrinter* pPrinter) { PrintOn(*pPrinter, job, false); });
+    QPrintPreviewWidget* pPreview = dlg.findChild<QPrintPreviewWidget*>();
+    if (pPreview && m_profile.GetProfileInt(kPreviewSection, kPreviewPages, 1) == 2)
+        pPreview->setViewMode(QPrintPreviewWidget::FacingPagesView);
     dlg.exec();
+    if (pPreview && pPreview->viewMode() != QPrintPreviewWidget::AllPagesView)
+        m_profile.WriteProfileInt(kPreviewSection, kPreviewPages,
+                                  pPreview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
 }
 
 void CPrintCommands::OnFilePrintSetup()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CPrintJob;
+class CProfileStore;
 class CZilvanDoc;
 class CZilvanView;
 class QPrinter;
@@ -21,8 +22,9 @@ class QWidget;
 class CPrintCommands : public QObject {
     Q_OBJECT
 public:
-    // Belongs to the view, whose document it prints.
-    explicit CPrintCommands(CZilvanView& view);
+    // Belongs to the view, whose document it prints; the profile keeps how
+    // many papers the preview shows side by side.
+    CPrintCommands(CZilvanView& view, CProfileStore& profile);
     ~CPrintCommands() override;
 
     void OnFilePrint();
@@ -58,5 +60,6 @@ private:
     void WriteOutput(const QString& path, std::string_view bytes);
 
     CZilvanView& m_view;
+    CProfileStore& m_profile;
     std::unique_ptr<QPrinter> m_pPrinter;
 };

@@ -64,7 +64,7 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
     m_pView = new CZilvanView(*m_pDoc, this);
     setCentralWidget(m_pView);
-    m_pPrint = new CPrintCommands(*m_pView);
+    m_pPrint = new CPrintCommands(*m_pView, profile);
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
 
     CreateMenus();

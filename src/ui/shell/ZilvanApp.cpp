@@ -50,6 +50,7 @@ bool CZilvanApp::InitInstance(const QStringList& args)
     SetupApplication();
     if (args == QStringList{QStringLiteral("/install")}) {
         RunInstallMode();
+        m_nExitCode = 0;
         return false;
     }
     m_pProfile = std::make_unique<CQtProfileStore>();

@@ -22,7 +22,7 @@ public:
     // is false too: the program ends when its dialog closes.
     bool InitInstance(const QStringList& args);
     // What the program returns when InitInstance gave false: 0 after the
-    // shell's print request was printed, else 1.
+    // install mode and after the shell's print request was printed, else 1.
     int ExitCode() const { return m_nExitCode; }
 
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }

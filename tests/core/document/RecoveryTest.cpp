@@ -75,8 +75,11 @@ TEST_F(Recovery, FileOfARunThatIsGoneIsOfferedOnceAndReadsBackWhole)
     EXPECT_EQ(doc.GetPathName(), m_docDir / "p.zlv");
     EXPECT_TRUE(doc.IsModified());
 
+    // The dead run was killed in the middle of its next autosave.
+    WriteBytes(Folder() / "run-dead01.zlv.tmp-Ab12Cd", "half");
     taker.Discard(left);
     EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(Folder() / "run-dead01.zlv.tmp-Ab12Cd"));
     EXPECT_FALSE(fs::exists(Folder() / "run-dead01.lock"));
 }
 

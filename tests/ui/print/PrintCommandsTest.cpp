@@ -184,6 +184,26 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
     EXPECT_EQ(Doc().m_sheet.m_listCells.GetCount(), 97u);
 }
 
+TEST_F(Printing, PreviewOpensWithThePapersSideBySideOfTheLastTime)
+{
+    MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
+    const QPrintPreviewWidget::ViewMode modes[] = {QPrintPreviewWidget::FacingPagesView,
+                                                   QPrintPreviewWidget::FacingPagesView,
+                                                   QPrintPreviewWidget::SinglePageView};
+    QPrintPreviewWidget::ViewMode opened = QPrintPreviewWidget::SinglePageView;
+    for (QPrintPreviewWidget::ViewMode mode : modes) {
+        RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+            auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(pPreview, nullptr);
+            EXPECT_EQ(pPreview->viewMode(), opened);
+            pPreview->setViewMode(mode);
+        });
+        opened = mode;
+        EXPECT_EQ(m_pProfile->GetProfileInt("Settings", "PreviewPages", 0),
+                  mode == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+    }
+}
+
 TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 {
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});

@@ -196,6 +196,7 @@ TEST_F(InstallDialog, StartUpWithInstallRunsOnlyTheDialog)
     EXPECT_TRUE(bSeen);
     EXPECT_EQ(m_shown, QStringList{QStringLiteral("プログラムリストがありません")});
     EXPECT_EQ(app.GetMainFrame(), nullptr) << "no main window in the install mode";
+    EXPECT_EQ(app.ExitCode(), 0) << "the install mode is no failure";
 }
 
 }  // namespace
