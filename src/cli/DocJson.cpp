@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Commands.h"
 #include "Json.h"
 #include "calc/MessageLines.h"
 #include "document/ZilvanDoc.h"
@@ -136,7 +137,5 @@ bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp)
 
 int PrintDump(CZilvanDoc& doc)
 {
-    if (PrintDocumentJson(doc, stdout)) return 0;
-    std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
-    return 1;
+    return FinishStdout(PrintDocumentJson(doc, stdout));
 }
