@@ -158,8 +158,10 @@ TEST_F(RecordedResults, CalcGivesTheRecordedNumbers)
         for (const auto& [nIndex, strText] : record->samples) {
             const std::optional<CJsonTree> sample = CJsonReader::Read(strText);
             ASSERT_TRUE(sample);
-            for (const auto& [key, value] : sample->m_members)
-                EXPECT_EQ(*pages.m_items[nIndex].Find(key), value) << "page " << nIndex << " " << key;
+            for (std::size_t i = 0; i < sample->m_keys.size(); ++i) {
+                const std::string& key = sample->m_keys[i];
+                EXPECT_EQ(*pages.m_items[nIndex].Find(key), sample->m_items[i]) << "page " << nIndex << " " << key;
+            }
         }
         std::size_t nDiffering = 0;
         for (std::size_t i = 0; i < pages.m_items.size(); ++i) {

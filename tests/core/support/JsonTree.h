@@ -17,14 +17,16 @@ struct CJsonTree {
     Kind m_kind = null;
     double m_dNumber = 0;                                        // number, boolean (0 or 1)
     std::string m_str;                                           // string
-    std::vector<CJsonTree> m_items;                              // array
-    std::vector<std::pair<std::string, CJsonTree>> m_members;    // object, in order
+    // An array's elements, or an object's values; an object's keys, in the
+    // same order (a vector of pairs could not hold the tree's own type).
+    std::vector<CJsonTree> m_items;
+    std::vector<std::string> m_keys;
 
     // The member of that key, or nullptr.
     const CJsonTree* Find(std::string_view key) const
     {
-        for (const auto& [name, value] : m_members)
-            if (name == key) return &value;
+        for (std::size_t i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i] == key) return &m_items[i];
         return nullptr;
     }
 
@@ -32,7 +34,7 @@ struct CJsonTree {
     friend bool operator==(const CJsonTree& a, const CJsonTree& b)
     {
         return a.m_kind == b.m_kind && std::bit_cast<std::uint64_t>(a.m_dNumber) == std::bit_cast<std::uint64_t>(b.m_dNumber) &&
-               a.m_str == b.m_str && a.m_items == b.m_items && a.m_members == b.m_members;
+               a.m_str == b.m_str && a.m_items == b.m_items && a.m_keys == b.m_keys;
     }
 
     // FNV-1a over the kinds, numbers' bits, texts and keys, in order.
@@ -68,9 +70,9 @@ private:
             Add(h, &kind, 1);
             break;
         case object:
-            for (const auto& [name, value] : m_members) {
-                AddText(h, name);
-                value.AddTo(h);
+            for (std::size_t i = 0; i < m_keys.size(); ++i) {
+                AddText(h, m_keys[i]);
+                m_items[i].AddTo(h);
             }
             Add(h, &kind, 1);
             break;
@@ -149,8 +151,8 @@ private:
             std::string key;
             Blanks();
             if (!String(key) || !Take(':')) return false;
-            out.m_members.emplace_back(std::move(key), CJsonTree{});
-            if (!Value(out.m_members.back().second)) return false;
+            out.m_keys.push_back(std::move(key));
+            if (!Value(out.m_items.emplace_back())) return false;
         } while (Take(','));
         return Take('}');
     }
