@@ -39,7 +39,11 @@ void BM_CheckWallProject(benchmark::State& state)
     CZilvanCnt& cnt = Project(nPages);
     for (auto _ : state) {
         cnt.BeginCalculation();
-        for (CZilvan& page : cnt.m_listPage) benchmark::DoNotOptimize(cnt.CheckPage(page));
+        std::size_t nIndex = 0;
+        for (CZilvan& page : cnt.m_listPage) {
+            cnt.m_listPage.Prefetch(++nIndex + CPageList::kPrefetchAhead - 1);
+            benchmark::DoNotOptimize(cnt.CheckPage(page));
+        }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * nPages);

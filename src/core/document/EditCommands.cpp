@@ -140,7 +140,10 @@ bool CCalcCommand::Do(CZilvanDoc& doc)
     };
     if (m_bAllPages) {
         int nIndex = 0;
-        for (CZilvan& page : Pages(doc)) calculate(page, nIndex++);
+        for (CZilvan& page : Pages(doc)) {
+            Pages(doc).Prefetch(static_cast<std::size_t>(nIndex) + CPageList::kPrefetchAhead);
+            calculate(page, nIndex++);
+        }
     } else {
         calculate(*pOne, doc.GetCurrentIndex());
     }

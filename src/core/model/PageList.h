@@ -31,6 +31,18 @@ public:
     CZilvan* GetHead() const { return m_pages.empty() ? nullptr : m_pages.front().get(); }
     CZilvan* GetTail() const { return m_pages.empty() ? nullptr : m_pages.back().get(); }
 
+    // A walk over many pages asks for the page this many places ahead, so
+    // that it is in the cache by the time the walk reaches it.
+    static constexpr std::size_t kPrefetchAhead = 4;
+    // Asks the processor to bring the page at nIndex into its cache; nothing
+    // when there is no such page.
+    void Prefetch(std::size_t nIndex) const
+    {
+        if (nIndex >= m_pages.size()) return;
+        const char* p = reinterpret_cast<const char*>(m_pages[nIndex].get());
+        for (std::size_t nOffset = 0; nOffset < sizeof(CZilvan); nOffset += 64) __builtin_prefetch(p + nOffset, 1);
+    }
+
     // Room for n pages in all, for a list about to be filled.
     void Reserve(std::size_t n) { m_pages.reserve(n); }
     void AddTail(std::unique_ptr<CZilvan> pPage) { m_pages.push_back(std::move(pPage)); }
