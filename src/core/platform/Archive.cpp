@@ -112,7 +112,7 @@ void CArchive::ReadOn(std::size_t n)
     const std::size_t nSize = std::max(n, kPiece);
     if (m_piece.size() < nSize) {
         std::vector<std::uint8_t> piece(nSize);
-        std::memcpy(piece.data(), m_pCur, nHave);
+        if (nHave) std::memcpy(piece.data(), m_pCur, nHave);   // nothing read yet: no pointer at all
         m_piece.swap(piece);
     } else {
         std::memmove(m_piece.data(), m_pCur, nHave);
