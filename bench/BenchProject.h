@@ -2,6 +2,7 @@
 // A large project for the benchmarks: tables the size of the shipped ones
 // and walls of varied size, opening, bars and shear.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -10,6 +11,13 @@
 #include "model/ZilvanCnt.h"
 
 namespace bench {
+
+// The mark of the nth page of a bench's project: "W" and the number.
+inline std::string PageMark(int n)
+{
+    char sz[16] = {'W'};
+    return std::string(sz, std::to_chars(sz + 1, sz + sizeof sz, n).ptr);
+}
 
 // Tables the size of the shipped ones: 15 concretes, 5 steels, 20 bar shapes.
 inline void FillTables(CZilvanCnt& cnt)

@@ -1,4 +1,5 @@
-// Speed of the wall section check over a large project: pages per second.
+// Speed of the wall section check over a large project, as "calculate all
+// pages" runs it (the names looked up once for all pages): pages per second.
 
 #include <benchmark/benchmark.h>
 
@@ -37,14 +38,20 @@ void BM_CheckWallProject(benchmark::State& state)
     const int nPages = static_cast<int>(state.range(0));
     CZilvanCnt& cnt = Project(nPages);
     for (auto _ : state) {
-        for (CZilvan& page : cnt.m_listPage) benchmark::DoNotOptimize(cnt.CheckWall(page));
+        cnt.BeginCalculation();
+        std::size_t nIndex = 0;
+        for (CZilvan& page : cnt.m_listPage) {
+            cnt.m_listPage.Prefetch(++nIndex + CPageList::kPrefetchAhead - 1);
+            benchmark::DoNotOptimize(cnt.CheckPage(page));
+        }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * nPages);
 }
-BENCHMARK(BM_CheckWallProject)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckWallProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One page of the worked example, checked again and again (cache-hot).
+// One page of the worked example, checked again and again (cache-hot), as
+// "calculate this page" does: each check looks its names up afresh.
 void BM_CheckWallOnePage(benchmark::State& state)
 {
     g_bSIUnit = 0;

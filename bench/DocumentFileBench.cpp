@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "BenchProject.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
@@ -29,7 +30,7 @@ constexpr int kPages = 100000;
 CZilvan SamplePage(int n)
 {
     CZilvan p;
-    p.m_strMark = "W" + std::to_string(n % 1000);
+    p.m_strMark = bench::PageMark(n % 1000);
     p.m_strWallBar2 = "D13";
     p.m_dThickness = 180;
     p.m_dOpeningWidth = 900;
@@ -130,6 +131,12 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The replacements below pair malloc with free themselves; through the
+// inlined calls gcc takes a free of what operator new gave for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t n)
 {

@@ -6,15 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchFiles.h"
+#include "BenchProject.h"
 #include "NullCanvas.h"
 #include "document/ZilvanDoc.h"
 #include "output/PrintJob.h"
@@ -25,20 +23,8 @@ namespace {
 
 constexpr int kPages = 1000;
 
-fs::path ProgramDir()
-{
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-fs::path BenchDir()
-{
-    static const fs::path dir = [] {
-        if (const char* keep = std::getenv("ZILVAN_BENCH_DIR"); keep && *keep) return fs::path(keep);
-        return fs::temp_directory_path() / ("zilvan-printbench-" + std::to_string(::getpid()));
-    }();
-    return dir;
-}
+using bench::BenchDir;
+using bench::ProgramDir;
 
 // A program folder of the bench's own with the shipped tables and policy
 // texts, so that saving writes its default file there.
@@ -68,8 +54,7 @@ CZilvanDoc& LargeDoc()
         p->m_pCnt->ClearPages();
         for (int i = 0; i < kPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
-            pPage->m_strMark = "W";
-            pPage->m_strMark += std::to_string(i + 1);
+            pPage->m_strMark = bench::PageMark(i + 1);
             pPage->m_dOpeningWidth = 900 + i % 5 * 100;
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = 50 + i % 60;
@@ -106,24 +91,20 @@ void BM_CliPrintToPdf(benchmark::State& state)
         state.SkipWithError("the project could not be saved");
         return;
     }
-    const std::string command = std::string("'") + cli.string() + "' print '" + project.string() + "' -o '" +
-                                pdf.string() + "' --data-dir '" + BenchProgramDir().string() + "'";
+    const std::string command = bench::Quoted(cli) + " print " + bench::Quoted(project) + " -o " + bench::Quoted(pdf) +
+                                " --data-dir " + bench::Quoted(BenchProgramDir());
     double dCpu = 0;
     for (auto _ : state) {
-        rusage before{};
-        rusage after{};
-        getrusage(RUSAGE_CHILDREN, &before);
-        if (std::system(command.c_str()) != 0) {
+        const double dSeconds = bench::RunTimed(command);
+        if (dSeconds < 0) {
             state.SkipWithError("zilvan-cli print failed");
             return;
         }
-        getrusage(RUSAGE_CHILDREN, &after);
-        auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-        dCpu += seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+        dCpu += dSeconds;
     }
     state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
     state.counters["pdf_MB"] = double(fs::file_size(pdf)) / 1e6;
-    if (!std::getenv("ZILVAN_BENCH_DIR")) fs::remove_all(BenchDir());
+    bench::RemoveBenchDir();
 }
 BENCHMARK(BM_CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

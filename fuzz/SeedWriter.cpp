@@ -28,8 +28,7 @@ void SaveDocuments(const fs::path& progDir, const fs::path& out)
     doc.GetCurrentPage()->m_dOpeningWidth = 900;
     doc.GetCurrentPage()->m_dOpeningHeight = 2000;
     doc.GetCurrentPage()->m_dQs = 80;
-    for (auto pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;)
-        doc.m_pCnt->CheckWall(*CPageList::GetNext(pos));
+    for (CZilvan& page : doc.m_pCnt->m_listPage) doc.m_pCnt->CheckWall(page);
     doc.OnSaveDocument(out / "calculated.zlv");
 
     doc.SwitchToSI();

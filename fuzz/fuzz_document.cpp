@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/MessageLines.h"
 #include "calc/MessageText.h"
 #include "document/DefaultFile.h"
 #include "document/ProjectFile.h"
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever was read calculates, and gives its message lines.
     AddMaterials(project.m_cnt);
     for (CZilvan& page : project.m_cnt.m_listPage) project.m_cnt.CheckWall(page);
-    std::vector<std::string> lines;
+    CMessageLines lines;
     BuildMessageText(project.m_cnt.m_listPage, lines);
     return 0;
 }

@@ -4,37 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "../BenchProject.h"
+#include "UiBench.h"
 #include "document/ZilvanDoc.h"
 #include "shell/MainFrame.h"
 #include "shell/QtProfileStore.h"
-#include "shell/ZilvanApp.h"
 #include "view/ZilvanView.h"
 
 namespace {
 
-std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-// A program folder with the shipped tables and policy texts.
-class CProgramDir {
-public:
-    CProgramDir()
-    {
-        const QDir shipped(QCoreApplication::applicationDirPath());
-        for (const QString& name : shipped.entryList({QStringLiteral("*.tbl"), QStringLiteral("*.txt")}, QDir::Files))
-            QFile::copy(shipped.filePath(name), m_dir.filePath(name));
-    }
-    std::filesystem::path Path() const { return NativePath(m_dir.path()); }
-    QString File(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
+using uibench::CProgramDir;
+using uibench::FindCommand;
+using uibench::NativePath;
 
 // Fills the document with nPages pages, without a window to update.
 void MakePages(CZilvanDoc& doc, CDocHost* pHost, int nPages)
@@ -42,17 +25,10 @@ void MakePages(CZilvanDoc& doc, CDocHost* pHost, int nPages)
     doc.SetHost(nullptr);
     for (int i = doc.GetPageCount(); i < nPages; ++i) {
         doc.OnPageInsert();
-        doc.GetCurrentPage()->m_strMark = "W" + std::to_string(i + 1);
+        doc.GetCurrentPage()->m_strMark = bench::PageMark(i + 1);
     }
     doc.SetHost(pHost);
     doc.OnPageFirst();
-}
-
-QAction* FindCommand(CMainFrame& frame, const QString& text)
-{
-    for (QAction* pAction : frame.findChildren<QAction*>())
-        if (pAction->text() == text) return pAction;
-    return nullptr;
 }
 
 void BM_NextPageToPaintedSheet(benchmark::State& state)
@@ -101,19 +77,8 @@ void BM_StartToShownWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToShownWindow)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToShownWindow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    CZilvanApp::SetupApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return uibench::RunBenchmarks(argc, argv); }

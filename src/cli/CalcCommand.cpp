@@ -18,9 +18,7 @@ namespace {
 int PrintCsv(CZilvanDoc& doc)
 {
     const std::string csv = MakeResultCsv(*doc.m_pCnt);
-    if (std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0) return 0;
-    std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
-    return 1;
+    return FinishStdout(std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size());
 }
 
 }  // namespace

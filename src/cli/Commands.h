@@ -19,3 +19,8 @@ const std::vector<CliCommand>& CliCommands();
 
 // Prints the usage text on standard error and returns 2.
 int UsageError();
+
+// The exit code of a command that printed on standard output: 0 when all
+// of it was written (bWritten, and standard output flushed without an
+// error), else 1 with the message on standard error.
+int FinishStdout(bool bWritten);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Commands.h"
 #include "Json.h"
+#include "calc/MessageLines.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
@@ -10,8 +12,22 @@
 namespace {
 
 void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
+void Value(CJsonWriter& json, const CSharedString& s) { json.String(s.str()); }
 void Value(CJsonWriter& json, double d) { json.Number(d); }
 void Value(CJsonWriter& json, int n) { json.Int(n); }
+
+// The message lines, each made in one buffer kept from line to line.
+void Value(CJsonWriter& json, const CMessageLines& lines)
+{
+    json.BeginArray();
+    std::string strLine;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        strLine.clear();
+        lines.AppendLine(i, strLine);
+        json.String(strLine);
+    }
+    json.EndArray();
+}
 
 // An array of the values in their order.
 template <class List>
@@ -23,10 +39,10 @@ void Value(CJsonWriter& json, const List& values)
 }
 
 // One member of an object: its key, then its value.
-template <class T>
-void Field(CJsonWriter& json, const char* key, const T& value)
+template <CJsonKey kKey, class T>
+void Field(CJsonWriter& json, const T& value)
 {
-    json.Key(key);
+    json.Key(kKey);
     Value(json, value);
 }
 
@@ -35,82 +51,84 @@ void Field(CJsonWriter& json, const char* key, const T& value)
 void WritePageJson(CJsonWriter& json, const CZilvan& p)
 {
     json.BeginObject();
-    Field(json, "m_strMark", p.m_strMark);
-    Field(json, "m_strConcrete", p.m_strConcrete);
-    Field(json, "m_strWallBarMaterial", p.m_strWallBarMaterial);
-    Field(json, "m_strHoopMaterial", p.m_strHoopMaterial);
-    Field(json, "m_strWallBar1", p.m_strWallBar1);
-    Field(json, "m_strWallBar2", p.m_strWallBar2);
-    Field(json, "m_strVertBar", p.m_strVertBar);
-    Field(json, "m_strHorzBar", p.m_strHorzBar);
-    Field(json, "m_strDiagBar", p.m_strDiagBar);
-    Field(json, "m_strHoopBar", p.m_strHoopBar);
-    Field(json, "m_dThickness", p.m_dThickness);
-    Field(json, "m_dLength", p.m_dLength);
-    Field(json, "m_dHeight", p.m_dHeight);
-    Field(json, "m_dClearLength", p.m_dClearLength);
-    Field(json, "m_dClearHeight", p.m_dClearHeight);
-    Field(json, "m_dOpeningWidth", p.m_dOpeningWidth);
-    Field(json, "m_dOpeningHeight", p.m_dOpeningHeight);
-    Field(json, "m_dR1", p.m_dR1);
-    Field(json, "m_dR2", p.m_dR2);
-    Field(json, "m_dR3", p.m_dR3);
-    Field(json, "m_nArrangement", p.m_nArrangement);
-    Field(json, "m_nWallBarPitch", p.m_nWallBarPitch);
-    Field(json, "m_dPs", p.m_dPs);
-    Field(json, "m_dQs", p.m_dQs);
-    Field(json, "m_dFactorN", p.m_dFactorN);
-    Field(json, "m_dQD", p.m_dQD);
-    Field(json, "m_dQ1", p.m_dQ1);
-    Field(json, "m_nJudge1", p.m_nJudge1);
-    Field(json, "m_dColumnB", p.m_dColumnB);
-    Field(json, "m_dColumnD", p.m_dColumnD);
-    Field(json, "m_dColumnDt", p.m_dColumnDt);
-    Field(json, "m_nHoopCount", p.m_nHoopCount);
-    Field(json, "m_nHoopPitch", p.m_nHoopPitch);
-    Field(json, "m_dQc", p.m_dQc);
-    Field(json, "m_dQw", p.m_dQw);
-    Field(json, "m_dQ2", p.m_dQ2);
-    Field(json, "m_nJudge2", p.m_nJudge2);
-    Field(json, "m_dOpeningWidth2", p.m_dOpeningWidth2);
-    Field(json, "m_dOpeningHeight2", p.m_dOpeningHeight2);
-    Field(json, "m_dTv", p.m_dTv);
-    Field(json, "m_dTh", p.m_dTh);
-    Field(json, "m_dTd", p.m_dTd);
-    Field(json, "m_dAtV", p.m_dAtV);
-    Field(json, "m_dAtH", p.m_dAtH);
-    Field(json, "m_dAtD", p.m_dAtD);
-    Field(json, "m_dAtDPrime", p.m_dAtDPrime);
-    Field(json, "m_nBarCountV", p.m_nBarCountV);
-    Field(json, "m_nBarCountH", p.m_nBarCountH);
-    Field(json, "m_nBarCountD", p.m_nBarCountD);
-    Field(json, "m_strWallBarText", p.m_strWallBarText);
-    Field(json, "m_arrErrors", p.m_arrErrors);
-    Field(json, "m_arrWarnings", p.m_arrWarnings);
+    Field<"m_strMark">(json, p.m_strMark);
+    Field<"m_strConcrete">(json, p.m_strConcrete);
+    Field<"m_strWallBarMaterial">(json, p.m_strWallBarMaterial);
+    Field<"m_strHoopMaterial">(json, p.m_strHoopMaterial);
+    Field<"m_strWallBar1">(json, p.m_strWallBar1);
+    Field<"m_strWallBar2">(json, p.m_strWallBar2);
+    Field<"m_strVertBar">(json, p.m_strVertBar);
+    Field<"m_strHorzBar">(json, p.m_strHorzBar);
+    Field<"m_strDiagBar">(json, p.m_strDiagBar);
+    Field<"m_strHoopBar">(json, p.m_strHoopBar);
+    Field<"m_dThickness">(json, p.m_dThickness);
+    Field<"m_dLength">(json, p.m_dLength);
+    Field<"m_dHeight">(json, p.m_dHeight);
+    Field<"m_dClearLength">(json, p.m_dClearLength);
+    Field<"m_dClearHeight">(json, p.m_dClearHeight);
+    Field<"m_dOpeningWidth">(json, p.m_dOpeningWidth);
+    Field<"m_dOpeningHeight">(json, p.m_dOpeningHeight);
+    Field<"m_dR1">(json, p.m_dR1);
+    Field<"m_dR2">(json, p.m_dR2);
+    Field<"m_dR3">(json, p.m_dR3);
+    Field<"m_nArrangement">(json, p.m_nArrangement);
+    Field<"m_nWallBarPitch">(json, p.m_nWallBarPitch);
+    Field<"m_dPs">(json, p.m_dPs);
+    Field<"m_dQs">(json, p.m_dQs);
+    Field<"m_dFactorN">(json, p.m_dFactorN);
+    Field<"m_dQD">(json, p.m_dQD);
+    Field<"m_dQ1">(json, p.m_dQ1);
+    Field<"m_nJudge1">(json, p.m_nJudge1);
+    Field<"m_dColumnB">(json, p.m_dColumnB);
+    Field<"m_dColumnD">(json, p.m_dColumnD);
+    Field<"m_dColumnDt">(json, p.m_dColumnDt);
+    Field<"m_nHoopCount">(json, p.m_nHoopCount);
+    Field<"m_nHoopPitch">(json, p.m_nHoopPitch);
+    Field<"m_dQc">(json, p.m_dQc);
+    Field<"m_dQw">(json, p.m_dQw);
+    Field<"m_dQ2">(json, p.m_dQ2);
+    Field<"m_nJudge2">(json, p.m_nJudge2);
+    Field<"m_dOpeningWidth2">(json, p.m_dOpeningWidth2);
+    Field<"m_dOpeningHeight2">(json, p.m_dOpeningHeight2);
+    Field<"m_dTv">(json, p.m_dTv);
+    Field<"m_dTh">(json, p.m_dTh);
+    Field<"m_dTd">(json, p.m_dTd);
+    Field<"m_dAtV">(json, p.m_dAtV);
+    Field<"m_dAtH">(json, p.m_dAtH);
+    Field<"m_dAtD">(json, p.m_dAtD);
+    Field<"m_dAtDPrime">(json, p.m_dAtDPrime);
+    Field<"m_nBarCountV">(json, p.m_nBarCountV);
+    Field<"m_nBarCountH">(json, p.m_nBarCountH);
+    Field<"m_nBarCountD">(json, p.m_nBarCountD);
+    // The written form as it follows from the page now.
+    thread_local std::string strWallBarText;
+    strWallBarText.clear();
+    p.AppendWallBarText(strWallBarText);
+    Field<"m_strWallBarText">(json, strWallBarText);
+    Field<"m_arrErrors">(json, p.m_arrErrors);
+    Field<"m_arrWarnings">(json, p.m_arrWarnings);
     json.EndObject();
 }
 
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
 {
     json.BeginObject();
-    Field(json, "fileVersion", g_strFileVersion);
-    Field(json, "m_strBuilding", doc.m_strBuilding);
-    Field(json, "m_strDate", doc.m_strDate);
-    Field(json, "m_strComment", doc.m_strComment);
-    Field(json, "g_bSIUnit", g_bSIUnit);
-    Field(json, "m_nRateFormula", doc.m_pCnt->m_nRateFormula);
-    json.Key("pages");
+    Field<"fileVersion">(json, g_strFileVersion);
+    Field<"m_strBuilding">(json, doc.m_strBuilding);
+    Field<"m_strDate">(json, doc.m_strDate);
+    Field<"m_strComment">(json, doc.m_strComment);
+    Field<"g_bSIUnit">(json, g_bSIUnit);
+    Field<"m_nRateFormula">(json, doc.m_pCnt->m_nRateFormula);
+    json.Key(CJsonKey("pages"));
     json.BeginArray();
     for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
     json.EndArray();
-    Field(json, "messages", doc.m_arrMessageText);
+    Field<"messages">(json, doc.m_arrMessageText);
     json.EndObject();
 }
 
-bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp)
+bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp)
 {
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;)
-        CPageList::GetNext(pos)->FormatWallBarText();
     CJsonWriter json(fp);
     WriteDocumentJson(json, doc);
     bool bOk = json.Flush();
@@ -119,7 +137,5 @@ bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp)
 
 int PrintDump(CZilvanDoc& doc)
 {
-    if (PrintDocumentJson(doc, stdout)) return 0;
-    std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
-    return 1;
+    return FinishStdout(PrintDocumentJson(doc, stdout));
 }

@@ -9,13 +9,14 @@ class CJsonWriter;
 class CZilvan;
 class CZilvanDoc;
 
-// One page object, fields in record order.
+// One page object, fields in record order; the written wall reinforcement
+// as it follows from the page's bars.
 void WritePageJson(CJsonWriter& json, const CZilvan& page);
 // The whole document object; fileVersion is the version of the file read.
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc);
-// Writes the wall reinforcement text of every page, then the document
-// object and a newline to fp; false when fp refused the output.
-bool PrintDocumentJson(CZilvanDoc& doc, std::FILE* fp);
+// Writes the document object and a newline to fp; false when fp refused
+// the output.
+bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp);
 // What dump prints: the document on standard output. 0, or 1 with the
 // message on standard error when the output could not be written.
 int PrintDump(CZilvanDoc& doc);

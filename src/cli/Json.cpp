@@ -4,6 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/Digits17.h"
 
 namespace {
 
@@ -18,59 +21,49 @@ constexpr auto kNeedsEscape = [] {
     return table;
 }();
 
+// Whether any of the eight bytes of w needs an escape: one below 0x20, a
+// quote or a backslash (each test true exactly when some byte matches).
+bool NeedsEscape8(std::uint64_t w)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    auto below = [](std::uint64_t x, std::uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+    return below(w, 0x20) | below(w ^ (kOnes * '"'), 1) | below(w ^ (kOnes * '\\'), 1);
+}
+
+bool NeedsEscape(std::string_view s)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (NeedsEscape8(w)) return true;
+    }
+    for (; i < s.size(); ++i) {
+        if (kNeedsEscape[static_cast<unsigned char>(s[i])]) return true;
+    }
+    return false;
+}
+
 // The longest number written: sign, 17 digits, point, exponent.
-constexpr std::size_t kNumberRoom = 32;
+constexpr std::size_t kNumberRoom = kDigits17Room;
 
 }  // namespace
 
-CJsonWriter::CJsonWriter(std::FILE* fp) : m_fp(fp), m_buf(2 * kFlushSize) {}
+CJsonWriter::CJsonWriter(std::FILE* fp) : m_fp(fp), m_buf(2 * kFlushSize), m_first(16) {}
 
-char* CJsonWriter::Room(std::size_t n)
+void CJsonWriter::MakeRoom(std::size_t n)
 {
     if (m_fp && m_nLen >= kFlushSize) WritePending();
     if (m_nLen + n > m_buf.size()) m_buf.resize(std::max(2 * m_buf.size(), m_nLen + n));
-    return m_buf.data() + m_nLen;
-}
-
-void CJsonWriter::BeforeValue()
-{
-    if (m_bAfterKey) {
-        m_bAfterKey = false;
-        return;
-    }
-    if (!m_stackEmpty.empty()) {
-        if (!m_stackEmpty.back()) *Room(1) = ',', ++m_nLen;
-        m_stackEmpty.back() = false;
-    }
 }
 
 void CJsonWriter::Open(char c)
 {
     BeforeValue();
-    *Room(1) = c;
-    ++m_nLen;
-    m_stackEmpty.push_back(true);
-}
-
-void CJsonWriter::Close(char c)
-{
-    m_stackEmpty.pop_back();
-    *Room(1) = c;
-    ++m_nLen;
-}
-
-void CJsonWriter::Key(std::string_view key)
-{
-    BeforeValue();
-    Quoted(key);
-    m_buf[m_nLen++] = ':';  // Quoted left room for it
-    m_bAfterKey = true;
-}
-
-void CJsonWriter::String(std::string_view utf8)
-{
-    BeforeValue();
-    Quoted(utf8);
+    Put(c);
+    if (m_nDepth == m_first.size()) m_first.resize(2 * m_first.size());
+    m_first[m_nDepth++] = true;
 }
 
 void CJsonWriter::Number(double d)
@@ -81,18 +74,19 @@ void CJsonWriter::Number(double d)
     }
     BeforeValue();
     char* p = Room(kNumberRoom);
-    char* pEnd = p + kNumberRoom;
-    std::to_chars_result result;
-    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+    char* pEnd;
+    const double dAbs = std::fabs(d);
+    const long long nWhole = dAbs < 1e15 ? static_cast<long long>(dAbs) : -1;
+    if (nWhole >= 0 && static_cast<double>(nWhole) == dAbs) {
         // A whole number: its digits are what 17 significant digits give,
         // and much quicker to write.
         char* q = p;
         if (std::signbit(d)) *q++ = '-';
-        result = std::to_chars(q, pEnd, static_cast<long long>(std::fabs(d)));
+        pEnd = std::to_chars(q, p + kNumberRoom, nWhole).ptr;
     } else {
-        result = std::to_chars(p, pEnd, d, std::chars_format::general, 17);
+        pEnd = WriteDigits17(p, d);
     }
-    m_nLen += static_cast<std::size_t>(result.ptr - p);
+    m_nLen += static_cast<std::size_t>(pEnd - p);
 }
 
 void CJsonWriter::Int(long long n)
@@ -106,20 +100,21 @@ void CJsonWriter::Null()
 {
     BeforeValue();
     char* p = Room(4);
-    std::copy_n("null", 4, p);
+    std::memcpy(p, "null", 4);
     m_nLen += 4;
 }
 
 void CJsonWriter::Quoted(std::string_view utf8)
 {
     static const char kHex[] = "0123456789abcdef";
-    // At most six bytes for each byte of the text, the quotes and a colon.
-    char* const pStart = Room(utf8.size() * 6 + 3);
+    // At most six bytes for each byte of the text, and the quotes.
+    char* const pStart = Room(utf8.size() * 6 + 2);
     char* q = pStart;
     *q++ = '"';
     // Most texts need no escape at all: copy them whole.
-    if (std::none_of(utf8.begin(), utf8.end(), [](char ch) { return kNeedsEscape[static_cast<unsigned char>(ch)]; })) {
-        q = std::copy(utf8.begin(), utf8.end(), q);
+    if (!NeedsEscape(utf8)) {
+        std::memcpy(q, utf8.data(), utf8.size());
+        q += utf8.size();
         *q++ = '"';
         m_nLen += static_cast<std::size_t>(q - pStart);
         return;

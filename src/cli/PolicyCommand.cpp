@@ -22,9 +22,5 @@ int RunPolicy(const CliArgs& args)
     doc.OnNewDocument();
     if (bOutput) doc.LoadPolicyText(1);
     for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
-        return 1;
-    }
-    return 0;
+    return FinishStdout(true);
 }

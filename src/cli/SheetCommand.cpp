@@ -85,8 +85,6 @@ int RunSheet(const CliArgs& args)
 
         CJsonWriter json(stdout);
         WriteCellsJson(json, doc.m_sheet.m_listCells);
-        if (json.Flush() && std::fputs("\n", stdout) != EOF && std::fflush(stdout) == 0) return 0;
-        std::fputs("標準出力への書き込みに失敗しました。\n", stderr);
-        return 1;
+        return FinishStdout(json.Flush() && std::fputs("\n", stdout) != EOF);
     });
 }

@@ -3,17 +3,29 @@
 
 #include "calc/ColumnCheck.h"
 
-void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, double fs, CPageMessages& messages)
+#include "calc/Pick.h"
+
+namespace {
+
+const CSharedString kNoHoopMaterial("柱帯筋材質が未定義です");
+const CSharedString kNoHoopBar("柱帯筋が未定義です");
+const CSharedString kColumnSize("柱寸法が異常です");
+const CSharedString kHoopPitch("柱帯筋ピッチが異常です");
+const CSharedString kPwOver("柱Pwが1.2%以上です。1.2%として計算します");
+const CSharedString kPwUnder("柱Pwが0.2%未満です");
+
+}  // namespace
+
+void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPageMessages& messages)
 {
-    const CBarRaw* pHoopMaterial = cnt.FindBarMaterial(page.m_strHoopMaterial);
-    const CBar* pHoopBar[2] = {cnt.FindBarShape(page.m_strHoopBar[0]), cnt.FindBarShape(page.m_strHoopBar[1])};
+    const CBar* const* pHoopBar = records.m_pHoopBar;
 
     page.m_dQc = {0, 0};
-    if (!pHoopMaterial) messages.AddError("柱帯筋材質が未定義です");
-    if (!pHoopBar[0] || !pHoopBar[1]) messages.AddError("柱帯筋が未定義です");
+    messages.AddErrorIf(!records.m_hoopMaterial.m_pRecord, kNoHoopMaterial);
+    messages.AddErrorIf(!pHoopBar[0] || !pHoopBar[1], kNoHoopBar);
     if (messages.HasErrors()) return;
 
-    const double wft = pHoopMaterial->GetShearBarAllowable(1);
+    const double wft = records.m_hoopMaterial.m_dShearBarS;
     bool bOver = false;
     bool bUnder = false;
     for (int i = 0; i < 2; ++i) {
@@ -21,31 +33,33 @@ void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, double fs, CPageMessag
         const double b = page.m_dColumnB[i] / 10.0;
         const double j = (page.m_dColumnD[i] - page.m_dColumnDt[i]) * 0.875 / 10.0;
         if (b <= 0 || j <= 0) {
-            messages.AddError("柱寸法が異常です");
+            messages.AddError(kColumnSize);
             break;
         }
         const int nPitch = page.m_nHoopPitch[i];
         if (nPitch <= 0) {
-            messages.AddError("柱帯筋ピッチが異常です");
+            messages.AddError(kHoopPitch);
             break;
         }
         double pw = page.m_nHoopCount[i] * pHoopBar[i]->m_dArea / (nPitch * b / 10.0);
-        if (pw > 0.012) {
-            pw = 0.012;
-            bOver = true;
-        }
-        if (pw < 0.002) {
-            pw = 0;
-            bUnder = true;
-        }
+        const bool bColumnOver = pw > 0.012;
+        pw = Pick(bColumnOver, 0.012, pw);
+        const bool bColumnUnder = pw < 0.002;
+        pw = Pick(bColumnUnder, 0.0, pw);
+        bOver |= bColumnOver;
+        bUnder |= bColumnUnder;
         page.m_dQc[i] = b * j * (1.5 * fs + 0.5 * wft * (pw - 0.002)) / 1000.0;
     }
-    if (bOver) messages.AddWarning("柱Pwが1.2%以上です。1.2%として計算します");
-    if (bUnder) messages.AddWarning("柱Pwが0.2%未満です");
+    messages.AddWarningIf(bOver, kPwOver);
+    messages.AddWarningIf(bUnder, kPwUnder);
 }
 
 void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
 {
+    BeginCalculation();
     CPageMessages messages(page, CPageMessages::append);
-    CheckColumnsOf(*this, page, concrete.GetShearAllowable(1), messages);
+    const CColumnRecords records{m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
+                                 {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
+    CheckColumnsOf(records, page, concrete.GetShearAllowable(1), messages);
+    messages.Store();
 }

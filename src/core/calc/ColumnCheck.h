@@ -5,6 +5,13 @@
 #include "calc/PageMessages.h"
 #include "model/ZilvanCnt.h"
 
+// The records the column check needs, found by the names of the page (none:
+// nullptr).
+struct CColumnRecords {
+    CFoundSteel m_hoopMaterial;
+    const CBar* m_pHoopBar[2];
+};
+
 // fs is the concrete's short-term allowable shear stress, which the wall
 // check has at hand already.
-void CheckColumnsOf(const CZilvanCnt& cnt, CZilvan& page, double fs, CPageMessages& messages);
+void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPageMessages& messages);

@@ -4,35 +4,58 @@
 
 #include <climits>
 #include <cmath>
-#include <initializer_list>
 
 #include "calc/ColumnCheck.h"
 #include "calc/IsZero.h"
 #include "calc/PageMessages.h"
+#include "calc/Pick.h"
 #include "model/ZilvanCnt.h"
 
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 
+// The calculation's messages, each a shared text made once.
+const CSharedString kAbnormal("計算結果が異常です");
+const CSharedString kNoConcrete("コンクリート材質が未定義です");
+const CSharedString kNoWallBarMaterial("壁筋材質が未定義です");
+const CSharedString kNoWallBar("壁筋が未定義です");
+const CSharedString kNoOpeningBar("開口補強筋が未定義です");
+const CSharedString kWallSize("壁寸法が異常です");
+const CSharedString kClearSize("壁内法寸法が異常です");
+const CSharedString kOpeningSize("開口寸法が異常です");
+const CSharedString kOpeningNegative("開口寸法が負の値です");
+const CSharedString kWallBarPitch("壁筋ピッチが異常です");
+const CSharedString kInputAbnormal("入力値が異常です");
+const CSharedString kThin("壁厚が12cm未満です");
+const CSharedString kThinForHeight("壁厚が内法高さの1/30未満です");
+const CSharedString kNeedsDouble("壁厚が20cm以上のため複筋とする必要があります");
+const CSharedString kPitchOver30("壁筋の間隔が30cmより大きい");
+const CSharedString kStaggeredPitchOver45("千鳥壁筋の間隔が45cmより大きい");
+const CSharedString kFactorUnder1("倍率ｎが1.0未満です");
+const CSharedString kQsZero("設計せん断力Qsが0.0です");
+const CSharedString kR2Under06("開口低減率ｒ2が0.6より小さい");
+const CSharedString kPsOver("Psが1.2%以上です。1.2%として計算します");
+const CSharedString kPsUnder("Psが0.25%未満です");
+const CSharedString kInsufficient("壁耐力が不足しています");
+const CSharedString kWallBarAllowable("壁筋材質の許容応力度が異常です");
+const CSharedString kOpeningBarArea("開口補強筋の断面積が異常です");
+
+template <class... Values>
+bool AllFinite(Values... values)
+{
+    // Tested together, without a branch for each.
+    return (static_cast<int>(std::isfinite(values)) & ...) != 0;
+}
+
 // Every number the page feeds into the calculation, the columns' included.
 bool InputsFinite(const CZilvan& page)
 {
-    for (double d : {page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength,
+    return AllFinite(page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength,
                      page.m_dClearHeight, page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs,
                      page.m_dFactorN, page.m_dOpeningWidth2, page.m_dOpeningHeight2,
                      page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
-                     page.m_dColumnD[1], page.m_dColumnDt[0], page.m_dColumnDt[1]}) {
-        if (!std::isfinite(d)) return false;
-    }
-    return true;
-}
-
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double d : values)
-        if (!std::isfinite(d)) return false;
-    return true;
+                     page.m_dColumnD[1], page.m_dColumnDt[0], page.m_dColumnDt[1]);
 }
 
 // Number of bars of area dArea giving dNeeded: the ceiling plus 0.5,
@@ -49,33 +72,39 @@ bool BarCount(double dNeeded, double dArea, int& nCount)
 // limits of a double): it stops, and nothing is judged.
 int StopAbnormal(CZilvan& page, CPageMessages& messages)
 {
-    messages.AddError("計算結果が異常です");
+    messages.AddError(kAbnormal);
     page.m_nJudge1 = 0;
     page.m_nJudge2 = 0;
     return 1;
 }
 
-}  // namespace
+// The records a wall page names, found for the calculation (none: nullptr).
+struct CWallRecords {
+    CFoundConcrete m_concrete;
+    CFoundSteel m_wallBarMaterial;
+    const CBar* m_pWallBar1;
+    const CBar* m_pWallBar2;   // also nullptr when the page gives one bar size
+    const CBar* m_pVertBar;
+    const CBar* m_pHorzBar;
+    const CBar* m_pDiagBar;
+    CColumnRecords m_columns;
+};
 
-int CZilvanCnt::CheckWall(CZilvan& page) const
+// The check of one page with its records; the conditions that raise
+// messages or pick values are selects where the inputs decide them.
+int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages)
 {
-    const CConcreteRaw* pConcrete = FindConcrete(page.m_strConcrete);
-    const CBarRaw* pWallBarMaterial = FindBarMaterial(page.m_strWallBarMaterial);
-    const CBar* pWallBar1 = FindBarShape(page.m_strWallBar1);
-    // An empty second bar name means one bar size.
-    const CBar* pWallBar2 = page.m_strWallBar2.empty() ? nullptr : FindBarShape(page.m_strWallBar2);
-    const CBar* pVertBar = FindBarShape(page.m_strVertBar);
-    const CBar* pHorzBar = FindBarShape(page.m_strHorzBar);
-    const CBar* pDiagBar = FindBarShape(page.m_strDiagBar);
-
     page.m_nJudge1 = 0;
     page.m_nJudge2 = 0;
-    CPageMessages messages(page, CPageMessages::restart);
 
-    if (!pConcrete) messages.AddError("コンクリート材質が未定義です");
-    if (!pWallBarMaterial) messages.AddError("壁筋材質が未定義です");
-    if (!pWallBar1) messages.AddError("壁筋が未定義です");
-    if (!pVertBar || !pHorzBar || !pDiagBar) messages.AddError("開口補強筋が未定義です");
+    const CBar* pWallBar1 = records.m_pWallBar1;
+    const CBar* pVertBar = records.m_pVertBar;
+    const CBar* pHorzBar = records.m_pHorzBar;
+    const CBar* pDiagBar = records.m_pDiagBar;
+    messages.AddErrorIf(!records.m_concrete.m_pRecord, kNoConcrete);
+    messages.AddErrorIf(!records.m_wallBarMaterial.m_pRecord, kNoWallBarMaterial);
+    messages.AddErrorIf(!pWallBar1, kNoWallBar);
+    messages.AddErrorIf(!pVertBar || !pHorzBar || !pDiagBar, kNoOpeningBar);
 
     // Lengths in cm from here on.
     const double L = page.m_dLength / 10.0;
@@ -85,27 +114,29 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     const double t = page.m_dThickness / 10.0;
     const double lo = page.m_dOpeningWidth / 10.0;
     const double ho = page.m_dOpeningHeight / 10.0;
-    if (L <= 0 || H <= 0 || t <= 0) messages.AddError("壁寸法が異常です");
-    if (Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H) messages.AddError("壁内法寸法が異常です");
-    if (lo >= Lc || ho >= Hc) messages.AddError("開口寸法が異常です");
-    if (lo < 0 || ho < 0) messages.AddError("開口寸法が負の値です");
-    if (page.m_nWallBarPitch <= 0) messages.AddError("壁筋ピッチが異常です");
-    if (!InputsFinite(page)) messages.AddError("入力値が異常です");
-
     const int nArrangement = page.m_nArrangement;
     const int nPitch = page.m_nWallBarPitch;
-    if (t < 12) messages.AddWarning("壁厚が12cm未満です");
-    if (Hc / 30.0 > t) messages.AddWarning("壁厚が内法高さの1/30未満です");
-    if (t >= 20 && nArrangement == 0) messages.AddWarning("壁厚が20cm以上のため複筋とする必要があります");
-    if (nPitch > 300 && nArrangement != 2) messages.AddWarning("壁筋の間隔が30cmより大きい");
-    if (nPitch > 450 && nArrangement == 2) messages.AddWarning("千鳥壁筋の間隔が45cmより大きい");
-    if (page.m_dFactorN < 1.0) messages.AddWarning("倍率ｎが1.0未満です");
-    if (IsZero(page.m_dQs)) messages.AddWarning("設計せん断力Qsが0.0です");
+    const double dQs = page.m_dQs;
+    const double dFactorN = page.m_dFactorN;
+    messages.AddErrorIf(L <= 0 || H <= 0 || t <= 0, kWallSize);
+    messages.AddErrorIf(Lc <= 0 || Hc <= 0 || Lc >= L || Hc >= H, kClearSize);
+    messages.AddErrorIf(lo >= Lc || ho >= Hc, kOpeningSize);
+    messages.AddErrorIf(lo < 0 || ho < 0, kOpeningNegative);
+    messages.AddErrorIf(nPitch <= 0, kWallBarPitch);
+    messages.AddErrorIf(!InputsFinite(page), kInputAbnormal);
+
+    messages.AddWarningIf(t < 12, kThin);
+    messages.AddWarningIf(Hc / 30.0 > t, kThinForHeight);
+    messages.AddWarningIf(t >= 20 && nArrangement == 0, kNeedsDouble);
+    messages.AddWarningIf(nPitch > 300 && nArrangement != 2, kPitchOver30);
+    messages.AddWarningIf(nPitch > 450 && nArrangement == 2, kStaggeredPitchOver45);
+    messages.AddWarningIf(dFactorN < 1.0, kFactorUnder1);
+    messages.AddWarningIf(IsZero(dQs), kQsZero);
 
     if (messages.HasErrors()) return 1;
 
     // Design shear and reduction factor for the opening.
-    const double QD = std::fabs(page.m_dQs) * page.m_dFactorN;
+    const double QD = std::fabs(dQs) * dFactorN;
     page.m_dQD = QD;
     const double r1 = 1.0 - lo / L;
     const double r2 = 1.0 - std::sqrt(lo * ho / (L * H));
@@ -114,86 +145,119 @@ int CZilvanCnt::CheckWall(CZilvan& page) const
     page.m_dR2 = r2;
     page.m_dR3 = r3;
     double r = r1 < r2 ? r1 : r2;
-    if (m_nRateFormula == 0 && r3 < r) r = r3;
+    r = nRateFormula == 0 && r3 < r ? r3 : r;
 
     // Q1: the wall concrete.
-    const double fs = pConcrete->GetShearAllowable(1);
+    const double fs = records.m_concrete.m_dShearS;
     const double Q1 = r * t * L * fs / 1000.0;
     page.m_dQ1 = Q1;
-    if (!AllFinite({QD, r1, r2, r3, fs, Q1})) return StopAbnormal(page, messages);
-    page.m_nJudge1 = Q1 > QD ? 1 : 2;
-    if (r2 < 0.6) messages.AddWarning("開口低減率ｒ2が0.6より小さい");
+    if (!AllFinite(QD, r1, r2, r3, fs, Q1)) return StopAbnormal(page, messages);
+    const int nJudge1 = Q1 > QD ? 1 : 2;
+    page.m_nJudge1 = nJudge1;
+    messages.AddWarningIf(r2 < 0.6, kR2Under06);
 
-    // Qw: the wall bars.
-    double aw = pWallBar2 ? (pWallBar1->m_dArea + pWallBar2->m_dArea) / 2.0 : pWallBar1->m_dArea;
-    if (nArrangement != 0) aw *= 2.0;
-    double dDia = pWallBar1->m_dDia;
-    if (pWallBar2 && pWallBar2->m_dDia > dDia) dDia = pWallBar2->m_dDia;
-    const double ft = pWallBarMaterial->GetTensileAllowable(1, dDia);
-    double ps = aw / (t * nPitch / 10.0);
-    page.m_dPs = ps;
-    if (ps > 0.012) {
-        ps = 0.012;
-        messages.AddWarning("Psが1.2%以上です。1.2%として計算します");
-    }
-    const double Qw = ps * t * Lc * ft / 1000.0;
+    // Qw: the wall bars (two sizes: their mean area).
+    const CBar* pWallBar2 = records.m_pWallBar2;
+    const double a1 = pWallBar1->m_dArea;
+    const double a2 = (pWallBar2 ? pWallBar2 : pWallBar1)->m_dArea;
+    double aw = Pick(pWallBar2 != nullptr, (a1 + a2) / 2.0, a1);
+    aw = Pick(nArrangement != 0, aw * 2.0, aw);
+    const double ft = records.m_wallBarMaterial.m_dTensileS;
+    const double ps = aw / (t * nPitch / 10.0);
+    const bool bPsOver = ps > 0.012;
+    messages.AddWarningIf(bPsOver, kPsOver);
+    const double Qw = (bPsOver ? 0.012 : ps) * t * Lc * ft / 1000.0;
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumnsOf(*this, page, fs, messages);
-    const double Q2 = (Qw + page.m_dQc[0] + page.m_dQc[1]) * r;
+    CheckColumnsOf(records.m_columns, page, fs, messages);
+    const double Qc0 = page.m_dQc[0];
+    const double Qc1 = page.m_dQc[1];
+    const double Q2 = (Qw + Qc0 + Qc1) * r;
     page.m_dQ2 = Q2;
-    page.m_dPs *= 100.0;
-    if (!AllFinite({ft, page.m_dPs, Qw, page.m_dQc[0], page.m_dQc[1], Q2})) return StopAbnormal(page, messages);
-    page.m_nJudge2 = Q2 > QD ? 1 : 2;
-    if (page.m_dPs < 0.25) messages.AddWarning("Psが0.25%未満です");
-    if (page.m_nJudge1 == 2 && page.m_nJudge2 == 2) messages.AddWarning("壁耐力が不足しています");
+    const double dPs = ps * 100.0;
+    page.m_dPs = dPs;
+    if (!AllFinite(ft, dPs, Qw, Qc0, Qc1, Q2)) return StopAbnormal(page, messages);
+    const int nJudge2 = Q2 > QD ? 1 : 2;
+    page.m_nJudge2 = nJudge2;
+    messages.AddWarningIf(dPs < 0.25, kPsUnder);
+    messages.AddWarningIf(nJudge1 == 2 && nJudge2 == 2, kInsufficient);
 
     // The opening of the reinforcement design; a size not given is that of the reduction.
-    if (IsZero(page.m_dOpeningWidth2)) page.m_dOpeningWidth2 = page.m_dOpeningWidth;
-    if (IsZero(page.m_dOpeningHeight2)) page.m_dOpeningHeight2 = page.m_dOpeningHeight;
-    const double lo2 = page.m_dOpeningWidth2 / 10.0;
-    const double ho2 = page.m_dOpeningHeight2 / 10.0;
+    const double dWidth2 = IsZero(page.m_dOpeningWidth2) ? page.m_dOpeningWidth : page.m_dOpeningWidth2;
+    const double dHeight2 = IsZero(page.m_dOpeningHeight2) ? page.m_dOpeningHeight : page.m_dOpeningHeight2;
+    page.m_dOpeningWidth2 = dWidth2;
+    page.m_dOpeningHeight2 = dHeight2;
+    const double lo2 = dWidth2 / 10.0;
+    const double ho2 = dHeight2 / 10.0;
 
-    double Q0 = QD;
-    double l = L;
-    double h = H;
-    if (page.m_nJudge1 == 2) {
-        const double v = r * Qw;
-        if (v > Q1) {
-            Q0 = v;
-            l = Lc;
-            h = Hc;
-        } else {
-            Q0 = Q1;
-        }
-    }
-    if (lo2 >= l || ho2 >= h) messages.AddError("開口寸法が異常です");
-    if (lo2 < 0 || ho2 < 0) messages.AddError("開口寸法が負の値です");
-    if (ft <= 0) messages.AddError("壁筋材質の許容応力度が異常です");
+    // The shear the opening carries: QD when Q1 suffices, else the larger of
+    // Q1 and r Qw, the latter over the clear sizes.
+    const double v = r * Qw;
+    const bool bByBars = nJudge1 == 2 && v > Q1;
+    const double Q0 = nJudge1 == 2 ? (bByBars ? v : Q1) : QD;
+    const double l = bByBars ? Lc : L;
+    const double h = bByBars ? Hc : H;
+    messages.AddErrorIf(lo2 >= l || ho2 >= h, kOpeningSize);
+    messages.AddErrorIf(lo2 < 0 || ho2 < 0, kOpeningNegative);
+    messages.AddErrorIf(ft <= 0, kWallBarAllowable);
     const double aV = pVertBar->m_dArea;
     const double aH = pHorzBar->m_dArea;
     const double aD = pDiagBar->m_dArea;
-    if (aV <= 0 || aH <= 0 || aD <= 0) messages.AddError("開口補強筋の断面積が異常です");
+    messages.AddErrorIf(aV <= 0 || aH <= 0 || aD <= 0, kOpeningBarArea);
 
     if (messages.HasErrors()) return 1;
 
     // Tensions at the opening and the bars that carry them.
-    page.m_dTd = (lo2 + ho2) * Q0 / (2.0 * kSqrt2 * l);
-    page.m_dTv = Q0 * ho2 / (2.0 * (l - lo2));
-    page.m_dTh = Q0 * lo2 * h / (2.0 * (h - ho2) * l);
-    page.m_dAtD = page.m_dTd * 1000.0 / ft;
-    page.m_dAtV = page.m_dTv * 1000.0 / ft;
-    page.m_dAtH = page.m_dTh * 1000.0 / ft;
-    if (!AllFinite({page.m_dTd, page.m_dTv, page.m_dTh, page.m_dAtD, page.m_dAtV, page.m_dAtH}) ||
-        !BarCount(page.m_dAtV, aV, page.m_nBarCountV) || !BarCount(page.m_dAtH, aH, page.m_nBarCountH))
+    const double Td = (lo2 + ho2) * Q0 / (2.0 * kSqrt2 * l);
+    const double Tv = Q0 * ho2 / (2.0 * (l - lo2));
+    const double Th = Q0 * lo2 * h / (2.0 * (h - ho2) * l);
+    const double AtD = Td * 1000.0 / ft;
+    const double AtV = Tv * 1000.0 / ft;
+    const double AtH = Th * 1000.0 / ft;
+    page.m_dTd = Td;
+    page.m_dTv = Tv;
+    page.m_dTh = Th;
+    page.m_dAtD = AtD;
+    page.m_dAtV = AtV;
+    page.m_dAtH = AtH;
+    if (!AllFinite(Td, Tv, Th, AtD, AtV, AtH) || !BarCount(AtV, aV, page.m_nBarCountV) ||
+        !BarCount(AtH, aH, page.m_nBarCountH))
         return StopAbnormal(page, messages);
     double dAtDPrime = (page.m_nBarCountV * aV + page.m_nBarCountH * aH - 2.0 * aw) / kSqrt2;
-    if (dAtDPrime < 0) dAtDPrime = 0;
+    dAtDPrime = dAtDPrime < 0 ? 0.0 : dAtDPrime;
     page.m_dAtDPrime = dAtDPrime;
-    double dDiagNeeded = page.m_dAtD - dAtDPrime;
-    if (dDiagNeeded < 0) dDiagNeeded = 0;
+    double dDiagNeeded = AtD - dAtDPrime;
+    dDiagNeeded = dDiagNeeded < 0 ? 0.0 : dDiagNeeded;
     if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD))
         return StopAbnormal(page, messages);
     return 0;
+}
+
+}  // namespace
+
+int CZilvanCnt::CheckWall(CZilvan& page) const
+{
+    BeginCalculation();
+    return CheckPage(page);
+}
+
+int CZilvanCnt::CheckPage(CZilvan& page) const
+{
+    const CWallRecords records{
+        m_lookup.Find(m_listConcrete, page.m_strConcrete),
+        m_lookup.Find(m_listBarRaw, page.m_strWallBarMaterial),
+        m_lookup.Find(m_listBar, page.m_strWallBar1),
+        // An empty second bar name means one bar size.
+        page.m_strWallBar2.empty() ? nullptr : m_lookup.Find(m_listBar, page.m_strWallBar2),
+        m_lookup.Find(m_listBar, page.m_strVertBar),
+        m_lookup.Find(m_listBar, page.m_strHorzBar),
+        m_lookup.Find(m_listBar, page.m_strDiagBar),
+        {m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
+         {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}},
+    };
+    CPageMessages messages(page, CPageMessages::restart);
+    const int nResult = CheckWallOf(records, m_nRateFormula, page, messages);
+    messages.Store();
+    return nResult;
 }

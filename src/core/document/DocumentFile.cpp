@@ -37,35 +37,43 @@ std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, cons
 
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
 {
-    std::string bytes;
     errno = 0;
-    bool bRead = false;
-    try {
-        bRead = ReadFileBytes(path, bytes);
-    } catch (const std::bad_alloc&) {
-        errno = ENOMEM;
-    }
-    if (!bRead) {
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    if (!fp) {
         m_pHost->ShowMessage(FileErrorMessage(errno, path, kOpenFailed));
         return false;
     }
-    return OpenDocumentBytes(bytes, path, false);
+    // Read a piece at a time: the file is never in memory whole.
+    CFileSource source(fp.get(), nSize);
+    return OpenProject([&source](CProjectFile& project) {
+        CFormatResult result = ReadProjectFile(source, project);
+        // A file that could not be read is no damaged file: nothing is reset.
+        if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
+        return result;
+    }, path, false);
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
+{
+    return OpenProject([bytes](CProjectFile& project) { return ReadProjectFile(bytes, project); }, pathName, bModified);
+}
+
+bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& read,
+                             const std::filesystem::path& pathName, bool bModified)
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
     bool bReset = false;
     try {
         CProjectFile project;
-        CFormatResult result = ReadProjectFile(bytes, project);
+        CFormatResult result = read(project);
         if (!result) {
             strFailure = result.m_strMessage;
             // A file that breaks off after its tag leaves no half-read project.
             bReset = result.m_status == CFormatResult::broken && project.m_bTagAccepted;
         } else {
-            std::vector<std::string> messages;
+            CMessageLines messages;
             BuildMessageText(project.m_cnt.m_listPage, messages);
             strFailure = SwitchTables(project.m_bSIUnit);
             if (strFailure.empty()) {
@@ -77,8 +85,7 @@ bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem
                 m_sheet.ClearCells();
                 m_pCnt->ClearPages();
                 m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
-                CPageList& read = project.m_cnt.m_listPage;
-                while (!read.IsEmpty()) m_pCnt->m_listPage.AddTail(read.Detach(read.GetHeadPosition()));
+                m_pCnt->m_listPage.Append(std::move(project.m_cnt.m_listPage));
                 m_arrMessageText = std::move(messages);
             }
         }

@@ -8,46 +8,18 @@
 
 namespace {
 
-// The results a calculation writes, in the order CPageResults keeps them.
-constexpr double CZilvan::*kResultDoubles[] = {
-    &CZilvan::m_dR1, &CZilvan::m_dR2, &CZilvan::m_dR3, &CZilvan::m_dPs, &CZilvan::m_dQD,
-    &CZilvan::m_dQ1, &CZilvan::m_dQw, &CZilvan::m_dQ2, &CZilvan::m_dTv, &CZilvan::m_dTh,
-    &CZilvan::m_dTd, &CZilvan::m_dAtV, &CZilvan::m_dAtH, &CZilvan::m_dAtD, &CZilvan::m_dAtDPrime,
-    &CZilvan::m_dOpeningWidth2, &CZilvan::m_dOpeningHeight2,
-};
-constexpr int CZilvan::*kResultInts[] = {
-    &CZilvan::m_nJudge1, &CZilvan::m_nJudge2, &CZilvan::m_nBarCountV, &CZilvan::m_nBarCountH,
-    &CZilvan::m_nBarCountD,
-};
-
-std::size_t TextBytes(const std::vector<std::string>& arr)
-{
-    std::size_t n = arr.capacity() * sizeof(std::string);
-    for (const std::string& s : arr) n += s.size();
-    return n;
-}
-
 std::size_t PageBytes(const CZilvan& page)
 {
-    return sizeof page + TextBytes(page.m_arrErrors) + TextBytes(page.m_arrWarnings);
+    return sizeof page + page.m_arrErrors.HeapBytes() + page.m_arrWarnings.HeapBytes();
 }
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
-
-// Puts the page at nIndex of the list (at the end for the count).
-void InsertAt(CPageList& list, int nIndex, std::unique_ptr<CZilvan> pPage)
-{
-    if (POSITION pos = list.FindIndex(nIndex))
-        list.InsertBefore(pos, std::move(pPage));
-    else
-        list.AddTail(std::move(pPage));
-}
 
 std::unique_ptr<CZilvan> DetachAt(CZilvanDoc& doc, int nIndex)
 {
     // The cells may point into the page.
     doc.m_sheet.ClearCells();
-    return Pages(doc).Detach(Pages(doc).FindIndex(nIndex));
+    return Pages(doc).Detach(static_cast<std::size_t>(nIndex));
 }
 
 CUncalculatedFlags UncalculatedFlags(const CPageList& list)
@@ -107,7 +79,7 @@ CPageListCommand::~CPageListCommand() = default;
 
 bool CPageListCommand::Put(CZilvanDoc& doc)
 {
-    InsertAt(Pages(doc), m_nIndex, std::move(m_pPage));
+    Pages(doc).InsertAt(static_cast<std::size_t>(m_nIndex), std::move(m_pPage));
     doc.RestoreCurrentPlace({m_nIndex, true});
     return true;
 }
@@ -143,94 +115,59 @@ bool CMovePageCommand::Move(CZilvanDoc& doc, int nIndex, int nDelta)
     const int nCount = doc.GetPageCount();
     if ((nDelta != -1 && nDelta != 1) || nIndex < 0 || nIndex >= nCount || nTarget < 0 || nTarget >= nCount)
         return false;
-    CPageList& list = Pages(doc);
-    std::unique_ptr<CZilvan> pPage = list.Detach(list.FindIndex(nIndex));
-    InsertAt(list, nTarget, std::move(pPage));
+    Pages(doc).Swap(static_cast<std::size_t>(nIndex), static_cast<std::size_t>(nTarget));
     doc.RestoreCurrentPlace({nTarget, true});
     return true;
 }
 
 // ---- calculations ----
 
-template <class F>
-void CPageResults::ForEach(CZilvan& page, F f)
-{
-    static_assert(std::size(kResultDoubles) + 2 == std::tuple_size_v<decltype(m_dValues)>);
-    static_assert(std::size(kResultInts) == std::tuple_size_v<decltype(m_nValues)>);
-    std::size_t i = 0;
-    for (double CZilvan::*p : kResultDoubles) f(page.*p, m_dValues[i++]);
-    f(page.m_dQc[0], m_dValues[i++]);
-    f(page.m_dQc[1], m_dValues[i]);
-    i = 0;
-    for (int CZilvan::*p : kResultInts) f(page.*p, m_nValues[i++]);
-    f(page.m_arrErrors, m_arrErrors);
-    f(page.m_arrWarnings, m_arrWarnings);
-    f(page.m_bUncalculated, m_bUncalculated);
-}
-
-CPageResults::CPageResults(CZilvan& page)
-{
-    ForEach(page, [](auto& field, auto& kept) { kept = field; });
-}
-
-CPageResults CPageResults::Take(CZilvan& page)
-{
-    CPageResults results;
-    results.ForEach(page, [](auto& field, auto& kept) { kept = std::move(field); });
-    page.m_arrErrors.clear();
-    page.m_arrWarnings.clear();
-    return results;
-}
-
-void CPageResults::SwapWith(CZilvan& page)
-{
-    ForEach(page, [](auto& field, auto& kept) {
-        using std::swap;
-        swap(field, kept);
-    });
-}
-
-std::size_t CPageResults::GetSize() const { return sizeof *this + TextBytes(m_arrErrors) + TextBytes(m_arrWarnings); }
-
 bool CCalcCommand::Do(CZilvanDoc& doc)
 {
-    CPageList& list = Pages(doc);
     CZilvan* pOne = doc.GetCurrentPage();
     if (!m_bAllPages && !pOne) return false;
-    m_nIndex = doc.GetCurrentIndex();
     m_arrMessageText = std::move(doc.m_arrMessageText);
     doc.m_arrMessageText.clear();
-    m_results.reserve(m_bAllPages ? list.GetCount() : 1);
-    auto calculate = [this, &doc](CZilvan& page) {
+    const CZilvanCnt& cnt = *doc.m_pCnt;
+    cnt.BeginCalculation();
+    auto calculate = [this, &doc, &cnt](CZilvan& page, int nIndex) {
         // The old messages go aside as they are; the new ones start afresh.
-        m_results.push_back(CPageResults::Take(page));
-        doc.m_pCnt->CheckWall(page);
+        CPageResults before = CPageResults::Take(page);
+        cnt.CheckPage(page);
         page.m_bUncalculated = false;
         doc.AppendPageMessages(page);
+        if (!before.Matches(page)) m_changed.emplace_back(nIndex, std::move(before));
     };
     if (m_bAllPages) {
-        for (CZilvan& page : list) calculate(page);
+        int nIndex = 0;
+        for (CZilvan& page : Pages(doc)) {
+            Pages(doc).Prefetch(static_cast<std::size_t>(nIndex) + CPageList::kPrefetchAhead);
+            calculate(page, nIndex++);
+        }
     } else {
-        calculate(*pOne);
+        calculate(*pOne, doc.GetCurrentIndex());
     }
+    m_changed.shrink_to_fit();
     return true;
 }
 
 bool CCalcCommand::Swap(CZilvanDoc& doc)
 {
-    if (m_bAllPages) {
-        std::size_t i = 0;
-        for (CZilvan& page : Pages(doc)) m_results[i++].SwapWith(page);
-    } else {
-        CZilvan* pPage = Pages(doc).GetAtIndex(m_nIndex);
+    for (auto& [nIndex, results] : m_changed) {
+        CZilvan* pPage = Pages(doc).GetAtIndex(nIndex);
         if (!pPage) return false;
-        m_results[0].SwapWith(*pPage);
+        results.SwapWith(*pPage);
     }
     std::swap(doc.m_arrMessageText, m_arrMessageText);
     return true;
 }
 
-std::size_t CCalcCommand::GetSize() const { return sizeof *this + ResultsBytes(m_results) + TextBytes(m_arrMessageText); }
+std::size_t CCalcCommand::GetSize() const
+{
+    std::size_t n = sizeof *this + m_changed.capacity() * sizeof(m_changed[0]) + m_arrMessageText.GetSize();
+    for (const auto& changed : m_changed) n += changed.second.GetSize() - sizeof changed.second;
+    return n;
+}
 
 // ---- settings ----
 
@@ -279,7 +216,7 @@ bool CUnitSwitchCommand::Do(CZilvanDoc& doc)
     std::vector<CPageResults> results;
     results.reserve(Pages(doc).GetCount());
     for (CZilvan& page : Pages(doc)) results.emplace_back(page);
-    std::vector<std::string> messages = doc.m_arrMessageText;
+    CMessageLines messages = doc.m_arrMessageText;
     if (!doc.SwitchUnits(m_nSIUnit)) return false;
     m_resultsBefore = std::move(results);
     m_arrMessageTextBefore = std::move(messages);
@@ -299,7 +236,7 @@ bool CUnitSwitchCommand::Undo(CZilvanDoc& doc)
 
 std::size_t CUnitSwitchCommand::GetSize() const
 {
-    return sizeof *this + ResultsBytes(m_resultsBefore) + TextBytes(m_arrMessageTextBefore);
+    return sizeof *this + ResultsBytes(m_resultsBefore) + m_arrMessageTextBefore.GetSize();
 }
 
 bool CUnitConversionCommand::Do(CZilvanDoc& doc)
@@ -325,7 +262,5 @@ bool CUnitConversionCommand::Swap(CZilvanDoc& doc)
 
 std::size_t CUnitConversionCommand::GetSize() const
 {
-    std::size_t n = sizeof *this + m_pages.capacity() * sizeof(CConverted);
-    for (const CConverted& c : m_pages) n += c.m_strConcrete.size();
-    return n;
+    return sizeof *this + m_pages.capacity() * sizeof(CConverted);
 }

@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/MessageLines.h"
 #include "document/EditCommand.h"
+#include "document/PageResults.h"
 
 class CZilvan;
 
@@ -86,36 +89,10 @@ private:
     int m_nDelta;
 };
 
-// What a calculation writes into a page: the results, the opening sizes of
-// the reinforcement design it fills in, the messages, and whether the page
-// is uncalculated.
-class CPageResults {
-public:
-    CPageResults() = default;
-    // A copy of the page's results.
-    explicit CPageResults(CZilvan& page);
-    // The page's results, its messages moved out (its lists are left empty).
-    static CPageResults Take(CZilvan& page);
-
-    // Trades these results with the page's.
-    void SwapWith(CZilvan& page);
-    std::size_t GetSize() const;
-
-private:
-    // f(field of the page, the field kept here) for every field.
-    template <class F>
-    void ForEach(CZilvan& page, F f);
-
-    std::array<double, 19> m_dValues{};
-    std::array<int, 5> m_nValues{};
-    std::vector<std::string> m_arrErrors;
-    std::vector<std::string> m_arrWarnings;
-    bool m_bUncalculated = false;
-};
-
 // The current page, or every page, calculated; the message lines then hold
 // the messages of the pages calculated. Undo gives back each page's results
-// and the message lines as they were.
+// and the message lines as they were. Only the pages whose results the
+// calculation changed are kept.
 class CCalcCommand : public CEditCommand {
 public:
     explicit CCalcCommand(bool bAllPages) : m_bAllPages(bAllPages) {}
@@ -128,9 +105,9 @@ private:
     bool Swap(CZilvanDoc& doc);
 
     bool m_bAllPages;
-    int m_nIndex = 0;                        // of the one page calculated
-    std::vector<CPageResults> m_results;     // in page order: the results not in the pages now
-    std::vector<std::string> m_arrMessageText;
+    // The pages the calculation changed, by index, with the results they do not have now.
+    std::vector<std::pair<int, CPageResults>> m_changed;
+    CMessageLines m_arrMessageText;
 };
 
 // The building name, date and comment.
@@ -178,7 +155,7 @@ private:
     int m_nBefore = 0;
     // What the switch clears: every page's results, and the message lines.
     std::vector<CPageResults> m_resultsBefore;
-    std::vector<std::string> m_arrMessageTextBefore;
+    CMessageLines m_arrMessageTextBefore;
 };
 
 // The conversion of every page's design shear force (and, when asked, its
@@ -193,7 +170,7 @@ public:
 
 private:
     struct CConverted {
-        std::string m_strConcrete;
+        CSharedString m_strConcrete;
         double m_dQs;
         bool m_bUncalculated;
     };

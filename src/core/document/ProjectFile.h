@@ -33,6 +33,8 @@ struct CProjectFile {
 // read; broken ("予期しないﾌｧｲﾙ形式です。") when it ends early or holds what
 // no file of the program holds. Bytes after the last page are ignored.
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project);
+// The same, read from the source a piece at a time.
+CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project);
 
 // The bytes of a document file, always of the newest format.
 CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view strDate, std::string_view strComment,

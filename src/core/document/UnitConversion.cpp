@@ -11,7 +11,7 @@ std::string SIConcreteName(std::string_view name)
 void ConvertUnits(CZilvanCnt& cnt, double dFactor, bool bRename)
 {
     for (CZilvan& page : cnt.m_listPage) {
-        if (bRename) page.m_strConcrete = SIConcreteName(page.m_strConcrete);
+        if (bRename) page.m_strConcrete = SIConcreteName(page.m_strConcrete.str());
         page.m_dQs *= dFactor;
     }
 }

@@ -83,7 +83,7 @@ bool CZilvanDoc::OnNewDocument()
     m_pCnt->ClearPages();
     m_pCnt->m_nRateFormula = 0;
     m_history.Clear();
-    SetCurrent(nullptr, 0);
+    SetCurrent(false, 0);
     InsertPage();
     BuildSheet(0, 0);
     LoadPolicyText(0);
@@ -131,16 +131,12 @@ std::unique_ptr<CZilvan> CZilvanDoc::MakeNewPage() const
     return pPage;
 }
 
-POSITION CZilvanDoc::InsertPage()
-{
-    CInsertPageCommand(MakeNewPage()).Do(*this);
-    return m_posCurrent;
-}
+void CZilvanDoc::InsertPage() { CInsertPageCommand(MakeNewPage()).Do(*this); }
 
 std::string CZilvanDoc::PageIndicatorText() const
 {
     char sz[32];
-    std::snprintf(sz, sizeof sz, "%d/%d", m_posCurrent ? m_nCurrent + 1 : 0, GetPageCount());
+    std::snprintf(sz, sizeof sz, "%d/%d", m_bCurrent ? m_nCurrent + 1 : 0, GetPageCount());
     return sz;
 }
 
@@ -153,32 +149,39 @@ void CZilvanDoc::ShowCurrentPage()
     m_pHost->UpdateAllViews();
 }
 
+int CZilvanDoc::FindPage(std::string_view mark) const
+{
+    int nIndex = 0;
+    for (const CZilvan& page : m_pCnt->m_listPage) {
+        if (page.m_strMark == mark) return nIndex;
+        ++nIndex;
+    }
+    return -1;
+}
+
 bool CZilvanDoc::SetCurrentPage(int nIndex)
 {
-    POSITION pos = m_pCnt->m_listPage.FindIndex(nIndex);
-    if (!pos) return false;
-    SetCurrent(pos, nIndex);
+    if (!m_pCnt->m_listPage.GetAtIndex(nIndex)) return false;
+    SetCurrent(true, nIndex);
     return true;
 }
 
-void CZilvanDoc::ShowPage(POSITION pos, int nIndex)
+void CZilvanDoc::ShowPage(int nIndex)
 {
-    if (!pos) return;
-    SetCurrent(pos, nIndex);
-    ShowCurrentPage();
+    if (SetCurrentPage(nIndex)) ShowCurrentPage();
 }
 
-void CZilvanDoc::SetCurrent(POSITION pos, int nIndex)
+void CZilvanDoc::SetCurrent(bool bPage, int nIndex)
 {
-    m_posCurrent = pos;
+    m_bCurrent = bPage;
     m_nCurrent = nIndex;
 }
 
-void CZilvanDoc::ResetCurrentPage() { SetCurrent(m_pCnt->m_listPage.GetHeadPosition(), 0); }
+void CZilvanDoc::ResetCurrentPage() { SetCurrent(!m_pCnt->m_listPage.IsEmpty(), 0); }
 
 void CZilvanDoc::RestoreCurrentPlace(const CPagePlace& place)
 {
-    if (!place.m_bPage || !SetCurrentPage(place.m_nIndex)) SetCurrent(nullptr, place.m_nIndex);
+    if (!place.m_bPage || !SetCurrentPage(place.m_nIndex)) SetCurrent(false, place.m_nIndex);
 }
 
 bool CZilvanDoc::CanGoFirst() const { return GetPageCount() > 0 && m_nCurrent != 0; }
@@ -186,15 +189,17 @@ bool CZilvanDoc::CanGoLast() const { return GetPageCount() > 0 && m_nCurrent + 1
 bool CZilvanDoc::CanJump() const { return GetPageCount() >= 2; }
 bool CZilvanDoc::CanDeletePage() const { return GetPageCount() > 0; }
 
-void CZilvanDoc::OnPageFirst() { ShowPage(m_pCnt->m_listPage.GetHeadPosition(), 0); }
-void CZilvanDoc::OnPagePrev() { ShowPage(CPageList::PrevPosition(m_posCurrent), m_nCurrent - 1); }
-void CZilvanDoc::OnPageNext() { ShowPage(CPageList::NextPosition(m_posCurrent), m_nCurrent + 1); }
-void CZilvanDoc::OnPageLast() { ShowPage(m_pCnt->m_listPage.GetTailPosition(), GetPageCount() - 1); }
-
-void CZilvanDoc::OnJumpPage(int nIndex)
+void CZilvanDoc::OnPageFirst() { ShowPage(0); }
+void CZilvanDoc::OnPagePrev()
 {
-    if (SetCurrentPage(nIndex)) ShowCurrentPage();
+    if (m_bCurrent) ShowPage(m_nCurrent - 1);
 }
+void CZilvanDoc::OnPageNext()
+{
+    if (m_bCurrent) ShowPage(m_nCurrent + 1);
+}
+void CZilvanDoc::OnPageLast() { ShowPage(GetPageCount() - 1); }
+void CZilvanDoc::OnJumpPage(int nIndex) { ShowPage(nIndex); }
 
 void CZilvanDoc::OnPageInsert()
 {
@@ -212,7 +217,7 @@ void CZilvanDoc::OnPageCopy()
 
 bool CZilvanDoc::OnPageDelete()
 {
-    if (!m_posCurrent) return false;
+    if (!m_bCurrent) return false;
     if (!m_pHost->AskOkCancel("現在のページを削除します。")) return false;
     Execute(std::make_unique<CDeletePageCommand>());
     ShowCurrentPage();

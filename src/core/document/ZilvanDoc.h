@@ -5,6 +5,7 @@
 // to the end; new and open only replace the project inside it.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/MessageLines.h"
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
 #include "document/ProjectFile.h"
@@ -120,9 +122,8 @@ public:
     // A new page after the current one (at the tail when there is none),
     // taking over the shared inputs of the current page; it becomes current.
     // Not a change of the history (new documents use it).
-    POSITION InsertPage();
-    CZilvan* GetCurrentPage() const { return m_posCurrent ? CPageList::GetAt(m_posCurrent) : nullptr; }
-    POSITION GetCurrentPosition() const { return m_posCurrent; }
+    void InsertPage();
+    CZilvan* GetCurrentPage() const { return m_bCurrent ? m_pCnt->m_listPage.GetAtIndex(m_nCurrent) : nullptr; }
     // 0-based; -1 after the last page was deleted, 0 in an empty project.
     int GetCurrentIndex() const { return m_nCurrent; }
     int GetPageCount() const { return static_cast<int>(m_pCnt->m_listPage.GetCount()); }
@@ -131,6 +132,8 @@ public:
     void ShowPageIndicator();
     // Rebuilds the sheet, shows the indicator and repaints the views.
     void ShowCurrentPage();
+    // The index of the first page whose mark is mark, or -1.
+    int FindPage(std::string_view mark) const;
     // Makes the page at nIndex current without showing it; false (and no
     // change) when there is no such page.
     bool SetCurrentPage(int nIndex);
@@ -192,7 +195,7 @@ public:
     void StoreWallBar(const CWallBarInput& bars);
 
     // The current page by its index, for changes that come back to it.
-    CPagePlace GetCurrentPlace() const { return {m_nCurrent, m_posCurrent != nullptr}; }
+    CPagePlace GetCurrentPlace() const { return {m_nCurrent, m_bCurrent}; }
     void RestoreCurrentPlace(const CPagePlace& place);
 
     // ---- printing ----
@@ -230,21 +233,26 @@ public:
     std::string m_strComment;
     std::unique_ptr<CZilvanCnt> m_pCnt;
     std::vector<std::string> m_arrPolicyText;
-    std::vector<std::string> m_arrMessageText;
+    CMessageLines m_arrMessageText;
     CSheet m_sheet;                     // the cells of the current page
     CProgramFiles m_files;              // the program directory, and the user's folder
     CPrintFont m_lfPrint;
     CPrintSettings m_printSettings;     // m_nOutputUnits among them
 
 private:
-    // The one place the current page and its index change, together.
-    void SetCurrent(POSITION pos, int nIndex);
+    // The one place the current page changes: the page at nIndex, or none
+    // (bPage false; the index stays all the same).
+    void SetCurrent(bool bPage, int nIndex);
     void ResetToNew();
+    // Opens the project that read reads (see OnOpenDocument).
+    bool OpenProject(const std::function<CFormatResult(CProjectFile&)>& read, const std::filesystem::path& pathName,
+                     bool bModified);
     // Writes the changed tables, then puts the tables of unit system nSI in
     // place and makes it the one in force; "" or, when nothing changed, the
     // message naming the file that failed.
     std::string SwitchTables(int nSI);
-    void ShowPage(POSITION pos, int nIndex);
+    // Makes the page at nIndex current and shows it; nothing when there is none.
+    void ShowPage(int nIndex);
     std::unique_ptr<CZilvan> MakeNewPage() const;
     bool SwitchUnitsStep(int nSI);
     // After undo or redo: the page current then, the modified flag, the view.
@@ -268,7 +276,7 @@ private:
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
     bool m_bModified = false;
-    POSITION m_posCurrent = nullptr;
+    bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
     CUndoHistory m_history;

@@ -39,7 +39,7 @@ struct CMaterialKind<CBar> {
     static std::string FileName() { return BarShapeTableName(); }
     static bool Names(const CZilvan& page, std::string_view name)
     {
-        for (const std::string* p : {&page.m_strWallBar1, &page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar,
+        for (const CSharedString* p : {&page.m_strWallBar1, &page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar,
                                      &page.m_strHoopBar[0], &page.m_strHoopBar[1]})
             if (*p == name) return true;
         // The second wall bar is optional: empty names none.

@@ -4,9 +4,15 @@
 
 IMPLEMENT_SERIAL(CZilvan, 0)
 
+const CDefaultNames& DefaultNames()
+{
+    static const CDefaultNames names;
+    return names;
+}
+
 namespace {
 
-void SerializeMessages(CArchive& ar, std::vector<std::string>& arr)
+void SerializeMessages(CArchive& ar, CMessageList& arr)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(arr.size());
@@ -15,7 +21,7 @@ void SerializeMessages(CArchive& ar, std::vector<std::string>& arr)
         const std::uint64_t n = ar.ReadCount(CZilvan::kMaxMessages);
         arr.clear();
         arr.reserve(static_cast<std::size_t>(n));
-        for (std::uint64_t i = 0; i < n; ++i) arr.push_back(ar.ReadString());
+        for (std::uint64_t i = 0; i < n; ++i) arr.push_back(ar.ReadSharedString());
     }
 }
 
@@ -23,9 +29,10 @@ void SerializeMessages(CArchive& ar, std::vector<std::string>& arr)
 
 void CZilvan::Serialize(CArchive& ar)
 {
-    for (std::string* p : {&m_strMark, &m_strConcrete, &m_strWallBarMaterial, &m_strHoopMaterial,
-                           &m_strWallBar1, &m_strWallBar2, &m_strVertBar, &m_strHorzBar, &m_strDiagBar,
-                           &m_strHoopBar[0], &m_strHoopBar[1]})
+    ar.StringField(m_strMark);
+    for (CSharedString* p : {&m_strConcrete, &m_strWallBarMaterial, &m_strHoopMaterial, &m_strWallBar1,
+                             &m_strWallBar2, &m_strVertBar, &m_strHorzBar, &m_strDiagBar, &m_strHoopBar[0],
+                             &m_strHoopBar[1]})
         ar.StringField(*p);
     for (double* p : {&m_dThickness, &m_dLength, &m_dHeight, &m_dClearLength, &m_dClearHeight,
                       &m_dOpeningWidth, &m_dOpeningHeight, &m_dR1, &m_dR2})

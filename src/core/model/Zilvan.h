@@ -4,9 +4,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "model/MessageList.h"
 #include "platform/Object.h"
+#include "platform/SharedString.h"
+
+// The names a new page starts with, made once: a page copies them without
+// looking them up.
+struct CDefaultNames {
+    CSharedString m_strConcrete{"Fc210"};
+    CSharedString m_strSteel{"SD295"};
+    CSharedString m_strD10{"D10"};
+    CSharedString m_strD13{"D13"};
+};
+const CDefaultNames& DefaultNames();
 
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
@@ -16,6 +27,8 @@ public:
 
     // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.
     void FormatWallBarText();
+    // The same text, appended to out (the page is not changed).
+    void AppendWallBarText(std::string& out) const;
 
     // Copies the inputs a newly inserted page takes over from the current one.
     void InheritInputsFrom(const CZilvan& src);
@@ -28,16 +41,18 @@ public:
     // more is damaged.
     static constexpr std::uint64_t kMaxMessages = 100;
 
+    // The names of materials and bars (and the written wall reinforcement)
+    // repeat from page to page: each is a shared text.
     std::string m_strMark = "W";
-    std::string m_strConcrete = "Fc210";
-    std::string m_strWallBarMaterial = "SD295";
-    std::string m_strHoopMaterial = "SD295";
-    std::string m_strWallBar1 = "D10";
-    std::string m_strWallBar2;
-    std::string m_strVertBar = "D13";
-    std::string m_strHorzBar = "D13";
-    std::string m_strDiagBar = "D13";
-    std::array<std::string, 2> m_strHoopBar = {"D10", "D10"};
+    CSharedString m_strConcrete = DefaultNames().m_strConcrete;
+    CSharedString m_strWallBarMaterial = DefaultNames().m_strSteel;
+    CSharedString m_strHoopMaterial = DefaultNames().m_strSteel;
+    CSharedString m_strWallBar1 = DefaultNames().m_strD10;
+    CSharedString m_strWallBar2;
+    CSharedString m_strVertBar = DefaultNames().m_strD13;
+    CSharedString m_strHorzBar = DefaultNames().m_strD13;
+    CSharedString m_strDiagBar = DefaultNames().m_strD13;
+    std::array<CSharedString, 2> m_strHoopBar = {DefaultNames().m_strD10, DefaultNames().m_strD10};
     double m_dThickness = 150;
     double m_dLength = 7000;
     double m_dHeight = 3000;
@@ -56,6 +71,11 @@ public:
     double m_dQD = 0;
     double m_dQ1 = 0;
     int m_nJudge1 = 0;           // 0 "-", 1 "OK", 2 "NG"
+    // In memory only: the inputs changed (or the page is new) since this
+    // program run last calculated it, so its results may be stale. (Placed
+    // here, where the numbers around it leave room, a million pages take
+    // 16 MB less.)
+    bool m_bUncalculated = false;
     std::array<double, 2> m_dColumnB = {500, 500};
     std::array<double, 2> m_dColumnD = {500, 500};
     std::array<double, 2> m_dColumnDt = {50, 50};
@@ -77,10 +97,7 @@ public:
     int m_nBarCountV = 0;
     int m_nBarCountH = 0;
     int m_nBarCountD = 0;
-    std::string m_strWallBarText;    // derived, never stored
-    std::vector<std::string> m_arrErrors;
-    std::vector<std::string> m_arrWarnings;
-    // In memory only: the inputs changed (or the page is new) since this
-    // program run last calculated it, so its results may be stale.
-    bool m_bUncalculated = false;
+    CSharedString m_strWallBarText;  // derived, never stored
+    CMessageList m_arrErrors;
+    CMessageList m_arrWarnings;
 };

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "model/Materials.h"
+#include "model/NameLookup.h"
+#include "model/PageList.h"
 #include "model/Zilvan.h"
 #include "platform/ObjList.h"
 
 using CConcreteList = CObjList<CConcreteRaw>;
 using CBarRawList = CObjList<CBarRaw>;
 using CBarList = CObjList<CBar>;
-using CPageList = CObjList<CZilvan>;
-using POSITION = CPageList::POSITION;
 
 class CZilvanCnt : public CObject {
     DECLARE_SERIAL(CZilvanCnt)
@@ -38,11 +38,20 @@ public:
     int CheckWall(CZilvan& page) const;
     void CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const;
 
+    // A calculation of many pages: BeginCalculation, then CheckPage for each,
+    // with the tables unchanged in between. Each name is looked up once for
+    // all of them; CheckWall is the same as both for one page.
+    void BeginCalculation() const { m_lookup.Begin(); }
+    int CheckPage(CZilvan& page) const;
+
     int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
     CConcreteList m_listConcrete;
     CBarRawList m_listBarRaw;
     CBarList m_listBar;
     CPageList m_listPage;
+
+private:
+    mutable CNameLookup m_lookup;   // the records of the calculation begun last
 };
 
 // The five classes the program's files may name.

@@ -120,8 +120,9 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
     canvas.SelectDefaultFont();
 }
 
-void CPrintJob::PrintLines(CCanvas& canvas, const std::vector<std::string>& lines, int nPaperOfSection, int x0,
-                           int y0, int w, int h) const
+template <class Lines>
+void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
+                           int h) const
 {
     const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_doc.m_printSettings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
@@ -135,13 +136,14 @@ void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0
     const int nColumns = AtLeastOne(settings.m_nOutputColm);
     const int nRows = AtLeastOne(settings.m_nOutputRow);
     CZilvanCnt& cnt = *m_doc.m_pCnt;
-    POSITION pos = cnt.m_listPage.FindIndex(std::ptrdiff_t{nPaperOfSection} * nColumns * nRows);
+    std::ptrdiff_t nPage = std::ptrdiff_t{nPaperOfSection} * nColumns * nRows;
     int y = y0;
-    for (int nRow = 0; nRow < nRows && pos; ++nRow) {
+    for (int nRow = 0; nRow < nRows && cnt.m_listPage.GetAtIndex(nPage); ++nRow) {
         int x = x0;
         int nBottom = y;
-        for (int nColumn = 0; nColumn < nColumns && pos; ++nColumn) {
-            CZilvan* pPage = CPageList::GetNext(pos);
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
+            if (!pPage) break;
             m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? 1 : 0, 1, settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
             x = edge.x;

@@ -75,8 +75,9 @@ public:
     std::string PageNumberText(int nPaper) const;
 
 private:
-    void PrintLines(CCanvas& canvas, const std::vector<std::string>& lines, int nPaperOfSection, int x0,
-                    int y0, int w, int h) const;
+    // Lines: the policy text or the message lines.
+    template <class Lines>
+    void PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const;
     void PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
 
     CZilvanDoc& m_doc;

@@ -90,7 +90,7 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string Joined(const std::vector<std::string>& texts)
+std::string Joined(const CMessageList& texts)
 {
     std::string joined;
     for (const std::string& text : texts) {
@@ -119,8 +119,7 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
     csv::AppendLine(out, ResultCsvHeader());
     CSheet sheet;
     std::vector<std::string> fields;
-    for (POSITION pos = cnt.m_listPage.GetHeadPosition(); pos;) {
-        CZilvan& page = *CPageList::GetNext(pos);
+    for (CZilvan& page : cnt.m_listPage) {
         sheet.BuildSheet(&page, cnt, 0, 0, 0);
         fields.clear();
         for (const CColumn& column : kColumns) {

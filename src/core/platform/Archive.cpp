@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Cp932.h"
@@ -27,6 +28,12 @@ CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
     : m_mode(load), m_pRegistry(&registry),
       m_pCur(reinterpret_cast<const std::uint8_t*>(bytes.data())),
       m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size())
+{
+    m_arrLoadMap.push_back(nullptr);
+}
+
+CArchive::CArchive(CByteSource& source, const CClassRegistry& registry)
+    : m_mode(load), m_pRegistry(&registry), m_pSource(&source)
 {
     m_arrLoadMap.push_back(nullptr);
 }
@@ -91,11 +98,34 @@ void CArchive::WriteObject(const CObject& obj)
 
 // ---- loading ----
 
-std::uint64_t CArchive::BytesLeft() const { return static_cast<std::uint64_t>(m_pEnd - m_pCur); }
-
-void CArchive::Need(std::size_t n) const
+std::uint64_t CArchive::BytesLeft() const
 {
-    if (static_cast<std::size_t>(m_pEnd - m_pCur) < n) Fail(CArchiveException::endOfFile);
+    return static_cast<std::uint64_t>(m_pEnd - m_pCur) + (m_pSource ? m_pSource->Remaining() : 0);
+}
+
+void CArchive::ReadOn(std::size_t n)
+{
+    // The source is read a megabyte at a time (or as much as one string needs).
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::size_t nHave = static_cast<std::size_t>(m_pEnd - m_pCur);
+    if (!m_pSource || n - nHave > m_pSource->Remaining()) Fail(CArchiveException::endOfFile);
+    const std::size_t nSize = std::max(n, kPiece);
+    if (m_piece.size() < nSize) {
+        std::vector<std::uint8_t> piece(nSize);
+        if (nHave) std::memcpy(piece.data(), m_pCur, nHave);   // nothing read yet: no pointer at all
+        m_piece.swap(piece);
+    } else {
+        std::memmove(m_piece.data(), m_pCur, nHave);
+    }
+    std::size_t nRead = nHave;
+    while (nRead < n) {
+        const std::size_t nGot = m_pSource->Read(m_piece.data() + nRead, m_piece.size() - nRead);
+        if (nGot == 0) break;
+        nRead += nGot;
+    }
+    m_pCur = m_piece.data();
+    m_pEnd = m_pCur + nRead;
+    if (nRead < n) Fail(CArchiveException::endOfFile);
 }
 
 void CArchive::ReadBytes(void* p, std::size_t n)
@@ -124,18 +154,43 @@ std::uint64_t CArchive::ReadStringLength(bool& bWide)
     }
 }
 
-std::string CArchive::ReadString()
+std::string_view CArchive::ReadStringBytes(bool& bWide)
 {
-    bool bWide;
     std::uint64_t n = ReadStringLength(bWide);
     std::uint64_t nBytes = bWide ? 2 * n : n;
     if (nBytes > BytesLeft()) Fail(CArchiveException::endOfFile);
     std::size_t len = static_cast<std::size_t>(nBytes);
     Need(len);
     std::string_view raw(reinterpret_cast<const char*>(m_pCur), len);
-    std::string s = bWide ? cp932::WideToUtf8(raw) : cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw);
     m_pCur += len;
-    return s;
+    return raw;
+}
+
+std::string CArchive::ReadString()
+{
+    bool bWide;
+    std::string_view raw = ReadStringBytes(bWide);
+    return bWide ? cp932::WideToUtf8(raw) : cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw);
+}
+
+CSharedString CArchive::ReadSharedString()
+{
+    constexpr std::size_t kRecent = 64;
+    bool bWide;
+    std::string_view raw = ReadStringBytes(bWide);
+    if (bWide || !cp932::IsAscii(raw)) return CSharedString(bWide ? cp932::WideToUtf8(raw) : cp932::ToUtf8(raw));
+    // Plain ASCII, as most names are, is the same in both code pages.
+    if (raw.size() > sizeof CRecentText::m_bytes) return CSharedString(raw);
+    std::uint32_t h = static_cast<std::uint32_t>(raw.size());
+    for (char c : raw) h = h * 31 + static_cast<unsigned char>(c);
+    if (!m_pRecent) m_pRecent = std::make_unique<CRecentText[]>(kRecent);
+    CRecentText& recent = m_pRecent[h % kRecent];
+    if (recent.m_nLength != raw.size() || std::memcmp(recent.m_bytes, raw.data(), raw.size()) != 0) {
+        recent.m_text = CSharedString(raw);
+        recent.m_nLength = static_cast<std::uint8_t>(raw.size());
+        std::memcpy(recent.m_bytes, raw.data(), raw.size());
+    }
+    return recent.m_text;
 }
 
 std::uint64_t CArchive::ReadCount()

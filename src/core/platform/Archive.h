@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ByteSource.h"
 #include "platform/Object.h"
+#include "platform/SharedString.h"
 
 // The version text of the document or default file being read; the record
 // serializers compare it byte-wise with the version that added a field.
@@ -44,6 +46,8 @@ public:
     CArchive();
     // Loading from bytes in memory (not copied: they must outlive the archive).
     CArchive(std::string_view bytes, const CClassRegistry& registry);
+    // Loading from a source read a piece at a time (it must outlive the archive).
+    CArchive(CByteSource& source, const CClassRegistry& registry);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();
@@ -69,6 +73,7 @@ public:
     std::uint32_t ReadDWord() { return ReadLittle<std::uint32_t>(); }
     double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
     std::string ReadString();                  // UTF-8
+    CSharedString ReadSharedString();          // the same, as a shared text
     std::uint64_t ReadCount();
     // A count of at most nMax elements; a larger one is an unexpected format.
     std::uint64_t ReadCount(std::uint64_t nMax);
@@ -81,9 +86,16 @@ public:
     void WordField(int& n) { if (IsStoring()) WriteWord(static_cast<std::uint16_t>(n)); else n = ReadWord(); }
     void DoubleField(double& d) { if (IsStoring()) WriteDouble(d); else d = ReadDouble(); }
     void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
+    void StringField(CSharedString& s) { if (IsStoring()) WriteString(s.str()); else s = ReadSharedString(); }
 
 private:
-    void Need(std::size_t n) const;  // throws endOfFile unless n bytes are left
+    // Makes n bytes readable at m_pCur (reading on from the source); throws
+    // endOfFile when fewer are left.
+    void Need(std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_pEnd - m_pCur) < n) ReadOn(n);
+    }
+    void ReadOn(std::size_t n);
     void ReadBytes(void* p, std::size_t n);
     void WriteBytes(const void* p, std::size_t n) { m_buf.append(static_cast<const char*>(p), n); }
 
@@ -115,6 +127,8 @@ private:
         return ToLittle(v);
     }
     std::uint64_t ReadStringLength(bool& bWide);
+    // The bytes of the next string, and whether they are UTF-16 (wide).
+    std::string_view ReadStringBytes(bool& bWide);
     struct Tag {
         bool bClass;       // a class (reference or new) rather than an object
         bool bNewClass;    // the class itself follows
@@ -129,9 +143,20 @@ private:
     std::string m_buf;
     std::unordered_map<const CRuntimeClass*, std::uint32_t> m_mapClassIndex;
 
-    // Loading: the bytes [m_pCur, m_pEnd) not yet read.
+    // Loading: the bytes [m_pCur, m_pEnd) not yet read, in memory or in the
+    // piece of the source read last.
     const std::uint8_t* m_pCur = nullptr;
     const std::uint8_t* m_pEnd = nullptr;
+    CByteSource* m_pSource = nullptr;
+    std::vector<std::uint8_t> m_piece;
+    // The short plain texts read last, by a hash of their bytes: the names
+    // of a file's pages repeat, and are found here without the pool.
+    struct CRecentText {
+        std::uint8_t m_nLength = 0xFF;   // none
+        char m_bytes[15];
+        CSharedString m_text;
+    };
+    std::unique_ptr<CRecentText[]> m_pRecent;
     // Index -> class (nullptr for an object index).
     std::vector<const CRuntimeClass*> m_arrLoadMap;
 

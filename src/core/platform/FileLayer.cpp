@@ -148,6 +148,20 @@ CFilePtr OpenFileForReading(const fs::path& path, std::uint64_t& nSize)
     return fp;
 }
 
+std::size_t CFileSource::Read(void* p, std::size_t n)
+{
+    if (m_bFailed || m_nRemaining == 0) return 0;
+    const std::size_t nWant = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_nRemaining));
+    const std::size_t nGot = std::fread(p, 1, nWant, m_fp);
+    m_nRemaining -= nGot;
+    if (nGot < nWant) {
+        // The file ended before its size, or could not be read.
+        m_bFailed = true;
+        errno = EIO;
+    }
+    return nGot;
+}
+
 bool ReadFileBytes(const fs::path& path, std::string& bytes)
 {
     std::uint64_t nSize = 0;

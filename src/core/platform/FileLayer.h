@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ByteSource.h"
+
 class CArchive;
 
 struct CFileCloser {
@@ -27,6 +29,21 @@ using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 // be opened (missing, unreadable, or no regular file: a folder, a pipe, a
 // device), with errno telling why (EINVAL for a file that is not regular).
 CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
+
+// A file opened by OpenFileForReading with that size, read a piece at a
+// time; a read that fails sets errno and Failed().
+class CFileSource : public CByteSource {
+public:
+    CFileSource(std::FILE* fp, std::uint64_t nSize) : m_fp(fp), m_nRemaining(nSize) {}
+    std::size_t Read(void* p, std::size_t n) override;
+    std::uint64_t Remaining() const override { return m_nRemaining; }
+    bool Failed() const override { return m_bFailed; }
+
+private:
+    std::FILE* m_fp;
+    std::uint64_t m_nRemaining;
+    bool m_bFailed = false;
+};
 
 // The whole of a regular file; false (errno set) when it cannot be opened
 // or read. std::bad_alloc passes through.

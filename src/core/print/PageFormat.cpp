@@ -69,22 +69,22 @@ std::string FormatPageNumber(std::string_view format, std::int64_t n)
     const bool bSigned = parsed->cConversion == 'd' || parsed->cConversion == 'i';
     // The one conversion, rebuilt for a 64-bit argument; "#" means nothing
     // to a decimal conversion and is left out there.
-    std::string spec = "%";
+    std::string strFormat = "%";
     for (char c : parsed->strFlags)
         if (c != '#' || parsed->cConversion == 'o' || parsed->cConversion == 'x' || parsed->cConversion == 'X')
-            spec += c;
-    if (parsed->nWidth >= 0) spec += std::to_string(parsed->nWidth);
+            strFormat += c;
+    if (parsed->nWidth >= 0) strFormat += std::to_string(parsed->nWidth);
     if (parsed->nPrecision >= 0) {
-        spec += '.';
-        spec += std::to_string(parsed->nPrecision);
+        strFormat += '.';
+        strFormat += std::to_string(parsed->nPrecision);
     }
-    spec += "ll";
-    spec += parsed->cConversion;
+    strFormat += "ll";
+    strFormat += parsed->cConversion;
 
     char sz[2 * kMaxPageFormatWidth + 32];
     if (bSigned)
-        std::snprintf(sz, sizeof sz, spec.c_str(), static_cast<long long>(n));
+        std::snprintf(sz, sizeof sz, strFormat.c_str(), static_cast<long long>(n));
     else
-        std::snprintf(sz, sizeof sz, spec.c_str(), static_cast<unsigned long long>(n));
+        std::snprintf(sz, sizeof sz, strFormat.c_str(), static_cast<unsigned long long>(n));
     return parsed->strBefore + sz + parsed->strAfter;
 }

@@ -20,7 +20,7 @@ std::string CellEditText(const CSheetCell& cell)
     switch (cell.GetValueKind()) {
     case CellValue::Int: return ddx::FormatInt(*cell.GetInt());
     case CellValue::Real: return ddx::FormatReal(*cell.GetReal());
-    case CellValue::String: return *cell.GetString();
+    case CellValue::String: return cell.GetString();
     case CellValue::Text: break;
     }
     return cell.GetText();
@@ -62,7 +62,7 @@ bool CellHolds(const CSheetCell& cell, const CCellInput& value)
     case CellValue::Int: return std::holds_alternative<int>(value) && *cell.GetInt() == std::get<int>(value);
     case CellValue::Real: return std::holds_alternative<double>(value) && *cell.GetReal() == std::get<double>(value);
     case CellValue::String:
-        return std::holds_alternative<std::string>(value) && *cell.GetString() == std::get<std::string>(value);
+        return std::holds_alternative<std::string>(value) && cell.GetString() == std::get<std::string>(value);
     case CellValue::Text: break;
     }
     return true;
@@ -73,7 +73,7 @@ void WriteCell(const CSheetCell& cell, const CCellInput& value)
     switch (cell.GetValueKind()) {
     case CellValue::Int: *cell.GetInt() = std::get<int>(value); break;
     case CellValue::Real: *cell.GetReal() = std::get<double>(value); break;
-    case CellValue::String: *cell.GetString() = std::get<std::string>(value); break;
+    case CellValue::String: cell.SetString(std::get<std::string>(value)); break;
     case CellValue::Text: break;
     }
 }

@@ -53,7 +53,7 @@ std::string CSheetCell::GetCellText(int* pnJudge) const
             if (bInput || !IsZero(*GetReal())) strText = FormatValue(m_strFormat, *GetReal());
             break;
         case CellValue::String:
-            strText = FormatValue(m_strFormat, GetString()->c_str());
+            strText = FormatValue(m_strFormat, GetString().c_str());
             break;
         }
     }

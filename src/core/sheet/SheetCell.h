@@ -3,7 +3,10 @@
 // label, or a field of the page it points at.
 
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "platform/SharedString.h"
 
 // How a cell is edited.
 enum class CellEdit {
@@ -21,17 +24,22 @@ enum class CellValue {
     Text = 0,    // a constant label text
     Int = 1,
     Real = 2,
-    String = 3,
+    String = 3,   // a string or a shared text
 };
 
 class CSheetCell {
 public:
-    // The bound value, not owned; its alternative is the value kind.
-    using Value = std::variant<const char*, int*, double*, std::string*>;
+    // The bound value, not owned; its alternative is the value kind (both
+    // strings are String).
+    using Value = std::variant<const char*, int*, double*, std::string*, CSharedString*>;
 
     CSheetCell(int nX, int nY, int nWidth, CellEdit nEdit, int nId, std::string strFormat, Value value);
 
-    CellValue GetValueKind() const { return static_cast<CellValue>(m_value.index()); }
+    CellValue GetValueKind() const
+    {
+        return m_value.index() > static_cast<std::size_t>(CellValue::String) ? CellValue::String
+                                                                              : static_cast<CellValue>(m_value.index());
+    }
     // Every kind but None and Judge is edited by the user.
     static bool IsEditable(CellEdit nEdit) { return nEdit != CellEdit::None && nEdit != CellEdit::Judge; }
     bool IsEditable() const { return IsEditable(m_nEdit); }
@@ -43,7 +51,17 @@ public:
     const char* GetText() const { return std::get<const char*>(m_value); }
     int* GetInt() const { return std::get<int*>(m_value); }
     double* GetReal() const { return std::get<double*>(m_value); }
-    std::string* GetString() const { return std::get<std::string*>(m_value); }
+    // The string a String cell points at, and a new one for it.
+    const std::string& GetString() const
+    {
+        if (const auto* pp = std::get_if<CSharedString*>(&m_value)) return (*pp)->str();
+        return *std::get<std::string*>(m_value);
+    }
+    void SetString(std::string_view s) const
+    {
+        if (const auto* pp = std::get_if<CSharedString*>(&m_value)) **pp = s;
+        else std::get<std::string*>(m_value)->assign(s);
+    }
 
     int m_nX;              // left edge, in character widths
     int m_nY;              // row, in line heights

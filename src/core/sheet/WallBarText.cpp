@@ -1,5 +1,6 @@
 // The written form of the wall reinforcement, such as D10･D13@150(T).
 
+#include <charconv>
 #include <string>
 
 #include "model/Zilvan.h"
@@ -17,11 +18,18 @@ const char* ArrangementSuffix(int nArrangement)
 
 }  // namespace
 
+void CZilvan::AppendWallBarText(std::string& out) const
+{
+    out.append(m_strWallBar1.str());
+    // A second size equal to the first is written once.
+    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) out.append("･").append(m_strWallBar2.str());
+    char sz[16];
+    out.append("@").append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr).append(ArrangementSuffix(m_nArrangement));
+}
+
 void CZilvan::FormatWallBarText()
 {
-    // A second size equal to the first is written once.
-    std::string strSecond;
-    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) strSecond = "･" + m_strWallBar2;
-    m_strWallBarText = m_strWallBar1 + strSecond + "@" + std::to_string(m_nWallBarPitch) +
-                       ArrangementSuffix(m_nArrangement);
+    std::string strText;
+    AppendWallBarText(strText);
+    m_strWallBarText = strText;
 }

@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -42,6 +44,8 @@ namespace {
 constexpr const char* kBarSection = "Zilvan";
 constexpr const char* kRecoverySection = "Recovery";
 constexpr int kDefaultAutosaveSeconds = 300;
+// The width of the page position pane of the status bar, in pixels.
+constexpr int kPagePaneWidth = 50;
 
 std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -269,7 +273,7 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* pBar = statusBar();
     pBar->addWidget(new QLabel(QStringLiteral("準備完了")), 1);
     m_pPagePane = new QLabel(pBar);
-    m_pPagePane->setFixedWidth(50);
+    m_pPagePane->setFixedWidth(kPagePaneWidth);
     m_pPagePane->setWhatsThis(QStringLiteral("現在のページ番号と全ページ数です。"));
     pBar->addPermanentWidget(m_pPagePane);
     new CLockKeyPanes(pBar);
@@ -312,7 +316,13 @@ QString CMainFrame::PageIndicatorText() const { return m_pPagePane->text(); }
 
 // ---- the document's host ----
 
-void CMainFrame::ShowPageIndicator(const std::string& strText) { m_pPagePane->setText(QString::fromStdString(strText)); }
+void CMainFrame::ShowPageIndicator(const std::string& strText)
+{
+    const QString text = QString::fromStdString(strText);
+    m_pPagePane->setText(text);
+    // 50 pixels, wider when a project of many pages needs it to show the whole text.
+    m_pPagePane->setFixedWidth(std::max(kPagePaneWidth, m_pPagePane->fontMetrics().horizontalAdvance(text) + 8));
+}
 
 void CMainFrame::UpdateAllViews()
 {

@@ -2,32 +2,39 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "document/ZilvanDoc.h"
 #include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
+#include "view/LongList.h"
+#include "view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
-      m_pList(new QListWidget(this)),
+      m_pModel(new CPageMarksModel(doc, this)),
+      m_pList(new QTableView(this)),
       m_pUp(new QPushButton(QStringLiteral("↑"), this)),
       m_pDown(new QPushButton(QStringLiteral("↓"), this))
 {
     setWindowTitle(QStringLiteral("ジャンプと移動"));
-    QStringList marks;
-    marks.reserve(doc.GetPageCount());
-    for (const CZilvan& page : doc.m_pCnt->m_listPage) marks.append(QString::fromStdString(page.m_strMark));
-    m_pList->setUniformItemSizes(true);
-    m_pList->addItems(marks);
-    m_pList->setCurrentRow(doc.GetCurrentIndex());
+    // A list of one column whose rows all have one fixed height: a million
+    // pages are laid out without a look at a single row.
+    MakeLongList(*m_pList);
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setModel(m_pModel);
+    // The current page's own entry, by its index.
+    const QModelIndex current = m_pModel->index(doc.GetCurrentIndex());
+    m_pList->setCurrentIndex(current);
+    m_pList->scrollTo(current, QAbstractItemView::PositionAtCenter);
 
     QDialogButtonBox* pButtons = MakeOkCancel(*this, true);
     // A double click on a mark is OK.
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, &CJumpDlg::accept);
+    connect(m_pList, &QTableView::doubleClicked, this, &CJumpDlg::accept);
     for (QPushButton* pArrow : {m_pUp, m_pDown}) pArrow->setAutoDefault(false);
     connect(m_pUp, &QPushButton::clicked, this, [this] { Move(-1); });
     connect(m_pDown, &QPushButton::clicked, this, [this] { Move(+1); });
@@ -43,21 +50,27 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     setFixedSize(DialogUnitRect(font(), 0, 0, 115, 102).size());
 }
 
+int CJumpDlg::SelectedRow() const
+{
+    const QModelIndexList selected = m_pList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
 void CJumpDlg::Move(int nDelta)
 {
-    const int nRow = m_pList->currentRow();
-    if (nRow < 0 || !m_pList->currentItem()->isSelected()) return;
-    if (!m_doc.MovePage(nRow, nDelta)) return;
-    QListWidgetItem* pItem = m_pList->takeItem(nRow);
-    m_pList->insertItem(nRow + nDelta, pItem);
-    m_pList->setCurrentRow(nRow + nDelta);
+    const int nRow = SelectedRow();
+    if (nRow < 0 || !m_doc.MovePage(nRow, nDelta)) return;
+    // The two rows drawn again; the rows keep their size, so nothing is laid
+    // out again (a change of the model's data would lay out every row).
+    for (int n : {nRow, nRow + nDelta}) m_pList->update(m_pModel->index(n));
+    m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta));
     m_bMoved = true;
 }
 
 void CJumpDlg::accept()
 {
-    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
-    if (selected.isEmpty()) return;
-    m_doc.SetCurrentPage(m_pList->row(selected.first()));
+    const int nRow = SelectedRow();
+    if (nRow < 0) return;
+    m_doc.SetCurrentPage(nRow);
     QDialog::accept();
 }

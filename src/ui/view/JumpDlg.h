@@ -1,13 +1,15 @@
 #pragma once
 // The jump dialog: the marks of all pages in page order, the current one
-// selected. OK makes the selected page current; "↑" and "↓" move the
-// selected page within the project at once, and it becomes current.
+// selected, in a list that draws only the marks it shows. OK makes the
+// selected page current; "↑" and "↓" move the selected page within the
+// project at once, and it becomes current.
 
 #include <QDialog>
 
+class CPageMarksModel;
 class CZilvanDoc;
-class QListWidget;
 class QPushButton;
+class QTableView;
 
 class CJumpDlg : public QDialog {
     Q_OBJECT
@@ -17,9 +19,11 @@ public:
     // Whether pages were reordered, whichever way the dialog ended.
     bool IsMoved() const { return m_bMoved; }
 
-    QListWidget* GetList() const { return m_pList; }
+    QTableView* GetList() const { return m_pList; }
     QPushButton* GetUpButton() const { return m_pUp; }
     QPushButton* GetDownButton() const { return m_pDown; }
+    // The row of the selected mark, or -1 when none is selected.
+    int SelectedRow() const;
 
 public slots:
     void accept() override;
@@ -28,7 +32,8 @@ private:
     void Move(int nDelta);
 
     CZilvanDoc& m_doc;
-    QListWidget* m_pList;
+    CPageMarksModel* m_pModel;
+    QTableView* m_pList;
     QPushButton* m_pUp;
     QPushButton* m_pDown;
     bool m_bMoved = false;

@@ -1,26 +1,29 @@
 #include "view/MessageDlg.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTableView>
+
+#include <algorithm>
 
 #include "document/ZilvanDoc.h"
 #include "platform/Cp932.h"
 #include "view/DialogUnits.h"
-#include "view/ZilvanView.h"
+#include "view/LongList.h"
+#include "view/MessageLinesModel.h"
 
 namespace {
 // The longest line the jump reads, in bytes of its cp932 form.
 constexpr std::size_t kJumpLineBytes = 256;
 }  // namespace
 
-CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
+CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_doc(doc),
-      m_view(view),
-      m_pEdit(new QPlainTextEdit(this)),
+      m_pModel(new CMessageLinesModel(this)),
+      m_pList(new QTableView(this)),
       m_pJump(new QPushButton(QStringLiteral("ｼﾞｬﾝﾌﾟ"), this)),
       m_pCancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this))
 {
@@ -28,28 +31,36 @@ CMessageDlg::CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent)
     setModal(false);
     const QFont& font = this->font();
     setFixedSize(DialogUnitRect(font, 0, 0, 181, 107).size());
-    m_pEdit->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
-    m_pEdit->setReadOnly(true);
-    m_pEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Long lines wrap at the edge: the window scrolls up and down only.
-    m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pList->setGeometry(DialogUnitRect(font, 1, 0, 179, 85));
+    // A million lines are laid out without a look at one, and only those
+    // shown are read. A line longer than the window scrolls sideways.
+    MakeLongList(*m_pList);
+    m_pList->horizontalHeader()->setStretchLastSection(false);
+    m_pList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_pList->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pList->setModel(m_pModel);
     m_pJump->setGeometry(DialogUnitRect(font, 35, 90, 50, 14));
     m_pCancel->setGeometry(DialogUnitRect(font, 95, 90, 50, 14));
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
-    m_pEdit->viewport()->installEventFilter(this);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
+    connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
 }
 
 void CMessageDlg::RefreshText()
 {
-    m_strMessages.clear();
-    for (const std::string& line : m_doc.m_arrMessageText) m_strMessages += QString::fromStdString(line) + QStringLiteral("\r\n");
-    QString shown = m_strMessages;
-    m_pEdit->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_pModel->SetLines(m_doc.m_arrMessageText);
+    // As wide as the longest line (in half-width characters), or the window.
+    const QFontMetrics metrics(m_pList->font());
+    const std::size_t nWidest = std::min<std::size_t>(GetLines().WidestLineBytes(), 100000);
+    const int nWidth = (static_cast<int>(nWidest) + 2) * metrics.horizontalAdvance(QLatin1Char('0'));
+    m_pList->setColumnWidth(0, std::max(nWidth, m_pList->viewport()->width()));
+    if (m_pModel->rowCount() > 0) m_pList->setCurrentIndex(m_pModel->index(0));
+    m_pList->clearSelection();
 }
+
+const CMessageLines& CMessageDlg::GetLines() const { return m_pModel->GetLines(); }
 
 std::string CMessageDlg::JumpKey(std::string_view line)
 {
@@ -61,43 +72,32 @@ std::string CMessageDlg::JumpKey(std::string_view line)
 
 void CMessageDlg::OnJump()
 {
-    // The line where the selection starts (the caret when nothing is selected).
-    JumpTo(m_pEdit->document()->findBlock(m_pEdit->textCursor().selectionStart()).text());
+    // The line where the selection starts (the current line when nothing is selected).
+    const QModelIndexList selected = m_pList->selectionModel()->selectedIndexes();
+    int nRow = m_pList->currentIndex().row();
+    if (!selected.isEmpty()) nRow = std::min_element(selected.begin(), selected.end())->row();
+    JumpTo(nRow);
 }
 
-bool CMessageDlg::eventFilter(QObject* pObject, QEvent* pEvent)
+void CMessageDlg::OnDoubleClick(int nRow)
 {
-    if (pObject == m_pEdit->viewport() && pEvent->type() == QEvent::MouseButtonDblClick) {
-        // The header line at or above the line clicked: message lines are indented.
-        QTextBlock block = m_pEdit->cursorForPosition(static_cast<QMouseEvent*>(pEvent)->position().toPoint()).block();
-        while (block.isValid() && block.text().startsWith(QLatin1Char(' '))) block = block.previous();
-        if (block.isValid()) JumpTo(block.text());
-        return true;
-    }
-    return QDialog::eventFilter(pObject, pEvent);
+    // The header line at or above the line clicked: message lines are indented.
+    const CMessageLines& lines = GetLines();
+    while (nRow > 0 && lines[static_cast<std::size_t>(nRow)].starts_with(' ')) --nRow;
+    JumpTo(nRow);
 }
 
-void CMessageDlg::JumpTo(const QString& text)
+void CMessageDlg::JumpTo(int nRow)
 {
-    const std::string line = cp932::CutToBytes(text.toStdString(), kJumpLineBytes);
-    const std::string key = JumpKey(line);
+    const CMessageLines& lines = GetLines();
+    if (nRow < 0 || static_cast<std::size_t>(nRow) >= lines.size()) return;
+    const std::string key = JumpKey(cp932::CutToBytes(lines[static_cast<std::size_t>(nRow)], kJumpLineBytes));
     if (key.empty()) return;
-    int nIndex = 0;
-    for (const CZilvan& page : m_doc.m_pCnt->m_listPage) {
-        if (page.m_strMark == key) {
-            CZilvanView* pView = &m_view;
-            QMetaObject::invokeMethod(pView, [pView, nIndex] { pView->OnJumpPage(nIndex); }, Qt::QueuedConnection);
-            return;
-        }
-        ++nIndex;
-    }
+    const int nIndex = m_doc.FindPage(key);
+    if (nIndex >= 0) emit JumpRequested(nIndex);
 }
 
-void CMessageDlg::reject()
-{
-    CZilvanView* pView = &m_view;
-    QMetaObject::invokeMethod(pView, [pView] { pView->OnCloseMessage(); }, Qt::QueuedConnection);
-}
+void CMessageDlg::reject() { emit CloseRequested(); }
 
 void CMessageDlg::closeEvent(QCloseEvent* pEvent)
 {

@@ -1,55 +1,64 @@
 #pragma once
 // The message window: the message lines of the last calculation, modeless
-// above the main window. Jump shows the page of the header line where the
-// selection starts (the caret's line when nothing is selected); a double
-// click on any line shows the page that line belongs to; Cancel,
-// Escape and the close box ask the view to close it. Both
-// reach the view through queued calls, never while the window is busy.
+// above the main window, in a list that draws only the lines it shows.
+// Jump shows the page of the header line where the selection starts (the
+// current line when nothing is selected); a double click on any line shows
+// the page that line belongs to; Cancel, Escape and the close box ask for
+// the window to be closed. The window tells whoever opened it through its
+// signals, which are meant to be queued, so nothing is done while the
+// window is busy. Ctrl+C copies the current line.
 
 #include <QDialog>
-#include <QString>
 #include <string>
 #include <string_view>
 
+class CMessageLines;
+class CMessageLinesModel;
 class CZilvanDoc;
-class CZilvanView;
-class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 
 class CMessageDlg : public QDialog {
     Q_OBJECT
 public:
-    CMessageDlg(CZilvanDoc& doc, CZilvanView& view, QWidget* pParent);
+    // doc: where the pages of a jump are found.
+    CMessageDlg(const CZilvanDoc& doc, QWidget* pParent);
 
-    // The document's message lines, each ending in CR LF, into the window.
+    // The document's message lines, as they are now, into the window.
     void RefreshText();
-    const QString& GetMessages() const { return m_strMessages; }
+    // The lines shown.
+    const CMessageLines& GetLines() const;
 
     // The page key of a line: the first run of characters without "[" or
     // "]", leading brackets skipped ("W12" of "[W12]"); empty when none.
     static std::string JumpKey(std::string_view line);
 
-    QPlainTextEdit* GetEdit() const { return m_pEdit; }
+    QTableView* GetList() const { return m_pList; }
     QPushButton* GetJumpButton() const { return m_pJump; }
     QPushButton* GetCancelButton() const { return m_pCancel; }
 
+signals:
+    // Show the page at this index.
+    void JumpRequested(int nIndex);
+    // Close the window.
+    void CloseRequested();
+
 public slots:
-    // Cancel, Escape: the view closes the window.
+    // Cancel, Escape: CloseRequested.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
-    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
     void OnJump();
-    // Shows the page of the header line text.
-    void JumpTo(const QString& text);
+    void OnDoubleClick(int nRow);
+    // Shows the page of the header line nRow.
+    void JumpTo(int nRow);
 
-    CZilvanDoc& m_doc;
-    CZilvanView& m_view;
-    QString m_strMessages;
-    QPlainTextEdit* m_pEdit;
+    const CZilvanDoc& m_doc;
+    CMessageLinesModel* m_pModel;
+    QTableView* m_pList;
     QPushButton* m_pJump;
     QPushButton* m_pCancel;
 };

@@ -210,7 +210,7 @@ void CZilvanView::BeginEdit()
         const std::vector<std::string> names = CellChoices(cell, *m_doc.m_pCnt);
         m_pList->clear();
         for (const std::string& name : names) m_pList->addItem(QString::fromStdString(name));
-        m_strListOpened = *cell.GetString();
+        m_strListOpened = cell.GetString();
         m_pList->setCurrentIndex(FindChoice(names, m_strListOpened));
         m_pOpenEditor = m_pList;
     }
@@ -300,7 +300,7 @@ void CZilvanView::CancelEdit()
 {
     if (!m_pOpenEditor) return;
     // The list has stored every choice: the name it opened with goes back.
-    if (m_pOpenEditor == m_pList && IsEditCellAlive() && *m_pEditCell->GetString() != m_strListOpened) {
+    if (m_pOpenEditor == m_pList && IsEditCellAlive() && m_pEditCell->GetString() != m_strListOpened) {
         m_doc.StoreCellValue(*m_pEditCell, m_strListOpened);
         emit CommandStateChanged();
     }
@@ -386,7 +386,10 @@ void CZilvanView::OnCloseMessage()
 
 void CZilvanView::CreateMessageWindow()
 {
-    m_pMessageDlg = new CMessageDlg(m_doc, *this, window());
+    m_pMessageDlg = new CMessageDlg(m_doc, window());
+    // Queued: the window is never destroyed in the middle of its own handler.
+    connect(m_pMessageDlg, &CMessageDlg::JumpRequested, this, &CZilvanView::OnJumpPage, Qt::QueuedConnection);
+    connect(m_pMessageDlg, &CMessageDlg::CloseRequested, this, &CZilvanView::OnCloseMessage, Qt::QueuedConnection);
     if (m_ptMessageWindow) m_pMessageDlg->move(*m_ptMessageWindow);
     m_pMessageDlg->show();
 }

@@ -62,7 +62,7 @@ public:
     // Shows the message window, or closes it when it is shown.
     void OnViewMessage();
 
-    // What the message window asks for, through queued calls.
+    // What the message window asks for, through its queued signals.
     void OnCloseMessage();
     void OnJumpPage(int nIndex);
 

@@ -36,7 +36,8 @@ protected:
     CConcreteRaw& Concrete() { return *m_cnt.m_listConcrete.GetHead(); }
     CBarRaw& Steel() { return *m_cnt.m_listBarRaw.GetHead(); }
 
-    static int Count(const std::vector<std::string>& list, const std::string& text)
+    template <class List>
+    static int Count(const List& list, const std::string& text)
     {
         return static_cast<int>(std::count(list.begin(), list.end(), text));
     }

@@ -66,7 +66,9 @@ TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
     p.m_dTv = -std::numeric_limits<double>::infinity();
     p.m_dAtV = 5e-324;
     p.m_nHoopPitch = {-1, 65536};
-    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
+    // Escapes past the first eight bytes of a text too, each alone in its text.
+    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。", "ten bytes.\" and after", "ten bytes.\\ and after",
+                     "ten bytes.\x1f and after"};
     p.m_arrWarnings = {"tab\there\nline\x01"};
     CZilvan quiet;
     quiet.m_strMark = "W2";
@@ -84,9 +86,12 @@ TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
         "\"m_dAtV\":4.9406564584124654e-324,",
         "\"m_nHoopPitch\":[65535,0],",
         "\"m_strWallBarText\":\"D10･D13@150(T)\",",
+        ("\"m_arrErrors\":[\"ｺﾝｸﾘｰﾄ材質が登録されていません。\",\"ten bytes.\\\" and after\","
+         "\"ten bytes.\\\\ and after\",\"ten bytes.\\u001f and after\"],"),
         "\"m_arrWarnings\":[\"tab\\there\\nline\\u0001\"]}",
         "\"g_bSIUnit\":0,",
         ("\"messages\":[\"[W\\\"1\\\\壁]\",\"  E:ｺﾝｸﾘｰﾄ材質が登録されていません。\","
+         "\"  E:ten bytes.\\\" and after\",\"  E:ten bytes.\\\\ and after\",\"  E:ten bytes.\\u001f and after\","
          "\"  W:tab\\there\\nline\\u0001\"]}\n"),
     };
     for (const char* s : expected) EXPECT_NE(r.out.find(s), std::string::npos) << s << "\n" << r.out;
@@ -246,7 +251,7 @@ TEST_F(DumpCommand, DamagedCountsAndMemoryLimitsEndWithAMessage)
     EXPECT_EQ(r.nExit, 1);
     EXPECT_EQ(r.err, "予期しないﾌｧｲﾙ形式です。\n");
 
-    // A real project larger than the memory: the message, never an abort.
+    // A real project larger than the memory (300,000 pages): the message, never an abort.
     std::string body;
     {
         CZilvan page;
@@ -256,8 +261,8 @@ TEST_F(DumpCommand, DamagedCountsAndMemoryLimitsEndWithAMessage)
         body = ar.Bytes();
     }
     std::string file = Bytes({11}) + "Zilvan 1.03" + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) +
-                       Le32(100000) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
-    for (int i = 1; i < 100000; ++i) file += Bytes({0x01, 0x80}) + body;
+                       Le32(300000) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvan" + body;
+    for (int i = 1; i < 300000; ++i) file += Bytes({0x01, 0x80}) + body;
     WriteBytes(m_docDir / "large.zlv", file);
     for (const char* command : {"dump", "calc"}) {
         SCOPED_TRACE(command);

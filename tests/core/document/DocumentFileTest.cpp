@@ -76,8 +76,7 @@ void SetPages(CZilvanDoc& doc, int nPages)
 std::vector<std::string> PageBodies(const CZilvanDoc& doc)
 {
     std::vector<std::string> bodies;
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;)
-        bodies.push_back(PageBody(*CPageList::GetNext(pos)));
+    for (CZilvan& page : doc.m_pCnt->m_listPage) bodies.push_back(PageBody(page));
     return bodies;
 }
 
@@ -283,11 +282,11 @@ TEST_F(DocumentFile, AllocationFailureWhileOpeningKeepsTheProject)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
 #endif
 #endif
-    // 20,000 pages: a few megabytes of file, far more in memory.
+    // 80,000 pages: megabytes of file, far more in memory.
     CZilvan page;
-    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(20000) + kNewClassZilvan +
+    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) + Le32(80000) + kNewClassZilvan +
                        PageBody(page);
-    for (int i = 1; i < 20000; ++i) file += Bytes({0x01, 0x80}) + PageBody(page);
+    for (int i = 1; i < 80000; ++i) file += Bytes({0x01, 0x80}) + PageBody(page);
     WriteBytes(Doc("big.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
 

@@ -21,7 +21,7 @@ struct CProjectState {
     int nCurrent = 0;
     bool bPage = false;
     std::vector<bool> uncalculated;
-    std::vector<std::string> messages;
+    CMessageLines messages;
     std::vector<std::string> policy;
 
     bool operator==(const CProjectState&) const = default;

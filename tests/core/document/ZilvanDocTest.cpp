@@ -42,10 +42,10 @@ protected:
         return doc;
     }
 
-    // m_nCurrent and m_posCurrent name the same page.
+    // The current page is the one at the current index, or there is none.
     static void ExpectCurrentInStep(const CZilvanDoc& doc)
     {
-        if (doc.GetCurrentPosition())
+        if (doc.GetCurrentPage())
             EXPECT_EQ(doc.m_pCnt->m_listPage.GetAtIndex(doc.GetCurrentIndex()), doc.GetCurrentPage());
         else
             EXPECT_TRUE(doc.GetCurrentIndex() == -1 || doc.m_pCnt->m_listPage.IsEmpty());
@@ -403,7 +403,7 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
 {
     CZilvanDoc& doc = StartWithPages(3, 0);
     AddExampleMaterials(*doc.m_pCnt, g_bSIUnit);
-    for (POSITION pos = doc.m_pCnt->m_listPage.GetHeadPosition(); pos;) CPageList::GetNext(pos)->m_dQs = 30;
+    for (CZilvan& page : doc.m_pCnt->m_listPage) page.m_dQs = 30;
     doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "nothing";
     doc.m_arrMessageText = {"old"};
 
@@ -417,7 +417,7 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
     ASSERT_FALSE(doc.m_arrMessageText.empty());
     EXPECT_EQ(doc.m_arrMessageText.front(), "[P2]");
     EXPECT_EQ(doc.m_arrMessageText[1].rfind("  E:", 0), 0u);
-    std::vector<std::string> p2Lines = doc.m_arrMessageText;
+    const CMessageLines p2Lines = doc.m_arrMessageText;
 
     // All pages: only P2 has messages; P3 too once it has lost its steel.
     doc.m_pCnt->m_listPage.GetTail()->m_strWallBarMaterial = "none";
@@ -425,8 +425,8 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
     EXPECT_EQ(doc.m_arrMessageText.front(), "[P2]");
     EXPECT_NE(std::find(doc.m_arrMessageText.begin(), doc.m_arrMessageText.end(), "[P3]"),
               doc.m_arrMessageText.end());
-    EXPECT_EQ(std::vector<std::string>(doc.m_arrMessageText.begin(), doc.m_arrMessageText.begin() + p2Lines.size()),
-              p2Lines);
+    ASSERT_GE(doc.m_arrMessageText.size(), p2Lines.size());
+    for (std::size_t i = 0; i < p2Lines.size(); ++i) EXPECT_EQ(doc.m_arrMessageText[i], p2Lines[i]);
     EXPECT_EQ(doc.GetCurrentIndex(), 1) << "the view stays on its page";
 
     doc.m_pCnt->m_listPage.GetAtIndex(1)->m_strConcrete = "Fc210";

@@ -98,38 +98,44 @@ TEST_F(Container, ReadErrorKeepsThePagesReadSoFar)
     EXPECT_EQ(dst.m_listPage.GetCount(), 2u);
 }
 
-TEST(PageList, StablePositionsThroughInsertAndRemove)
+// Pages keep their addresses while the list around them changes.
+TEST(PageList, IndexInsertDetachAndSwap)
 {
     CPageList list;
-    EXPECT_EQ(list.GetHeadPosition(), nullptr);
-    POSITION a = list.AddTail(std::make_unique<CZilvan>());
-    POSITION c = list.AddTail(std::make_unique<CZilvan>());
-    POSITION b = list.InsertAfter(a, std::make_unique<CZilvan>());
-    POSITION z = list.InsertBefore(a, std::make_unique<CZilvan>());
-    CPageList::GetAt(a)->m_strMark = "A";
-    CPageList::GetAt(b)->m_strMark = "B";
-    CPageList::GetAt(c)->m_strMark = "C";
-    CPageList::GetAt(z)->m_strMark = "Z";
-    std::string order;
-    for (const CZilvan& p : list) order += p.m_strMark;
-    EXPECT_EQ(order, "ZABC");
-    EXPECT_EQ(list.FindIndex(2), b);
-    EXPECT_EQ(list.FindIndex(4), nullptr);
-    EXPECT_EQ(list.FindIndex(-1), nullptr);
-    list.RemoveAt(a);
-    EXPECT_EQ(CPageList::NextPosition(z), b);
-    EXPECT_EQ(CPageList::PrevPosition(b), z);
-    list.RemoveAt(z);
-    list.RemoveAt(c);
-    EXPECT_EQ(list.GetHeadPosition(), b);
-    EXPECT_EQ(list.GetTailPosition(), b);
-    EXPECT_EQ(list.GetCount(), 1u);
-    std::unique_ptr<CZilvan> p = list.Detach(b);
-    EXPECT_EQ(p->m_strMark, "B");
-    EXPECT_TRUE(list.IsEmpty());
-    POSITION only = list.InsertAfter(nullptr, std::make_unique<CZilvan>());
-    EXPECT_EQ(only, list.GetHeadPosition());
-    EXPECT_EQ(only, list.GetTailPosition());
+    EXPECT_EQ(list.GetHead(), nullptr);
+    auto add = [&list](std::size_t nIndex, const char* mark) {
+        auto p = std::make_unique<CZilvan>();
+        p->m_strMark = mark;
+        CZilvan* pPage = p.get();
+        list.InsertAt(nIndex, std::move(p));
+        return pPage;
+    };
+    add(0, "A");
+    CZilvan* c = add(1, "C");
+    CZilvan* b = add(1, "B");
+    CZilvan* z = add(0, "Z");
+    auto order = [&list] {
+        std::string s;
+        for (const CZilvan& p : list) s += p.m_strMark;
+        return s;
+    };
+    EXPECT_EQ(order(), "ZABC");
+    EXPECT_EQ(list.GetAtIndex(2), b);
+    EXPECT_EQ(list.GetAtIndex(4), nullptr);
+    EXPECT_EQ(list.GetAtIndex(-1), nullptr);
+    list.Swap(0, 3);
+    EXPECT_EQ(order(), "CABZ");
+    EXPECT_EQ(list.Detach(1).get()->m_strMark, "A");
+    EXPECT_EQ(list.GetHead(), c);
+    EXPECT_EQ(list.GetTail(), z);
+    EXPECT_EQ(list.GetCount(), 3u);
+    std::unique_ptr<CZilvan> p = list.Detach(1);
+    EXPECT_EQ(p.get(), b);
+    CPageList other;
+    other.AddTail(std::move(p));
+    list.Append(std::move(other));
+    EXPECT_EQ(order(), "CZB");
+    EXPECT_TRUE(other.IsEmpty());
 }
 
 }  // namespace

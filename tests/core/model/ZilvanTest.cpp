@@ -137,11 +137,10 @@ TEST_F(PageRecord, InheritedInputs)
 
 TEST_F(PageRecord, MoreMessagesThanACalculationRaisesIsADamagedFile)
 {
-    // Each message is at least one byte of the file but 32 in memory, twice
-    // over with the message lines: a page holds at most 100 of each kind.
+    // A calculation raises far fewer: a page holds at most 100 of each kind.
     for (std::uint64_t n : {CZilvan::kMaxMessages, CZilvan::kMaxMessages + 1}) {
         CZilvan page;
-        page.m_arrWarnings.assign(static_cast<std::size_t>(n), "");
+        for (std::uint64_t i = 0; i < n; ++i) page.m_arrWarnings.push_back("");
         const std::string bytes = Store(page);
         CZilvan back;
         CArchive in(bytes, ZilvanClasses());

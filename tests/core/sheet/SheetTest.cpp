@@ -172,7 +172,7 @@ TEST_F(SheetTest, EditsAndResultsShowWithoutRebuild)
 {
     sheet.BuildSheet(&page, cnt, 0, 0, 0);
     *CellWithId(sheet, 4)->GetReal() = 180;
-    *CellWithId(sheet, 0)->GetString() = "W3";
+    CellWithId(sheet, 0)->SetString("W3");
     EXPECT_EQ(page.m_dThickness, 180);
     EXPECT_EQ(page.m_strMark, "W3");
 

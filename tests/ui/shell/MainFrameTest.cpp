@@ -69,6 +69,19 @@ TEST_F(MainFrame, PagePaneIsEmptyUntilTheDocumentWritesIt)
     EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/1"));
 }
 
+TEST_F(MainFrame, PagePaneShowsTheWholePositionOfALargeProject)
+{
+    QLabel* pPane = nullptr;
+    for (QLabel* pLabel : m_pFrame->statusBar()->findChildren<QLabel*>())
+        if (pLabel->text() == m_pFrame->PageIndicatorText()) pPane = pLabel;
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(pPane->width(), 50);
+    m_pFrame->ShowPageIndicator("99999/100000");
+    EXPECT_GE(pPane->width(), pPane->fontMetrics().horizontalAdvance(QStringLiteral("99999/100000")));
+    m_pFrame->ShowPageIndicator("1/1");
+    EXPECT_EQ(pPane->width(), 50);
+}
+
 TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
 {
     QStringList buttons;

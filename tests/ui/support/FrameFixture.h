@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -120,6 +121,21 @@ protected:
     }
     // The next message box is answered with answer.
     void Answer(CMsgBox::Button answer) { m_answers.push_back(answer); }
+
+    // nPages pages marked W1 to Wn replace the project at once (the page
+    // commands would take too long for a large project); the first is current.
+    void MakeManyPages(int nPages)
+    {
+        CZilvanDoc& doc = Doc();
+        doc.m_sheet.ClearCells();
+        doc.m_pCnt->ClearPages();
+        for (int i = 0; i < nPages; ++i) {
+            auto pPage = std::make_unique<CZilvan>();
+            pPage->m_strMark = std::string("W").append(std::to_string(i + 1));
+            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+        }
+        doc.ResetCurrentPage();
+    }
 
     // Pages with these marks replace the project; the first is current.
     void MakePages(const QStringList& marks)

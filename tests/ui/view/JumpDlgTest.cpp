@@ -1,7 +1,7 @@
 // The jump dialog: the marks in page order with the current one selected,
 // the arrows that reorder the project at once, OK and Cancel.
 
-#include <QListWidget>
+#include <QTableView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,9 +18,12 @@ protected:
     static QStringList Entries(CJumpDlg& dlg)
     {
         QStringList entries;
-        for (int i = 0; i < dlg.GetList()->count(); ++i) entries.append(dlg.GetList()->item(i)->text());
+        const QAbstractItemModel* pModel = dlg.GetList()->model();
+        for (int i = 0; i < pModel->rowCount(); ++i) entries.append(pModel->index(i, 0).data().toString());
         return entries;
     }
+    static void SetCurrentRow(CJumpDlg& dlg, int nRow) { dlg.GetList()->setCurrentIndex(dlg.GetList()->model()->index(nRow, 0)); }
+    static int CurrentRow(CJumpDlg& dlg) { return dlg.GetList()->currentIndex().row(); }
     static void Click(QPushButton* pButton) { QTest::mouseClick(pButton, Qt::LeftButton); }
     static QPushButton* Button(CJumpDlg& dlg, const QString& text)
     {
@@ -37,7 +40,7 @@ TEST_F(JumpDialog, ListsTheMarksWithTheCurrentPageSelectedByItsIndex)
     RunJump([](CJumpDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ジャンプと移動"));
         EXPECT_EQ(Entries(dlg), (QStringList{"W10", "W1", "W2"}));
-        EXPECT_EQ(dlg.GetList()->currentRow(), 1) << "W1 itself, not W10 that begins with it";
+        EXPECT_EQ(CurrentRow(dlg), 1) << "W1 itself, not W10 that begins with it";
     });
     EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
     EXPECT_FALSE(Doc().IsModified());
@@ -47,7 +50,7 @@ TEST_F(JumpDialog, OkShowsTheSelectedPage)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
     RunJump([](CJumpDlg& dlg) {
-        dlg.GetList()->setCurrentRow(2);
+        SetCurrentRow(dlg, 2);
         Click(Button(dlg, QStringLiteral("OK")));
         EXPECT_FALSE(dlg.isVisible());
     });
@@ -60,8 +63,8 @@ TEST_F(JumpDialog, DoubleClickOnAMarkIsOk)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
     RunJump([](CJumpDlg& dlg) {
-        QListWidget* pList = dlg.GetList();
-        const QRect rc = pList->visualItemRect(pList->item(1));
+        QTableView* pList = dlg.GetList();
+        const QRect rc = pList->visualRect(pList->model()->index(1, 0));
         QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
         QTest::mouseDClick(pList->viewport(), Qt::LeftButton, {}, rc.center());
         EXPECT_FALSE(dlg.isVisible());
@@ -92,13 +95,13 @@ TEST_P(JumpDialogMoves, ThirdPageUpTwiceBecomesTheFirstAndCurrent)
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     const bool bOk = GetParam().bOk;
     RunJump([bOk](CJumpDlg& dlg) {
-        dlg.GetList()->setCurrentRow(2);
+        SetCurrentRow(dlg, 2);
         Click(dlg.GetUpButton());
         EXPECT_EQ(Entries(dlg), (QStringList{"W1", "W3", "W2", "W4"}));
-        EXPECT_EQ(dlg.GetList()->currentRow(), 1);
+        EXPECT_EQ(CurrentRow(dlg), 1);
         Click(dlg.GetUpButton());
         EXPECT_EQ(Entries(dlg), (QStringList{"W3", "W1", "W2", "W4"}));
-        EXPECT_EQ(dlg.GetList()->currentRow(), 0);
+        EXPECT_EQ(CurrentRow(dlg), 0);
         Click(Button(dlg, bOk ? QStringLiteral("OK") : QStringLiteral("ｷｬﾝｾﾙ")));
     });
     EXPECT_EQ(Marks(), (QStringList{"W3", "W1", "W2", "W4"}));
@@ -114,9 +117,9 @@ TEST_F(JumpDialog, ArrowsAtTheEndsDoNothing)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
     RunJump([](CJumpDlg& dlg) {
-        dlg.GetList()->setCurrentRow(0);
+        SetCurrentRow(dlg, 0);
         Click(dlg.GetUpButton());
-        dlg.GetList()->setCurrentRow(2);
+        SetCurrentRow(dlg, 2);
         Click(dlg.GetDownButton());
         EXPECT_EQ(Entries(dlg), (QStringList{"W1", "W2", "W3"}));
         EXPECT_FALSE(dlg.IsMoved());
@@ -130,13 +133,36 @@ TEST_F(JumpDialog, DownMovesTheSelectedPageAfterItsNeighbour)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W10"), QStringLiteral("W2")});
     RunJump([](CJumpDlg& dlg) {
-        dlg.GetList()->setCurrentRow(0);
+        SetCurrentRow(dlg, 0);
         Click(dlg.GetDownButton());
         EXPECT_EQ(Entries(dlg), (QStringList{"W10", "W1", "W2"}));
-        EXPECT_EQ(dlg.GetList()->currentRow(), 1) << "the moved W1, not W10 that begins with it";
+        EXPECT_EQ(CurrentRow(dlg), 1) << "the moved W1, not W10 that begins with it";
     });
     EXPECT_EQ(CurrentMark(), QStringLiteral("W1"));
     EXPECT_EQ(Doc().GetCurrentIndex(), 1);
+}
+
+// 200,000 pages: the current page's mark is shown, and the arrows move it.
+TEST_F(JumpDialog, ManyPagesOpenOnTheCurrentMarkAndMoveIt)
+{
+    static constexpr int kPages = 200000;
+    MakeManyPages(kPages);
+    CZilvanDoc& doc = Doc();
+    doc.OnJumpPage(150000);
+    RunJump([](CJumpDlg& dlg) {
+        QTableView* pList = dlg.GetList();
+        EXPECT_EQ(pList->model()->rowCount(), kPages);
+        EXPECT_EQ(CurrentRow(dlg), 150000);
+        EXPECT_TRUE(pList->viewport()->rect().intersects(pList->visualRect(pList->currentIndex())));
+        Click(dlg.GetDownButton());
+        EXPECT_EQ(CurrentRow(dlg), 150001);
+        EXPECT_EQ(pList->model()->index(150000, 0).data().toString(), QStringLiteral("W150002"));
+        EXPECT_EQ(pList->model()->index(150001, 0).data().toString(), QStringLiteral("W150001"));
+        Click(Button(dlg, QStringLiteral("OK")));
+    });
+    EXPECT_EQ(CurrentMark(), QStringLiteral("W150001"));
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("150002/200000"));
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
-// The message window: its text, the jump from a header line, closing through
-// the view, and where it opens.
+// The message window: its lines, the jump from a header line and from any
+// line, the line where the selection starts, closing through the view,
+// where it opens, and its lines on a project of many pages.
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextLayout>
+#include <QTableView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 
 #include <algorithm>
 
@@ -44,34 +43,53 @@ protected:
         ASSERT_TRUE(View().HasMessageWindow());
     }
     CMessageDlg& Dlg() { return *View().GetMessageWindow(); }
+    QTableView& List() { return *Dlg().GetList(); }
+    QModelIndex Row(int nRow) { return List().model()->index(nRow, 0); }
+    QString Shown(int nRow) { return Row(nRow).data().toString(); }
 
-    // Puts the caret on the line that is exactly text.
-    void PutCaretOn(const QString& text)
+    // The row of the line that is exactly text, or -1.
+    int RowOf(const std::string& text)
     {
-        QPlainTextEdit* pEdit = Dlg().GetEdit();
-        for (QTextBlock block = pEdit->document()->begin(); block.isValid(); block = block.next()) {
-            if (block.text() == text) {
-                QTextCursor cursor(block);
-                cursor.movePosition(QTextCursor::Right);
-                pEdit->setTextCursor(cursor);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no line " << text.toStdString();
+        const CMessageLines& lines = Dlg().GetLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == text) return static_cast<int>(i);
+        return -1;
     }
-    QString FirstMessageLine() const
+    // Makes the line current as a click does, nothing else selected.
+    void PutCaretOn(int nRow)
     {
-        return QString::fromStdString(Doc().m_arrMessageText.at(1));
+        ASSERT_GE(nRow, 0);
+        List().setCurrentIndex(Row(nRow));
     }
-    CZilvanDoc& Doc() const { return m_pFrame->GetDocument(); }
+    // Selects the lines from nAnchor to nCaret as a drag does.
+    void Select(int nAnchor, int nCaret)
+    {
+        List().setCurrentIndex(Row(nAnchor));
+        List().selectionModel()->select(QItemSelection(Row(std::min(nAnchor, nCaret)), Row(std::max(nAnchor, nCaret))),
+                                        QItemSelectionModel::ClearAndSelect);
+        List().selectionModel()->setCurrentIndex(Row(nCaret), QItemSelectionModel::NoUpdate);
+    }
+    void Jump()
+    {
+        QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void DoubleClick(int nRow)
+    {
+        List().scrollTo(Row(nRow));
+        const QPoint pt = List().visualRect(Row(nRow)).center();
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, pt);
+        QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, pt);
+        QCoreApplication::processEvents();
+    }
 };
 
-TEST_F(MessageWindow, ShowsEachLineEndingInCrLf)
+TEST_F(MessageWindow, ShowsEachLineOfTheMessages)
 {
-    QString expected;
-    for (const std::string& line : Doc().m_arrMessageText) expected += QString::fromStdString(line) + QStringLiteral("\r\n");
-    EXPECT_EQ(Dlg().GetMessages(), expected);
-    EXPECT_EQ(Dlg().GetEdit()->document()->blockCount(), int(Doc().m_arrMessageText.size()) + 1);
+    const CMessageLines& lines = Doc().m_arrMessageText;
+    ASSERT_EQ(List().model()->rowCount(), int(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Shown(int(i)).toStdString(), lines[i]);
+    EXPECT_EQ(Shown(0), QStringLiteral("[W1]"));
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("メッセージ"));
 }
 
@@ -87,7 +105,7 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
         {"[W1]", "W1", 0},
     };
     for (const auto& c : cases) {
-        PutCaretOn(QString::fromUtf8(c.line));
+        PutCaretOn(RowOf(c.line));
         const int nBefore = Doc().GetCurrentIndex();
         QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
         EXPECT_EQ(Doc().GetCurrentIndex(), nBefore) << "the jump is queued";
@@ -96,30 +114,19 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
         EXPECT_EQ(Doc().GetCurrentIndex(), c.nCurrent) << c.line;
         EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("%1/4").arg(c.nCurrent + 1));
     }
-    EXPECT_TRUE(View().HasMessageWindow()) << "the window stays with its text";
+    EXPECT_TRUE(View().HasMessageWindow()) << "the window stays with its lines";
 }
 
 TEST_F(MessageWindow, DoubleClickOnAnyLineShowsThePageItBelongsTo)
 {
     // Each line of W3's block: its header and its message lines.
-    const std::vector<std::string>& lines = Doc().m_arrMessageText;
-    const auto header = std::find(lines.begin(), lines.end(), "[W3]");
-    ASSERT_NE(header, lines.end());
-    QPlainTextEdit* pEdit = Dlg().GetEdit();
-    for (int nLine = int(header - lines.begin()); nLine < int(lines.size()) && (nLine == int(header - lines.begin()) ||
-                                                                                lines[nLine][0] == ' ');
-         ++nLine) {
-        SCOPED_TRACE(lines[nLine]);
+    const int nHeader = RowOf("[W3]");
+    ASSERT_GE(nHeader, 0);
+    for (int nRow = nHeader; nRow < List().model()->rowCount() && (nRow == nHeader || Shown(nRow).startsWith(' '));
+         ++nRow) {
+        SCOPED_TRACE(Shown(nRow).toStdString());
         Doc().OnJumpPage(0);
-        const QTextBlock block = pEdit->document()->findBlockByNumber(nLine);
-        pEdit->verticalScrollBar()->setValue(0);
-        pEdit->centerCursor();
-        QTextCursor cursor(block);
-        pEdit->setTextCursor(cursor);
-        pEdit->ensureCursorVisible();
-        const QPoint pt = pEdit->cursorRect(cursor).center() + QPoint(4, 0);
-        QTest::mouseDClick(pEdit->viewport(), Qt::LeftButton, {}, pt);
-        QCoreApplication::processEvents();
+        DoubleClick(nRow);
         EXPECT_EQ(CurrentMark(), QStringLiteral("W3"));
     }
 }
@@ -127,19 +134,17 @@ TEST_F(MessageWindow, DoubleClickOnAnyLineShowsThePageItBelongsTo)
 TEST_F(MessageWindow, JumpOnAMessageLineDoesNothing)
 {
     Doc().OnJumpPage(2);
-    PutCaretOn(FirstMessageLine());
-    QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    PutCaretOn(1);
+    Jump();
     EXPECT_EQ(Doc().GetCurrentIndex(), 2);
 }
 
 TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)
 {
-    // Each message line is one line of the window; the header of W3 has the
-    // last message line of W2 above it and its own first message line below.
-    const std::vector<std::string>& lines = Doc().m_arrMessageText;
-    const int nHeader = int(std::find(lines.begin(), lines.end(), "[W3]") - lines.begin());
-    ASSERT_TRUE(nHeader > 0 && nHeader + 1 < int(lines.size()));
+    // The header of W3 has the last message line of W2 above it and its own
+    // first message line below.
+    const int nHeader = RowOf("[W3]");
+    ASSERT_TRUE(nHeader > 0 && nHeader + 1 < List().model()->rowCount());
     struct {
         const char* name;
         int nAnchor;       // line where the selection was begun, from the header
@@ -152,37 +157,42 @@ TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)
     };
     for (const auto& c : cases) {
         Doc().OnJumpPage(0);
-        QPlainTextEdit* pEdit = Dlg().GetEdit();
-        const QTextBlock anchor = pEdit->document()->findBlockByNumber(nHeader + c.nAnchor);
-        const QTextBlock caret = pEdit->document()->findBlockByNumber(nHeader + c.nCaret);
-        QTextCursor cursor(pEdit->document());
-        cursor.setPosition(anchor.position() + 1);
-        cursor.setPosition(caret.position() + 1, QTextCursor::KeepAnchor);
-        pEdit->setTextCursor(cursor);
-        QTest::mouseClick(Dlg().GetJumpButton(), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        Select(nHeader + c.nAnchor, nHeader + c.nCaret);
+        Jump();
         EXPECT_EQ(CurrentMark().toStdString(), c.mark) << c.name;
     }
 }
 
-TEST_F(MessageWindow, LongLinesWrapInsteadOfScrollingSideways)
+TEST_F(MessageWindow, LongLinesScrollSidewaysWhole)
 {
     const std::string longLine = "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
     Doc().m_arrMessageText = {"[W1]", longLine};
     Dlg().RefreshText();
     QCoreApplication::processEvents();
-    QPlainTextEdit* pEdit = Dlg().GetEdit();
-    EXPECT_EQ(pEdit->horizontalScrollBar()->maximum(), 0);
-    const QTextBlock block = pEdit->document()->findBlockByNumber(1);
-    EXPECT_EQ(block.text().toStdString(), longLine) << "the line stays one line of the text";
-    EXPECT_GT(block.layout()->lineCount(), 1) << "shown on several rows";
+    EXPECT_EQ(Shown(1).toStdString(), longLine) << "the line is one line of the list";
+    EXPECT_GT(List().horizontalScrollBar()->maximum(), 0) << "the list scrolls to its end";
+    EXPECT_EQ(List().visualRect(Row(0)).height(), List().visualRect(Row(1)).height());
+}
+
+// The window shows the lines it was given: a print (or anything else) that
+// rebuilds the document's lines afterwards leaves them alone.
+TEST_F(MessageWindow, KeepsTheLinesItTookUntilRefreshed)
+{
+    const CMessageLines taken = Dlg().GetLines();
+    Doc().GetCurrentPage()->m_strMark = "W9";
+    Doc().UpdateMessageText();
+    ASSERT_NE(Doc().m_arrMessageText, taken);
+    EXPECT_EQ(Dlg().GetLines(), taken);
+    EXPECT_EQ(Shown(0), QStringLiteral("[W1]"));
+    Dlg().RefreshText();
+    EXPECT_EQ(Shown(0), QStringLiteral("[W9]"));
 }
 
 TEST_F(MessageWindow, CancelEscapeAndCloseBoxLetTheViewCloseIt)
 {
     const std::function<void(CMessageDlg&)> ways[] = {
         [](CMessageDlg& dlg) { QTest::mouseClick(dlg.GetCancelButton(), Qt::LeftButton); },
-        [](CMessageDlg& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); },
+        [](CMessageDlg& dlg) { QTest::keyClick(dlg.GetList(), Qt::Key_Escape); },
         [](CMessageDlg& dlg) { dlg.close(); },
     };
     for (const auto& close : ways) {
@@ -212,13 +222,43 @@ TEST_F(MessageWindow, OpensCentredFirstThenWhereItWasLast)
     EXPECT_EQ(Dlg().size(), size);
 }
 
-TEST_F(MessageWindow, PageCommandsLeaveItsTextAlone)
+TEST_F(MessageWindow, PageCommandsLeaveItsLinesAlone)
 {
-    const QString before = Dlg().GetMessages();
+    const CMessageLines before = Dlg().GetLines();
     Run(QStringLiteral("次頁(&N)"));
     Run(QStringLiteral("挿入(&R)"));
     Run(QStringLiteral("最後(&E)"));
-    EXPECT_EQ(Dlg().GetMessages(), before);
+    EXPECT_EQ(Dlg().GetLines(), before);
+}
+
+// 30,000 pages of two lines each: the lines near the end are reached, shown
+// and jumped from as those at the start are.
+TEST_F(MessageWindow, JumpsAndSelectionOnAProjectOfManyPages)
+{
+    constexpr int kPages = 30000;
+    MakeManyPages(kPages);
+    CZilvanDoc& doc = Doc();
+    doc.ShowCurrentPage();
+    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    ASSERT_EQ(List().model()->rowCount(), 2 * kPages) << "a header and one warning a page";
+    EXPECT_EQ(List().currentIndex().row(), 0) << "the window starts at its first line";
+
+    const int nHeader = RowOf("[W29000]");
+    ASSERT_EQ(nHeader, 2 * 28999);
+    // Selected from its warning line up into the header: that page.
+    List().scrollTo(Row(nHeader + 1));
+    Select(nHeader + 1, nHeader);
+    Jump();
+    EXPECT_EQ(doc.GetCurrentIndex(), 28999);
+    EXPECT_TRUE(List().viewport()->rect().intersects(List().visualRect(Row(nHeader))));
+    // The last line, a warning, belongs to the last page.
+    DoubleClick(2 * kPages - 1);
+    EXPECT_EQ(doc.GetCurrentIndex(), kPages - 1);
+    EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("%1/%1").arg(kPages));
+    // A warning line alone does nothing.
+    PutCaretOn(3);
+    Jump();
+    EXPECT_EQ(doc.GetCurrentIndex(), kPages - 1);
 }
 
 }  // namespace

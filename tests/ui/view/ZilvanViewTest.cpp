@@ -134,8 +134,12 @@ class Calculate : public FrameFixture {
 protected:
     QString MessageText() const
     {
+        // The lines the window shows, each followed by a newline.
         CMessageDlg* pDlg = m_pFrame->GetView().GetMessageWindow();
-        return pDlg ? pDlg->GetMessages() : QString();
+        QString text;
+        if (pDlg)
+            for (const std::string& line : pDlg->GetLines()) text += QString::fromStdString(line) + QLatin1Char('\n');
+        return text;
     }
 };
 
@@ -145,8 +149,7 @@ TEST_F(Calculate, ThisPageOpensTheMessagesAndACleanPageClosesThem)
     m_pFrame->show();
     Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));   // W1 keeps a design shear force of 0
     ASSERT_TRUE(View().HasMessageWindow());
-    EXPECT_TRUE(MessageText().startsWith(QStringLiteral("[W1]\r\n")));
-    EXPECT_TRUE(MessageText().endsWith(QStringLiteral("\r\n")));
+    EXPECT_TRUE(MessageText().startsWith(QStringLiteral("[W1]\n  W:")));
     EXPECT_TRUE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
     EXPECT_TRUE(Doc().IsModified());
 
@@ -166,8 +169,8 @@ TEST_F(Calculate, AllPagesListsEveryPageWithMessagesAndStaysOnThePage)
 
     ASSERT_TRUE(View().HasMessageWindow());
     const QString text = MessageText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[W1]\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n[W3]\r\n")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[W1]\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n[W3]\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("[W2]")));
     EXPECT_EQ(CurrentMark(), QStringLiteral("W2"));
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("2/3"));

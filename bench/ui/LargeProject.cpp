@@ -1,0 +1,150 @@
+// The desktop program on projects of 100,000 and 1,000,000 pages, each step
+// as the user meets it: "calculate all pages" until the next key is
+// answered (the message window filled and painted), the jump dialog open
+// and painted, one "↓" in it, and a page shown by its number. The peak
+// memory of the process (counter peak_MiB) includes the project, the
+// history of the calculation and the message lines.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <memory>
+#include <string>
+
+#include "../BenchProject.h"
+#include "UiBench.h"
+#include "document/ZilvanDoc.h"
+#include "shell/MainFrame.h"
+#include "shell/QtProfileStore.h"
+#include "view/JumpDlg.h"
+#include "view/MessageDlg.h"
+#include "view/ZilvanView.h"
+
+namespace {
+
+using uibench::CProgramDir;
+using uibench::FindCommand;
+
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A shown main window on a project of nPages walls; about a third of them
+// raise a warning or two, a few stop on errors.
+struct CLargeProject {
+    explicit CLargeProject(int nPages) : frame(profile, progDir.Path())
+    {
+        frame.NewDocument();
+        CZilvanDoc& doc = frame.GetDocument();
+        doc.m_sheet.ClearCells();
+        doc.m_pCnt->ClearPages();
+        for (int i = 0; i < nPages; ++i) {
+            auto pPage = std::make_unique<CZilvan>();
+            pPage->m_strMark = bench::PageMark(i + 1);
+            pPage->m_dOpeningWidth = 900 + i % 5 * 100;
+            pPage->m_dOpeningHeight = 600 + i % 3 * 300;
+            pPage->m_dQs = i % 3 == 0 ? 0 : 40 + i % 60;
+            if (i % 97 == 0) pPage->m_strConcrete = "none";
+            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+        }
+        doc.ResetCurrentPage();
+        doc.ShowCurrentPage();
+        frame.ShowWithPlacement();
+        QCoreApplication::processEvents();
+    }
+    CProgramDir progDir;
+    CQtProfileStore profile;
+    CMainFrame frame;
+};
+
+// The project of nPages pages; bFresh: made anew, as never calculated.
+CLargeProject& Project(int nPages, bool bFresh = false)
+{
+    static std::unique_ptr<CLargeProject> p;
+    if (bFresh || !p || p->frame.GetDocument().GetPageCount() != nPages) {
+        p.reset();
+        p = std::make_unique<CLargeProject>(nPages);
+    }
+    return *p;
+}
+
+// Until the program has done what is waiting.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_CalcAllToNextKey(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CLargeProject& project = Project(static_cast<int>(state.range(0)), true);
+        QAction* pCalcAll = FindCommand(project.frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+        QWidget* pView = project.frame.GetView().viewport();
+        state.ResumeTiming();
+        pCalcAll->trigger();
+        if (CMessageDlg* pMessages = project.frame.GetView().GetMessageWindow()) pMessages->repaint();
+        // The next key: TAB into the sheet's first cell.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(pView, &tab);
+        Settle();
+    }
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(BM_CalcAllToNextKey)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_OpenJumpDialog(benchmark::State& state)
+{
+    CLargeProject& project = Project(static_cast<int>(state.range(0)));
+    CZilvanDoc& doc = project.frame.GetDocument();
+    doc.OnJumpPage(doc.GetPageCount() / 2);
+    for (auto _ : state) {
+        CJumpDlg dlg(doc, &project.frame);
+        dlg.show();
+        dlg.repaint();
+    }
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(BM_OpenJumpDialog)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_JumpDialogDown(benchmark::State& state)
+{
+    CLargeProject& project = Project(static_cast<int>(state.range(0)));
+    CZilvanDoc& doc = project.frame.GetDocument();
+    doc.OnJumpPage(doc.GetPageCount() / 2);
+    CJumpDlg dlg(doc, &project.frame);
+    dlg.show();
+    Settle();
+    QPushButton* pDown = dlg.GetDownButton();
+    for (auto _ : state) {
+        pDown->click();
+        dlg.repaint();
+    }
+}
+BENCHMARK(BM_JumpDialogDown)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+
+void BM_ShowPageByNumber(benchmark::State& state)
+{
+    CLargeProject& project = Project(static_cast<int>(state.range(0)));
+    CZilvanDoc& doc = project.frame.GetDocument();
+    QWidget* pViewport = project.frame.GetView().viewport();
+    int nPage = 0;
+    for (auto _ : state) {
+        nPage = (nPage + 389713) % doc.GetPageCount();
+        doc.OnJumpPage(nPage);
+        pViewport->repaint();
+    }
+}
+BENCHMARK(BM_ShowPageByNumber)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) { return uibench::RunBenchmarks(argc, argv); }
