@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -69,9 +68,7 @@ inline void FillPages(CZilvanCnt& cnt, int nPages)
     static const char* const wallBars[] = {"D10", "D13", "D16"};
     for (int i = 0; i < nPages; ++i) {
         auto p = std::make_unique<CZilvan>();
-        char szMark[16];
-        std::snprintf(szMark, sizeof szMark, "W%d", i + 1);
-        p->m_strMark = szMark;
+        p->m_strMark = PageMark(i + 1);
         p->m_strConcrete = concretes[next(5)];
         p->m_strWallBarMaterial = next(2) ? "SD295" : "SD345";
         p->m_strHoopMaterial = p->m_strWallBarMaterial;

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <new>
 #include <string>
 
+#include "BenchFiles.h"
 #include "BenchProject.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -39,12 +39,12 @@ CZilvan SamplePage(int n)
     return p;
 }
 
+// The bench's folder, with an empty program folder in it.
 fs::path BenchDir()
 {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("zilvan-docbench-" + std::to_string(::getpid()));
-        fs::create_directories(d / "prog");
-        return d;
+        fs::create_directories(bench::BenchDir() / "prog");
+        return bench::BenchDir();
     }();
     return dir;
 }
@@ -161,7 +161,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code ec;
-    fs::remove_all(BenchDir(), ec);
+    bench::RemoveBenchDir();
     return 0;
 }

@@ -104,10 +104,16 @@ void BM_CliPrintToPdf(benchmark::State& state)
     }
     state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
     state.counters["pdf_MB"] = double(fs::file_size(pdf)) / 1e6;
-    bench::RemoveBenchDir();
 }
 BENCHMARK(BM_CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::RemoveBenchDir();
+    return 0;
+}

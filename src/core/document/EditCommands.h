@@ -4,7 +4,6 @@
 // by their index in the page list. They change the data only: the document
 // shows the result, sets the modified flag and restores the current page.
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>

@@ -2,15 +2,18 @@
 // The two input unit systems (0 gravity: kg/cm2 and t; 1 SI: N/mm2 and kN)
 // and the conversion of a project's input forces from gravity to SI numbers.
 //
-// Switching the input unit system changes no number in any page; the document
+// Switching the input unit system changes no input in any page; the document
 // does it in this order (to SI; to gravity with the roles exchanged):
 //   1. if g_bSIUnit is already 1 (0), do nothing at all: no rebuild, the
 //      modified flag stays as it is;
 //   2. SaveTables: the changed tables are written under the names of the
-//      system being left;
-//   3. g_bSIUnit = 1 (0);
-//   4. LoadTables: the tables of the new system are read; when one cannot be
-//      read completely, the switch stops here with "ｺﾏﾝﾄﾞの実行に失敗しました。";
+//      system being left; one that cannot be written stops the switch;
+//   3. the tables of the new system are read aside; when one cannot be read
+//      completely, the switch stops with "ｺﾏﾝﾄﾞの実行に失敗しました。" and
+//      nothing has changed; otherwise they replace the tables and
+//      g_bSIUnit = 1 (0);
+//   4. every page's results and messages are cleared (they were in the other
+//      units) and every page is uncalculated;
 //   5. BuildSheet(0, 0), LoadPolicyText(0), update all views, set the
 //      modified flag.
 //

@@ -354,7 +354,7 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     }
     // The results were in the other units: only a new calculation gives them.
     for (CZilvan& page : m_pCnt->m_listPage) page.ClearResults();
-    UpdateMessageText();
+    m_arrMessageText.clear();   // no page has a message now
     MarkAllUncalculated();
     BuildSheet(0, 0);
     LoadPolicyText(0);

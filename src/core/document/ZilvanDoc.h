@@ -227,7 +227,6 @@ public:
 
     // ---- fields ----
 
-    const std::string m_strFileTag = kFileTag;
     std::string m_strBuilding;
     std::string m_strDate;
     std::string m_strComment;

@@ -51,11 +51,6 @@ CMessageList::~CMessageList()
     if (m_nCapacity > kInline) delete[] m_pHeap;
 }
 
-void CMessageList::Put(std::size_t i, const CSharedString& text)
-{
-    PutId(i, text.Id());
-}
-
 void CMessageList::PutId(std::size_t i, std::uint32_t nId)
 {
     // A page calculated again mostly raises the messages it had.

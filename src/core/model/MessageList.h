@@ -70,9 +70,7 @@ public:
     // The shared text of message i.
     std::uint32_t IdAt(std::size_t i) const noexcept { return Ids()[i]; }
 
-    void push_back(const CSharedString& text) { Put(m_nSize, text); }
-    // Message i becomes text; i may be the size, which appends it.
-    void Put(std::size_t i, const CSharedString& text);
+    void push_back(const CSharedString& text) { PutId(m_nSize, text.Id()); }
     // Keeps the first n messages.
     void Truncate(std::size_t n) noexcept;
     // The messages from nFrom on (nFrom at most the size) become the n
@@ -95,6 +93,7 @@ private:
     std::uint32_t* Ids() noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
     const std::uint32_t* Ids() const noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
     void Grow(std::size_t n);
+    // Message i becomes the shared text nId; i may be the size, which appends it.
     void PutId(std::size_t i, std::uint32_t nId);
     void ReplaceChanged(std::size_t nFrom, const std::uint32_t* pIds, std::size_t n);
     static bool SameIds(const std::uint32_t* pA, const std::uint32_t* pB, std::size_t n) noexcept

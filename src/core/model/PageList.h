@@ -43,8 +43,6 @@ public:
         for (std::size_t nOffset = 0; nOffset < sizeof(CZilvan); nOffset += 64) __builtin_prefetch(p + nOffset, 1);
     }
 
-    // Room for n pages in all, for a list about to be filled.
-    void Reserve(std::size_t n) { m_pages.reserve(n); }
     void AddTail(std::unique_ptr<CZilvan> pPage) { m_pages.push_back(std::move(pPage)); }
     // Puts the page at nIndex (0 to the count); the pages from there on move up one.
     void InsertAt(std::size_t nIndex, std::unique_ptr<CZilvan> pPage)

@@ -105,11 +105,13 @@ std::uint64_t CArchive::BytesLeft() const
 
 void CArchive::ReadOn(std::size_t n)
 {
-    // The source is read a megabyte at a time (or as much as one string needs).
+    // The source is read a megabyte at a time (or as much as one string
+    // needs), a small file in one piece of its own size.
     constexpr std::size_t kPiece = std::size_t{1} << 20;
     const std::size_t nHave = static_cast<std::size_t>(m_pEnd - m_pCur);
     if (!m_pSource || n - nHave > m_pSource->Remaining()) Fail(CArchiveException::endOfFile);
-    const std::size_t nSize = std::max(n, kPiece);
+    const std::size_t nLeft = nHave + static_cast<std::size_t>(std::min<std::uint64_t>(m_pSource->Remaining(), kPiece));
+    const std::size_t nSize = std::max(n, std::min(kPiece, nLeft));
     if (m_piece.size() < nSize) {
         std::vector<std::uint8_t> piece(nSize);
         if (nHave) std::memcpy(piece.data(), m_pCur, nHave);   // nothing read yet: no pointer at all
