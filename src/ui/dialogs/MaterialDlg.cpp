@@ -15,6 +15,7 @@
 #include "platform/FileLayer.h"
 #include "shell/FileNameDlg.h"
 #include "shell/MsgBox.h"
+#include "view/DialogExchange.h"
 
 namespace {
 
@@ -169,12 +170,10 @@ void CMaterialDlg::UpdateEnabled()
 bool CMaterialDlg::Report(const CEditOutcome& outcome)
 {
     if (outcome) return true;
-    CMsgBox::Show(this, Q(outcome.m_strMessage));
-    if (outcome.m_nField >= 0 && static_cast<std::size_t>(outcome.m_nField) < m_controls.size()) {
-        QWidget* pControl = m_controls[outcome.m_nField];
-        pControl->setFocus();
-        if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) pEdit->selectAll();
-    }
+    if (outcome.m_nField >= 0 && static_cast<std::size_t>(outcome.m_nField) < m_controls.size())
+        RefuseField(m_controls[outcome.m_nField], outcome.m_strMessage);
+    else
+        CMsgBox::Show(this, Q(outcome.m_strMessage));
     return false;
 }
 

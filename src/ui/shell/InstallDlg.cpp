@@ -21,6 +21,7 @@
 #include "install/InstallPlan.h"
 #include "platform/ProgramDir.h"
 #include "shell/MsgBox.h"
+#include "view/DialogExchange.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ CInstallDlg::CInstallDlg(const std::filesystem::path& sourceDir, QWidget* pParen
     auto* pFilesColumn = new QVBoxLayout(pFilesBox);
     pFilesColumn->addWidget(m_pFiles);
 
-    auto* pButtons = new QDialogButtonBox(this);
-    pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    pButtons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CInstallDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CInstallDlg::reject);
+    QDialogButtonBox* pButtons = MakeOkCancel(*this);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pFolderBox);

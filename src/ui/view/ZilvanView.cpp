@@ -265,7 +265,12 @@ void CZilvanView::CloseEditor()
 std::string CZilvanView::StoreEdit()
 {
     if (!IsEditCellAlive()) return {};
-    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, m_pEdit->text().toStdString());
+    return StoreText(m_pEdit->text().toStdString());
+}
+
+std::string CZilvanView::StoreText(const std::string& strText)
+{
+    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, strText);
     if (!read) return read.m_strMessage;
     m_doc.StoreCellValue(*m_pEditCell, *read.m_value);
     viewport()->update();
@@ -286,14 +291,8 @@ void CZilvanView::OnEditFocusLost(Qt::FocusReason reason)
 void CZilvanView::OnListActivated(int nIndex)
 {
     if (m_pOpenEditor != m_pList || !IsEditCellAlive()) return;
-    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, m_pList->itemText(nIndex).toStdString());
-    if (!read) {
-        CMsgBox::Show(window(), QString::fromStdString(read.m_strMessage));
-        return;
-    }
-    m_doc.StoreCellValue(*m_pEditCell, *read.m_value);
-    viewport()->update();
-    emit CommandStateChanged();
+    const std::string strRefusal = StoreText(m_pList->itemText(nIndex).toStdString());
+    if (!strRefusal.empty()) CMsgBox::Show(window(), QString::fromStdString(strRefusal));
 }
 
 void CZilvanView::CancelEdit()

@@ -66,8 +66,7 @@ public:
     void OnCloseMessage();
     void OnJumpPage(int nIndex);
 
-    // The selected cell (none: nullptr) and the TAB position (-1: none).
-    const CSheetCell* GetEditCell() const { return m_pEditCell; }
+    // The TAB position of the selected cell (-1: none).
     int GetEditId() const { return m_nEditId; }
     // Whether the edit box holds a text other than the one it opened with.
     bool IsEditChanged() const;
@@ -106,6 +105,8 @@ private:
     void CloseEditor();
     // The edit box's text into its cell; the refusal's message, or empty.
     std::string StoreEdit();
+    // A text into the selected cell (which must be alive), as StoreEdit.
+    std::string StoreText(const std::string& strText);
     void OnEditFocusLost(Qt::FocusReason reason);
     void OnListActivated(int nIndex);
     void CancelEdit();
