@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Archive.h"
 #include "platform/FileLayer.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +37,6 @@ CInstallStep::EAction ActionFor(const fs::path& source, const fs::path& target)
     return fs::equivalent(source, target, ec) ? CInstallStep::kInPlace : CInstallStep::kReplace;
 }
 
-struct CReadFault {};
-
 bool CopyInstallFile(const fs::path& source, const fs::path& target)
 {
     std::uint64_t nSize = 0;
@@ -50,17 +47,8 @@ bool CopyInstallFile(const fs::path& source, const fs::path& target)
     if (ec) return false;
     fs::create_directories(target.parent_path(), ec);
     if (ec) return false;
-    try {
-        const CFileWriteResult result = WriteFileAtomically(target, [&fp](CArchive& ar) {
-            char buf[65536];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, fp.get())) > 0) ar.WriteRaw(std::string_view(buf, n));
-            if (std::ferror(fp.get())) throw CReadFault{};
-        });
-        if (!result) return false;
-    } catch (const CReadFault&) {
-        return false;
-    }
+    std::string bytes;
+    if (!ReadFileBytes(fp.get(), nSize, bytes) || !WriteFileAtomically(target, bytes)) return false;
     fs::permissions(target, perms, ec);
     return !ec;
 }

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Archive.h"
 
 namespace fs = std::filesystem;
 
@@ -214,13 +213,6 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
 CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
 {
     return WriteFilesAtomically({{target, bytes}});
-}
-
-CFileWriteResult WriteFileAtomically(const fs::path& target, const std::function<void(CArchive&)>& write)
-{
-    CArchive ar;
-    write(ar);
-    return WriteFileAtomically(target, ar.Bytes());
 }
 
 bool WriteFileBytes(const fs::path& path, std::string_view bytes)

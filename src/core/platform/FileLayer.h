@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +16,6 @@
 #include <vector>
 
 #include "platform/ByteSource.h"
-
-class CArchive;
 
 struct CFileCloser {
     void operator()(std::FILE* fp) const { std::fclose(fp); }
@@ -67,12 +64,6 @@ struct CFileWriteResult {
 // temporary files that earlier, interrupted writes of the target left are
 // removed too.
 CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
-
-// The same with the bytes an archive stores through write. An exception of
-// write other than a failure of the disk passes through, before anything
-// was written.
-CFileWriteResult WriteFileAtomically(const std::filesystem::path& target,
-                                     const std::function<void(CArchive&)>& write);
 
 // A file to write and its contents.
 struct CFileWrite {
