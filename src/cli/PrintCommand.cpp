@@ -7,31 +7,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "Commands.h"
 #include "PrintOptions.h"
-
-namespace {
-
-std::filesystem::path PrintProgram()
-{
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path(".") : exe.parent_path()) / "zilvan-cli-print";
-}
-
-}  // namespace
+#include "platform/ProgramDir.h"
 
 int RunPrint(const CliArgs& args)
 {
-    CPrintOptions opts;
-    std::vector<std::string> files;
-    std::optional<std::string> dataDir;
-    if (!opts.Parse(args, files, dataDir)) return UsageError();
+    if (!CPrintOptions().Parse(args)) return UsageError();
 
-    const std::string program = PrintProgram().string();
+    const std::string program = (ExecutableDir() / "zilvan-cli-print").string();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -81,8 +81,10 @@ COptions CPrintOptions::Declare()
         .Flag("--landscape", bLandscape);
 }
 
-bool CPrintOptions::Parse(const CliArgs& args, std::vector<std::string>& files, std::optional<std::string>& dataDir)
+bool CPrintOptions::Parse(const CliArgs& args)
 {
+    std::vector<std::string> files;
+    std::optional<std::string> dataDir;
     return Declare().Operands(files, 1, 1).DataDir(dataDir).Parse(args) && out;
 }
 

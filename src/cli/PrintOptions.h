@@ -30,8 +30,9 @@ struct CPrintOptions {
     // gives a page format that is refused, is wrong usage; standard error
     // says which.
     COptions Declare();
-    // FILE and --data-dir besides, and -o required: false on wrong usage.
-    bool Parse(const CliArgs& args, std::vector<std::string>& files, std::optional<std::string>& dataDir);
+    // Checks the arguments: print's options, FILE and --data-dir besides,
+    // and -o required. False on wrong usage.
+    bool Parse(const CliArgs& args);
 
     // The paper asked for, A4 unless told otherwise.
     CliPaper Paper() const;

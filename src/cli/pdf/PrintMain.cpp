@@ -70,9 +70,9 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
 int main(int argc, char** argv)
 {
     const CliArgs args(argv + 1, argv + argc);
+    // -o is required, which RunDocCommand does not know: check first, then
+    // fill opts by the one parse that opens the document.
+    if (!CPrintOptions().Parse(args)) return UsageError();
     CPrintOptions opts;
-    std::vector<std::string> files;
-    std::optional<std::string> dataDir;
-    if (!opts.Parse(args, files, dataDir)) return UsageError();
     return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
 }

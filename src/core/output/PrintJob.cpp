@@ -63,10 +63,11 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
     return CPoint{ToInt(x), ToInt(y)};
 }
 
-CPrintJob::CPrintJob(CZilvanDoc& doc) : m_doc(doc), m_arrPolicyText(doc.MakePolicyText(1))
+CPrintJob::CPrintJob(CZilvanDoc& doc) : m_doc(doc)
 {
     m_doc.BeginPrinting();
     const CPrintSettings& settings = m_doc.m_printSettings;
+    if (settings.m_bIsDescript) m_arrPolicyText = m_doc.MakePolicyText(1);
     if (settings.m_bIsWarning) m_doc.UpdateMessageText();
     m_counts = CountPapers(settings, m_arrPolicyText.size(), static_cast<std::size_t>(m_doc.GetPageCount()),
                            m_doc.m_arrMessageText.size());

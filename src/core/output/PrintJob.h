@@ -81,7 +81,7 @@ private:
     void PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
 
     CZilvanDoc& m_doc;
-    std::vector<std::string> m_arrPolicyText;   // in the output unit system
+    std::vector<std::string> m_arrPolicyText;   // in the output unit system; only when printed
     CPaperCounts m_counts;
     CSheet m_sheet;                             // the sheet last printed
 };

@@ -22,6 +22,13 @@ const char* NonEmptyEnv(const char* name)
 
 }  // namespace
 
+fs::path ExecutableDir()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(".") : exe.parent_path();
+}
+
 fs::path ProgramDirOfExecutable(const fs::path& exeDir)
 {
     std::error_code ec;
@@ -33,9 +40,7 @@ fs::path ResolveProgramDir(const std::optional<std::string>& dataDir)
 {
     if (dataDir) return *dataDir;
     if (const char* home = NonEmptyEnv("ZILVAN_HOME")) return fs::path(home).lexically_normal();
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path(".") : ProgramDirOfExecutable(exe.parent_path());
+    return ProgramDirOfExecutable(ExecutableDir());
 }
 
 fs::path ResolveHomeDir()

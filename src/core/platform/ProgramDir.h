@@ -13,6 +13,9 @@
 // running executable's directory.
 std::filesystem::path ResolveProgramDir(const std::optional<std::string>& dataDir = std::nullopt);
 
+// The running executable's directory; "." when it cannot be told.
+std::filesystem::path ExecutableDir();
+
 // The program directory of an executable in exeDir: the installed data
 // folder P/share/zilvan when exeDir is P/bin of an installed program (that
 // folder exists), else exeDir itself.

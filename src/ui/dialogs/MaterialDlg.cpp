@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 

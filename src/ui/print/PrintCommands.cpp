@@ -37,7 +37,23 @@ CPrintCommands::PrinterHook& CurrentPrinterHook()
     return hook;
 }
 
-std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// The window-modal progress of painting nPapers papers, with its Cancel.
+std::unique_ptr<QProgressDialog> MakeProgressDialog(const QString& label, int nPapers, QWidget* pParent)
+{
+    auto pProgress = std::make_unique<QProgressDialog>(label, QStringLiteral("キャンセル"), 0, nPapers, pParent);
+    pProgress->setWindowTitle(QStringLiteral("Zilvan"));
+    pProgress->setWindowModality(Qt::WindowModal);
+    return pProgress;
+}
+
+// Moves the dialog on with each paper painted; false once it is cancelled.
+PaperProgress ProgressOf(QProgressDialog& dlg)
+{
+    return [&dlg](int nPainted) {
+        dlg.setValue(nPainted);
+        return !dlg.wasCanceled();
+    };
+}
 
 }  // namespace
 
@@ -107,14 +123,8 @@ bool CPrintCommands::PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgre
     std::unique_ptr<QProgressDialog> pProgress;
     PaperProgress progress;
     if (bShowProgress) {
-        pProgress = std::make_unique<QProgressDialog>(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
-                                                      std::max(0, nLast - nFirst + 1), Window());
-        pProgress->setWindowTitle(QStringLiteral("Zilvan"));
-        pProgress->setWindowModality(Qt::WindowModal);
-        progress = [&pProgress](int nPainted) {
-            pProgress->setValue(nPainted);
-            return !pProgress->wasCanceled();
-        };
+        pProgress = MakeProgressDialog(QStringLiteral("印刷しています..."), std::max(0, nLast - nFirst + 1), Window());
+        progress = ProgressOf(*pProgress);
     }
     const bool bDone = PaintPapers(job, printer, painter, nFirst, nLast, progress);
     if (!bDone) printer.abort();
@@ -179,8 +189,9 @@ QString CPrintCommands::SuggestedName(const QString& extension) const
 
 void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 {
-    if (!WriteFileBytes(NativePath(path), bytes))
-        CMsgBox::Show(Window(), QString::fromStdString(OutputWriteFailedMessage(NativePath(path))));
+    const std::filesystem::path native = NativePath(path);
+    if (!WriteFileBytes(native, bytes))
+        CMsgBox::Show(Window(), QString::fromStdString(OutputWriteFailedMessage(native)));
 }
 
 void CPrintCommands::OnFilePdf()
@@ -190,18 +201,12 @@ void CPrintCommands::OnFilePdf()
                                                QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     CPrintJob job(Doc());
-    QProgressDialog progress(QStringLiteral("PDFファイルに出力しています..."), QStringLiteral("キャンセル"), 0,
-                             job.GetPaperCount(), Window());
-    progress.setWindowTitle(QStringLiteral("Zilvan"));
-    progress.setWindowModality(Qt::WindowModal);
+    const std::unique_ptr<QProgressDialog> pProgress =
+        MakeProgressDialog(QStringLiteral("PDFファイルに出力しています..."), job.GetPaperCount(), Window());
     const QPageLayout layout = Printer().pageLayout();
-    const std::optional<QByteArray> pdf =
-        MakePrintJobPdf(job, layout.pageSize(), layout.orientation(), QString::fromStdString(Doc().GetTitle()),
-                        [&progress](int nPainted) {
-                            progress.setValue(nPainted);
-                            return !progress.wasCanceled();
-                        });
-    progress.reset();
+    const std::optional<QByteArray> pdf = MakePrintJobPdf(job, layout.pageSize(), layout.orientation(),
+                                                          QString::fromStdString(Doc().GetTitle()), ProgressOf(*pProgress));
+    pProgress->reset();
     if (pdf) WriteOutput(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
 

@@ -8,14 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <climits>
 
 #include "platform/DataExchange.h"
 #include "print/PageFormat.h"
-#include "shell/MsgBox.h"
+#include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
 
 namespace {
@@ -97,12 +96,7 @@ CPrintPageDlg::CPrintPageDlg(const CPrintSettings& settings, QWidget* pParent)
     AddRadios(this, pUnitsRow, "SIUnitFlag", {QStringLiteral("重力単位"), QStringLiteral("ＳＩ単位")});
     pLayout->addWidget(pUnits);
 
-    auto* pButtons = new QDialogButtonBox(this);
-    pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    pButtons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    connect(pButtons, &QDialogButtonBox::accepted, this, &CPrintPageDlg::accept);
-    connect(pButtons, &QDialogButtonBox::rejected, this, &CPrintPageDlg::reject);
-    pLayout->addWidget(pButtons);
+    pLayout->addWidget(MakeOkCancel(*this));
 
     WriteControls();
     setFixedSize(DialogUnitRect(font(), 0, 0, 166, 195).size().expandedTo(sizeHint()));
@@ -145,19 +139,14 @@ void CPrintPageDlg::WriteControls()
     radio("SIUnitFlag", s.m_nOutputUnits);
 }
 
-bool CPrintPageDlg::Refuse(QLineEdit* pEdit, const std::string& strMessage)
-{
-    CMsgBox::Show(this, Text(strMessage));
-    pEdit->setFocus();
-    pEdit->selectAll();
-    return false;
-}
-
 bool CPrintPageDlg::ReadInt(const char* pszKey, long nMin, long nMax, int& nTarget)
 {
     QLineEdit* pEdit = findChild<QLineEdit*>(QLatin1String(pszKey));
     const ddx::CRead<long> read = ddx::ReadInt(ddx::FoldWidth(pEdit->text().toStdString()), nMin, nMax);
-    if (!read) return Refuse(pEdit, read.m_strMessage);
+    if (!read) {
+        RefuseField(pEdit, read.m_strMessage);
+        return false;
+    }
     nTarget = static_cast<int>(*read.m_value);
     return true;
 }
@@ -176,7 +165,10 @@ bool CPrintPageDlg::ReadControls(CPrintSettings& read)
     if (!ReadInt("LeftWhite", -kMm, kMm, read.m_nLeftWhite)) return false;
     QLineEdit* pFormat = findChild<QLineEdit*>(QStringLiteral("PageFormat"));
     read.m_strPageFormat = pFormat->text().toStdString();
-    if (!IsPageFormatValid(read.m_strPageFormat)) return Refuse(pFormat, std::string(kPageFormatRefused));
+    if (!IsPageFormatValid(read.m_strPageFormat)) {
+        RefuseField(pFormat, std::string(kPageFormatRefused));
+        return false;
+    }
     if (!ReadInt("PageNo", INT_MIN, INT_MAX, read.m_nPageNo)) return false;
     if (!ReadInt("PagePosX", -kMm, kMm, read.m_nPagePosX)) return false;
     if (!ReadInt("PagePosY", -kMm, kMm, read.m_nPagePosY)) return false;

@@ -32,7 +32,6 @@ private:
     // is refused.
     bool ReadControls(CPrintSettings& read);
     bool ReadInt(const char* pszKey, long nMin, long nMax, int& nTarget);
-    bool Refuse(QLineEdit* pEdit, const std::string& strMessage);
     void WriteControls();
 
     CPrintSettings m_settings;

@@ -1,5 +1,6 @@
 #include "shell/FileNameDlg.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <utility>
@@ -8,6 +9,8 @@ namespace {
 const QString kFilter = QStringLiteral("Zilvan ﾌｧｲﾙ (*.zlv);;すべてのﾌｧｲﾙ (*)");
 const QString kCsvFilter = QStringLiteral("CSV ﾌｧｲﾙ (*.csv);;すべてのﾌｧｲﾙ (*)");
 }
+
+std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 CFileNameDlg::Hook& CFileNameDlg::CurrentHook()
 {

@@ -4,9 +4,13 @@
 // Tests install a hook that answers in place of the user.
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 class QWidget;
+
+// The file system's name of a path the dialogs give.
+std::filesystem::path NativePath(const QString& path);
 
 class CFileNameDlg {
 public:

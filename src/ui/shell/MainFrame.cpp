@@ -47,8 +47,6 @@ constexpr int kDefaultAutosaveSeconds = 300;
 // The width of the page position pane of the status bar, in pixels.
 constexpr int kPagePaneWidth = 50;
 
-std::filesystem::path NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 bool IsDocumentFile(const QUrl& url)
 {
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
