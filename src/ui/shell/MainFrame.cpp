@@ -287,13 +287,7 @@ void CMainFrame::RebuildRecentMenu()
         auto* pAction = new QAction(m_recent.MenuText(i), this);
         pAction->setStatusTip(QStringLiteral("この文書を開きます。"));
         const QString path = files[i];
-        connect(pAction, &QAction::triggered, this, [this, path] {
-            EndEdit();
-            RunGuarded([this, &path] {
-                if (SaveModified()) OpenDocumentFile(path);
-            });
-            UpdateCommandUI();
-        });
+        connect(pAction, &QAction::triggered, this, [this, path] { OpenChosenFile(path); });
         m_pFileMenu->insertAction(m_pRecentAnchor, pAction);
         m_recentActions.push_back(pAction);
     }
@@ -417,6 +411,15 @@ bool CMainFrame::SaveTo(const QString& path)
     return true;
 }
 
+void CMainFrame::OpenChosenFile(const QString& path)
+{
+    EndEdit();
+    RunGuarded([this, &path] {
+        if (SaveModified()) OpenDocumentFile(path);
+    });
+    UpdateCommandUI();
+}
+
 void CMainFrame::RunGuarded(const std::function<void()>& run)
 {
     try {
@@ -530,11 +533,7 @@ void CMainFrame::dropEvent(QDropEvent* pEvent)
     if (urls.isEmpty() || !IsDocumentFile(urls.first())) return;
     pEvent->acceptProposedAction();
     activateWindow();
-    EndEdit();
-    RunGuarded([this, &urls] {
-        if (SaveModified()) OpenDocumentFile(urls.first().toLocalFile());
-    });
-    UpdateCommandUI();
+    OpenChosenFile(urls.first().toLocalFile());
 }
 
 void CMainFrame::ShowWithPlacement()

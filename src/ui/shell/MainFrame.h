@@ -101,6 +101,10 @@ private:
     // After a save, new or open: a project that is no longer modified needs
     // no recovery file.
     void DropRecoveryWhenSaved();
+    // A file chosen from the recent list or dropped on the window: what is
+    // being typed is stored, the project is saved if the user wants, then
+    // the file opens.
+    void OpenChosenFile(const QString& path);
     // Runs a command; an allocation that fails in it is told to the user,
     // and the project stays open.
     void RunGuarded(const std::function<void()>& run);
