@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmarks of whole zilvan-cli runs share: the folder of the
 // built programs, a folder of the bench's own for its files, and a shell
-// command run and timed as the user's processor time.
+// command run and timed as the user's processor time, and their main.
+
+#include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -38,6 +40,16 @@ inline void RemoveBenchDir()
     if (std::getenv("ZILVAN_BENCH_DIR")) return;
     std::error_code ec;
     std::filesystem::remove_all(BenchDir(), ec);
+}
+
+// The main of such a benchmark program: the benchmarks, then the folder removed.
+inline int RunBenchmarks(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RemoveBenchDir();
+    return 0;
 }
 
 // Runs the command through the shell; the processor time it took (user

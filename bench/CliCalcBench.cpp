@@ -115,11 +115,4 @@ BENCHMARK(BM_CliCalc)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::RemoveBenchDir();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

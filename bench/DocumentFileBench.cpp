@@ -156,11 +156,4 @@ void operator delete(void* p) noexcept
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::RemoveBenchDir();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

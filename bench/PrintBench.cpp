@@ -109,11 +109,4 @@ BENCHMARK(BM_CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::RemoveBenchDir();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
