@@ -101,6 +101,9 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    // A second click in quick succession, which Qt reports as a double click
+    // only, selects a cell as any click does.
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override { mousePressEvent(pEvent); }
 
 private:
     // The sheet's grid: average character width and line height.
