@@ -15,16 +15,20 @@
 namespace {
 
 // What the sample shows: the kinds of characters the sheets and the policy print.
-const QString kSample = QStringLiteral("計算方針 ｺﾝｸﾘｰﾄ Qs = 50.00 t");
+const QString kSample = QStringLiteral("計算方針 Qs = 50 t");
 
-// The installed style of the family with this weight and slant; empty when
-// it has none.
+// The installed style of the family with this weight and slant (oblique
+// counts as slanted); of several, the one of the shortest name, which is the
+// one of normal width ("Book", not "Condensed"). Empty when it has none.
 QString StyleOf(const QString& family, int nWeight, bool bItalic)
 {
-    for (const QString& style : QFontDatabase::styles(family))
-        if (QFontDatabase::weight(family, style) == nWeight && QFontDatabase::italic(family, style) == bItalic)
-            return style;
-    return {};
+    QString found;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont font = QFontDatabase::font(family, style, 12);
+        if (font.weight() == nWeight && font.italic() == bItalic && (found.isEmpty() || style.size() < found.size()))
+            found = style;
+    }
+    return found;
 }
 
 // The dialog's sample box shows kSample in the chosen face, big enough to read.
@@ -33,7 +37,7 @@ void ShowSample(QFontDialog& dlg)
     for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>()) {
         auto* pSample = pGroup->findChild<QLineEdit*>();
         if (!pSample) continue;
-        pGroup->setMinimumHeight(pGroup->fontMetrics().height() * 5);
+        pSample->setMinimumHeight(pSample->fontMetrics().height() * 4);
         pSample->setText(kSample);
         // The dialog empties it for the writing system "any".
         QObject::connect(pSample, &QLineEdit::textChanged, pSample, [pSample](const QString& text) {
@@ -58,8 +62,7 @@ void KeepStyleAcrossFamilies(QFontDialog& dlg)
             pLast->family = font.family();
             QString style = StyleOf(font.family(), pLast->nWeight, pLast->bItalic);
             if (style.isEmpty()) style = StyleOf(font.family(), QFont::Normal, false);
-            if (!style.isEmpty() && (font.weight() != QFontDatabase::weight(font.family(), style) ||
-                                     font.italic() != QFontDatabase::italic(font.family(), style))) {
+            if (!style.isEmpty() && style != StyleOf(font.family(), font.weight(), font.italic())) {
                 QFont kept = font;
                 kept.setStyleName(style);
                 dlg.setCurrentFont(kept);   // comes back here with the family unchanged
