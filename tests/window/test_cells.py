@@ -9,8 +9,7 @@ MODIFIED = r"project\.zlv\* - Zilvan"
 
 def test_shift_tab_opens_the_previous_cell(s):
     # X11 sends Shift+Tab as Backtab with Shift.
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.key(*["Tab"] * 6)          # the mark ... L
     s.key("shift+Tab")           # back to the thickness
     s.type("333")
@@ -24,8 +23,7 @@ def test_shift_tab_opens_the_previous_cell(s):
 
 
 def test_click_type_and_arrows_in_real_and_integer_cells(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.click(*s.cell_centre(path, THICKNESS))
     s.type("160")
     s.key("Down")                # L, under the thickness's first column
@@ -46,8 +44,7 @@ def test_click_type_and_arrows_in_real_and_integer_cells(s):
 
 
 def test_typing_into_a_list_chooses_the_equal_name_as_one_step(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     cell = s.cell_centre(path, WALL_BAR_MATERIAL)
 
     def material():
@@ -72,8 +69,7 @@ def test_typing_into_a_list_chooses_the_equal_name_as_one_step(s):
 
 
 def test_wall_reinforcement_dialog(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.key(*["Tab"] * 12)         # id 11: the dialog opens
     s.wait_active("壁配筋設定")
     s.type("D13")                # 壁筋１
@@ -92,8 +88,7 @@ def test_wall_reinforcement_dialog(s):
 
 
 def test_calculate_keys(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.key("shift+F9")            # this page
     s.wait_title(MODIFIED)
     s.save(path)

@@ -10,8 +10,7 @@ MODIFIED = r"project\.zlv\* - Zilvan"
 
 
 def test_page_copy_with_undo(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.menu("e", "p")             # 編集 > ﾍﾟｰｼﾞの複写
     s.menu("e", "p")
     s.key("ctrl+z")              # the second copy goes
@@ -24,8 +23,7 @@ def test_page_copy_with_undo(s):
 
 
 def test_settings_dialogs(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.menu("s", "t")             # 設定 > 建物名称
     s.wait_active("建物名称の設定")
     s.key("ctrl+a")
@@ -48,8 +46,7 @@ def test_settings_dialogs(s):
 
 
 def test_unit_conversion_asks_about_the_input_units(s):
-    path = s.project()
-    s.start(path, title=TITLE)
+    path = s.start_project()
     s.menu("e", "c")             # 編集 > 単位変換
     s.wait_active("SI単位への変換")
     s.key("Return")

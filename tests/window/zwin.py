@@ -146,6 +146,12 @@ class Session:
         shutil.copy(source, path)
         return path
 
+    def start_project(self, name="project.zlv"):
+        """zilvan on a copy of the worked example, by the copy's path."""
+        path = self.project(name)
+        self.start(path, title=re.escape(name) + " - Zilvan")
+        return path
+
     def start(self, *args, title=r"無題 - Zilvan"):
         """zilvan with args; waits until its main window, whose title
         matches title, is shown and active."""
