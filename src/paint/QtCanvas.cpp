@@ -8,12 +8,13 @@
 #include <unordered_map>
 #include <cstdlib>
 
+#include "FontSubstitutes.h"
 #include "print/PrintFont.h"
 
 namespace {
-// The pitch bits of a description's pitch and family.
-constexpr std::uint8_t kPitchMask = 0x03;
-constexpr std::uint8_t kFixedPitch = 0x01;
+// The family bits of a description's pitch and family, and the serif family.
+constexpr std::uint8_t kFamilyMask = 0xF0;
+constexpr std::uint8_t kRomanFamily = 0x10;
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -59,19 +60,14 @@ int CQtCanvas::GetLogPixelsY() const { return m_device.logicalDpiY(); }
 
 QFont CQtCanvas::MakeFont(const CPrintFont& font)
 {
-    QFont made(QString::fromStdString(font.m_strFaceName));
+    const bool bSerif = (font.m_nPitchAndFamily & kFamilyMask) == kRomanFamily;
+    QFont made(InstalledFace(QString::fromStdString(font.m_strFaceName), bSerif));
     // A negative height is the character height; a positive one the cell
     // height, which holds the internal leading as well.
     const int nHeight = std::abs(font.m_nHeight);
     if (nHeight > 0) made.setPixelSize(font.m_nHeight < 0 ? nHeight : std::max(1, nHeight * 7 / 8));
     if (font.m_nWeight > 0) made.setWeight(QFont::Weight(std::clamp(font.m_nWeight, 1, 1000)));
     made.setItalic(font.m_nItalic != 0);
-    // A face that is not installed is replaced by the font system; a
-    // fixed-pitch description then gets a fixed-pitch face.
-    if ((font.m_nPitchAndFamily & kPitchMask) == kFixedPitch) {
-        made.setStyleHint(QFont::TypeWriter);
-        made.setFixedPitch(true);
-    }
     made.setUnderline(font.m_nUnderline != 0);
     made.setStrikeOut(font.m_nStrikeOut != 0);
     return made;

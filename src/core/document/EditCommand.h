@@ -5,6 +5,7 @@
 // calculations and the settings commands.
 
 #include <cstddef>
+#include <string>
 
 class CZilvanDoc;
 
@@ -33,4 +34,7 @@ public:
     // The current page before and after the change; undo and redo come back to it.
     CPagePlace m_placeBefore;
     CPagePlace m_placeAfter;
+    // What the change is, as the undo and redo prompts name it ("壁厚の変更");
+    // empty: not named.
+    std::string m_strName;
 };

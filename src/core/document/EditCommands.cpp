@@ -45,6 +45,35 @@ std::size_t ResultsBytes(const std::vector<CPageResults>& results)
 
 }  // namespace
 
+// ---- several changes as one ----
+
+bool CCommandGroup::Forward(CZilvanDoc& doc, bool (CEditCommand::*make)(CZilvanDoc&))
+{
+    for (std::size_t i = 0; i < m_commands.size(); ++i) {
+        if ((m_commands[i].get()->*make)(doc)) continue;
+        while (i > 0) m_commands[--i]->Undo(doc);
+        return false;
+    }
+    return true;
+}
+
+bool CCommandGroup::Undo(CZilvanDoc& doc)
+{
+    for (std::size_t i = m_commands.size(); i > 0; --i) {
+        if (m_commands[i - 1]->Undo(doc)) continue;
+        while (i < m_commands.size()) m_commands[i++]->Redo(doc);
+        return false;
+    }
+    return true;
+}
+
+std::size_t CCommandGroup::GetSize() const
+{
+    std::size_t n = sizeof *this;
+    for (const auto& pCommand : m_commands) n += pCommand->GetSize();
+    return n;
+}
+
 // ---- one page's inputs ----
 
 CPageEditCommand::CPageEditCommand(std::function<void(CZilvan&)> change) : m_change(std::move(change)) {}

@@ -16,6 +16,23 @@
 
 class CZilvan;
 
+// Changes made one after the other as one change of the history: made
+// whole or not at all (those made before one that fails are taken back),
+// taken back in the reverse order.
+class CCommandGroup : public CEditCommand {
+public:
+    void Add(std::unique_ptr<CEditCommand> pCommand) { m_commands.push_back(std::move(pCommand)); }
+    bool Do(CZilvanDoc& doc) override { return Forward(doc, &CEditCommand::Do); }
+    bool Undo(CZilvanDoc& doc) override;
+    bool Redo(CZilvanDoc& doc) override { return Forward(doc, &CEditCommand::Redo); }
+    std::size_t GetSize() const override;
+
+private:
+    bool Forward(CZilvanDoc& doc, bool (CEditCommand::*make)(CZilvanDoc&));
+
+    std::vector<std::unique_ptr<CEditCommand>> m_commands;
+};
+
 // A change of the current page's inputs (a cell, the wall reinforcement).
 // The page becomes uncalculated; undo gives back the whole page as it was.
 class CPageEditCommand : public CEditCommand {

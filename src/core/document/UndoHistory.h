@@ -32,6 +32,9 @@ public:
     // history then stays where it was).
     CEditCommand* Undo(CZilvanDoc& doc);
     CEditCommand* Redo(CZilvanDoc& doc);
+    // The change the next Undo (Redo) takes back (makes again), or nullptr.
+    const CEditCommand* NextUndo() const { return CanUndo() ? m_steps[m_nDone - 1].pCommand.get() : nullptr; }
+    const CEditCommand* NextRedo() const { return CanRedo() ? m_steps[m_nDone].pCommand.get() : nullptr; }
 
     // The project as it is now was saved.
     void MarkSaved() { m_nSaved = static_cast<long>(m_nDone); }

@@ -203,7 +203,7 @@ void CZilvanDoc::OnJumpPage(int nIndex) { ShowPage(nIndex); }
 
 void CZilvanDoc::OnPageInsert()
 {
-    Execute(std::make_unique<CInsertPageCommand>(MakeNewPage()));
+    Execute(std::make_unique<CInsertPageCommand>(MakeNewPage()), "ページの挿入");
     ShowCurrentPage();
 }
 
@@ -211,7 +211,7 @@ void CZilvanDoc::OnPageCopy()
 {
     const CZilvan* pCurrent = GetCurrentPage();
     if (!pCurrent) return;
-    Execute(std::make_unique<CInsertPageCommand>(std::make_unique<CZilvan>(*pCurrent)));
+    Execute(std::make_unique<CInsertPageCommand>(std::make_unique<CZilvan>(*pCurrent)), "ページの複写");
     ShowCurrentPage();
 }
 
@@ -219,21 +219,21 @@ bool CZilvanDoc::OnPageDelete()
 {
     if (!m_bCurrent) return false;
     if (!m_pHost->AskOkCancel("現在のページを削除します。")) return false;
-    Execute(std::make_unique<CDeletePageCommand>());
+    Execute(std::make_unique<CDeletePageCommand>(), "ページの削除");
     ShowCurrentPage();
     return true;
 }
 
 bool CZilvanDoc::OnCalcPage()
 {
-    if (!Execute(std::make_unique<CCalcCommand>(false))) return false;
+    if (!Execute(std::make_unique<CCalcCommand>(false), "このページの計算")) return false;
     m_pHost->UpdateAllViews();
     return !m_arrMessageText.empty();
 }
 
 bool CZilvanDoc::OnCalcAll()
 {
-    Execute(std::make_unique<CCalcCommand>(true));
+    Execute(std::make_unique<CCalcCommand>(true), "全ページの計算");
     m_pHost->UpdateAllViews();
     return !m_arrMessageText.empty();
 }
@@ -252,13 +252,14 @@ void CZilvanDoc::MarkAllUncalculated()
 
 bool CZilvanDoc::MovePage(int nIndex, int nDelta)
 {
-    return Execute(std::make_unique<CMovePageCommand>(nIndex, nDelta));
+    return Execute(std::make_unique<CMovePageCommand>(nIndex, nDelta), "ページの移動");
 }
 
 // ---- the undo history ----
 
-bool CZilvanDoc::Execute(std::unique_ptr<CEditCommand> pCommand)
+bool CZilvanDoc::Execute(std::unique_ptr<CEditCommand> pCommand, std::string strName)
 {
+    pCommand->m_strName = std::move(strName);
     pCommand->m_placeBefore = GetCurrentPlace();
     if (!pCommand->Do(*this)) return false;
     pCommand->m_placeAfter = GetCurrentPlace();
@@ -281,6 +282,18 @@ bool CZilvanDoc::OnEditRedo()
     return pCommand != nullptr;
 }
 
+std::string CZilvanDoc::GetUndoName() const
+{
+    const CEditCommand* pCommand = m_history.NextUndo();
+    return pCommand ? pCommand->m_strName : std::string();
+}
+
+std::string CZilvanDoc::GetRedoName() const
+{
+    const CEditCommand* pCommand = m_history.NextRedo();
+    return pCommand ? pCommand->m_strName : std::string();
+}
+
 void CZilvanDoc::ShowStep(const CPagePlace& place)
 {
     RestoreCurrentPlace(place);
@@ -294,7 +307,18 @@ void CZilvanDoc::StoreCellValue(const CSheetCell& cell, const CCellInput& value)
         SetModifiedFlag();
         return;
     }
-    Execute(std::make_unique<CPageEditCommand>([&cell, &value](CZilvan&) { WriteCell(cell, value); }));
+    Execute(std::make_unique<CPageEditCommand>([&cell, &value](CZilvan&) { WriteCell(cell, value); }),
+            CellChangeName(cell));
+}
+
+void CZilvanDoc::ChooseCellName(const CSheetCell& cell, const std::string& strName) { cell.SetString(strName); }
+
+void CZilvanDoc::EndCellChoice(const CSheetCell& cell, const std::string& strOpened, bool bKeep)
+{
+    const std::string strChosen = cell.GetString();
+    if (strChosen == strOpened) return;
+    cell.SetString(strOpened);
+    if (bKeep) StoreCellValue(cell, strChosen);
 }
 
 void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
@@ -311,7 +335,7 @@ void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
         page.m_nArrangement = bars.m_nArrangement;
         page.m_nWallBarPitch = bars.m_nWallBarPitch;
         page.FormatWallBarText();
-    }));
+    }), "壁配筋の変更");
 }
 
 // ---- settings commands ----
@@ -321,7 +345,8 @@ void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate,
     if (strBuilding == m_strBuilding && strDate == m_strDate && strComment == m_strComment)
         SetModifiedFlag();
     else
-        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate), std::move(strComment)));
+        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate), std::move(strComment)),
+                "建物名称の変更");
 }
 
 void CZilvanDoc::ApplyRateFormula(int nRateFormula)
@@ -330,7 +355,7 @@ void CZilvanDoc::ApplyRateFormula(int nRateFormula)
         LoadPolicyText(0);
         SetModifiedFlag();
     } else {
-        Execute(std::make_unique<CRateFormulaCommand>(nRateFormula));
+        Execute(std::make_unique<CRateFormulaCommand>(nRateFormula), "基本条件の変更");
     }
     BuildSheet(0, 0);
     m_pHost->UpdateAllViews();
@@ -341,7 +366,7 @@ bool CZilvanDoc::SwitchToGravity() { return SwitchUnitsStep(0); }
 
 bool CZilvanDoc::SwitchUnitsStep(int nSI)
 {
-    return g_bSIUnit == nSI || Execute(std::make_unique<CUnitSwitchCommand>(nSI));
+    return g_bSIUnit == nSI || Execute(std::make_unique<CUnitSwitchCommand>(nSI), "入力単位の切り替え");
 }
 
 bool CZilvanDoc::SwitchUnits(int nSI)
@@ -363,9 +388,12 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     return true;
 }
 
-void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename)
+void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename, bool bSwitchToSI)
 {
-    Execute(std::make_unique<CUnitConversionCommand>(dFactor, bRename));
+    auto pSteps = std::make_unique<CCommandGroup>();
+    pSteps->Add(std::make_unique<CUnitConversionCommand>(dFactor, bRename));
+    if (bSwitchToSI) pSteps->Add(std::make_unique<CUnitSwitchCommand>(1));
+    Execute(std::move(pSteps), "単位変換");
     BuildSheet(0, 0);
     m_pHost->UpdateAllViews();
 }

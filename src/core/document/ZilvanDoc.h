@@ -175,9 +175,10 @@ public:
 
     // ---- changes of the project: the undo history ----
 
-    // Makes the change and keeps it in the history; sets the modified flag.
-    // False when it could not be made: nothing changed, nothing is kept.
-    bool Execute(std::unique_ptr<CEditCommand> pCommand);
+    // Makes the change and keeps it in the history under the name the undo
+    // and redo prompts show; sets the modified flag. False when it could not
+    // be made: nothing changed, nothing is kept.
+    bool Execute(std::unique_ptr<CEditCommand> pCommand, std::string strName = {});
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
     // Takes back the newest change (makes again the last one undone) and
@@ -186,6 +187,10 @@ public:
     bool OnEditUndo();
     bool OnEditRedo();
     const CUndoHistory& GetHistory() const { return m_history; }
+    // The name of the change the next undo takes back (redo makes again);
+    // empty when there is none.
+    std::string GetUndoName() const;
+    std::string GetRedoName() const;
 
     // A value an editor read for a cell of the current page's sheet. A
     // value the cell holds already only sets the modified flag.
@@ -193,6 +198,12 @@ public:
     // The wall reinforcement dialog's OK: the four fields of the current
     // page, and the written form rebuilt. Equal values only set the flag.
     void StoreWallBar(const CWallBarInput& bars);
+    // A list edit of a name cell: every name chosen on the way shows in the
+    // page at once (ChooseCellName), and the end of the edit (EndCellChoice)
+    // keeps one change from the name the list opened with to the last one
+    // chosen (bKeep), or puts the name it opened with back and keeps nothing.
+    void ChooseCellName(const CSheetCell& cell, const std::string& strName);
+    void EndCellChoice(const CSheetCell& cell, const std::string& strOpened, bool bKeep);
 
     // The current page by its index, for changes that come back to it.
     CPagePlace GetCurrentPlace() const { return {m_nCurrent, m_bCurrent}; }
@@ -222,8 +233,10 @@ public:
     bool SwitchToGravity();
     // The switch itself, which the history's change calls.
     bool SwitchUnits(int nSI);
-    // The unit conversion command after its dialog ended with OK.
-    void ApplyUnitConversion(double dFactor, bool bRename);
+    // The unit conversion command after its dialog ended with OK; with
+    // bSwitchToSI the switch to SI units follows, the two one change of the
+    // history, made whole or not at all.
+    void ApplyUnitConversion(double dFactor, bool bRename, bool bSwitchToSI = false);
 
     // ---- fields ----
 

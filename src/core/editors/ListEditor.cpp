@@ -25,14 +25,13 @@ public:
     bool IsFieldEnabled(std::size_t nField) const override { return ::IsFieldEnabled(Fields()[nField], m_fields); }
     std::vector<std::string> GetFieldTexts() const override { return FieldTexts(m_fields); }
 
-    CEditOutcome ReadFields(const std::vector<std::string>& texts) override
+    CEditOutcome ReadFields(const std::vector<std::string>& texts) override { return Read(texts, m_fields); }
+
+    std::vector<std::string> FollowedTexts(const std::vector<std::string>& texts) const override
     {
-        const auto fields = Fields();
-        for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
-            std::string refusal = ReadFieldText(fields[i], texts[i], m_fields);
-            if (!refusal.empty()) return CEditOutcome::Refused(std::move(refusal), static_cast<int>(i));
-        }
-        return {};
+        T rec = m_fields;
+        if (!Read(texts, rec)) return {};
+        return FieldTexts(rec);
     }
 
     std::vector<std::string> GetNames() const override
@@ -48,7 +47,7 @@ public:
         if (CEditOutcome read = ReadFields(texts); !read) return read;
         if (CEditOutcome named = CheckName(); !named) return named;
         const int nAt = m_nCurrent + 1;
-        m_list.insert(m_list.begin() + nAt, Filled());
+        m_list.insert(m_list.begin() + nAt, m_fields);
         m_nCurrent = nAt;
         return {};
     }
@@ -59,7 +58,7 @@ public:
         if (CEditOutcome read = ReadFields(texts); !read) return read;
         if (m_fields.m_strName != m_list[m_nCurrent].m_strName)
             if (CEditOutcome named = CheckName(); !named) return named;
-        m_list[m_nCurrent] = Filled();
+        m_list[m_nCurrent] = m_fields;
         return {};
     }
 
@@ -134,18 +133,23 @@ private:
         m_fields = nIndex < 0 ? EmptyRecord<T>() : m_list[nIndex];
     }
 
+    // Reads texts into rec (see ReadFields).
+    static CEditOutcome Read(const std::vector<std::string>& texts, T& rec)
+    {
+        const auto fields = Fields();
+        for (std::size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
+            std::string refusal = ReadFieldText(fields[i], texts[i], rec);
+            if (!refusal.empty()) return CEditOutcome::Refused(std::move(refusal), static_cast<int>(i));
+        }
+        CompleteRecord(rec, g_bSIUnit);
+        return {};
+    }
+
     CEditOutcome CheckName() const
     {
         std::string refusal = NameRefusal(m_fields.m_strName, GetNames());
         if (refusal.empty()) return {};
         return CEditOutcome::Refused(std::move(refusal), 0);
-    }
-
-    // The record of the field values; what it derives becomes field values too.
-    T Filled()
-    {
-        CompleteRecord(m_fields, g_bSIUnit);
-        return m_fields;
     }
 
     bool Move(int nDelta)

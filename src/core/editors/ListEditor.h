@@ -42,9 +42,16 @@ public:
     // The texts the controls show for the field values ("write fields").
     virtual std::vector<std::string> GetFieldTexts() const = 0;
     // Takes the controls' texts (one per field, in field order) into the
-    // field values ("read fields"). Stops at the first that cannot be read,
-    // with the fields before it changed.
+    // field values ("read fields"); what a record derives from them (a
+    // concrete's stresses without direct input) becomes field values too.
+    // Stops at the first that cannot be read, with the fields before it
+    // changed.
     virtual CEditOutcome ReadFields(const std::vector<std::string>& texts) = 0;
+    // The texts the controls show for texts read as ReadFields reads them,
+    // derived values included, while the field values stay as they are;
+    // empty when one cannot be read. The dialog shows what its disabled
+    // fields derive as the user types.
+    virtual std::vector<std::string> FollowedTexts(const std::vector<std::string>& texts) const = 0;
 
     // ---- the working list ----
 

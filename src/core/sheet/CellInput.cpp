@@ -56,6 +56,11 @@ ddx::CRead<CCellInput> ReadCellInput(const CSheetCell& cell, std::string_view te
     }
 }
 
+std::string CellChangeName(const CSheetCell& cell)
+{
+    return std::string(cell.m_pszName ? cell.m_pszName : "入力") + "の変更";
+}
+
 bool CellHolds(const CSheetCell& cell, const CCellInput& value)
 {
     switch (cell.GetValueKind()) {

@@ -37,6 +37,10 @@ std::string CellEditText(const CSheetCell& cell);
 // at most 128 bytes.
 ddx::CRead<CCellInput> ReadCellInput(const CSheetCell& cell, std::string_view text);
 
+// The change of the cell's value as the undo and redo prompts name it:
+// "壁厚の変更".
+std::string CellChangeName(const CSheetCell& cell);
+
 // Whether the cell holds the value already.
 bool CellHolds(const CSheetCell& cell, const CCellInput& value);
 // Writes the value into the field the cell points at (a label: nothing).

@@ -71,4 +71,5 @@ public:
     int m_nAlign;          // 0 left, 1 centred
     std::string m_strFormat;
     Value m_value;
+    const char* m_pszName = nullptr;   // an input cell's name, as the undo prompt shows it ("壁厚")
 };

@@ -75,6 +75,25 @@ CSheetCell* CellFromId(const CSheetCellList& cells, int nId)
     return nullptr;
 }
 
+CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, int nDirection)
+{
+    auto rows = [&](const CSheetCell& other) { return (other.m_nY - cell.m_nY) * nDirection; };
+    auto holdsFirstColumn = [&](const CSheetCell& other) {
+        return other.m_nX <= cell.m_nX && cell.m_nX < other.m_nX + other.m_nWidth;
+    };
+    auto better = [&](const CSheetCell& a, const CSheetCell& b) {
+        if (rows(a) != rows(b)) return rows(a) < rows(b);
+        if (holdsFirstColumn(a) != holdsFirstColumn(b)) return holdsFirstColumn(a);
+        return a.m_nX < b.m_nX;
+    };
+    CSheetCell* pFound = nullptr;
+    for (CSheetCell& other : cells) {
+        const bool bOverlaps = other.m_nX < cell.m_nX + cell.m_nWidth && cell.m_nX < other.m_nX + other.m_nWidth;
+        if (rows(other) > 0 && bOverlaps && other.IsEditable() && (!pFound || better(other, *pFound))) pFound = &other;
+    }
+    return pFound;
+}
+
 CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
                    bool bColoured)
 {

@@ -33,6 +33,11 @@ CRect CellRect(const CSheetCell& cell, int x0, int y0, int cw, int ch);
 CSheetCell* CellFromPoint(const CSheetCellList& cells, CPoint pt, int cw, int ch);
 // The first cell of the id; nullptr when there is none (and for -1).
 CSheetCell* CellFromId(const CSheetCellList& cells, int nId);
+// The input cell above (nDirection -1) or below (+1) cell, as a spreadsheet's
+// arrow keys go: in the nearest row that has input cells under cell's
+// columns, the one that holds cell's first column, else the leftmost of
+// them. nullptr when there is none.
+CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, int nDirection);
 
 // Draws the cells at (x0, y0) on a grid of cw by ch pixels, in the font in
 // use; each text on one line in its cell, left or centred, at the bottom.

@@ -103,8 +103,11 @@ void CMaterialDlg::SetFieldControls(std::vector<QWidget*> controls)
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         if (auto* pCombo = qobject_cast<QComboBox*>(m_controls[i])) {
             for (const std::string& choice : m_pEditor->GetFieldChoices(i)) pCombo->addItem(Q(choice));
+            connect(pCombo, &QComboBox::activated, this, &CMaterialDlg::OnFieldEdited);
         } else if (auto* pCheck = qobject_cast<QCheckBox*>(m_controls[i])) {
             connect(pCheck, &QCheckBox::clicked, this, &CMaterialDlg::OnFlagClicked);
+        } else if (auto* pEdit = qobject_cast<QLineEdit*>(m_controls[i])) {
+            connect(pEdit, &QLineEdit::textEdited, this, &CMaterialDlg::OnFieldEdited);
         }
     }
     // Tab order: the list and its arrows, the fields, the buttons.
@@ -165,6 +168,13 @@ void CMaterialDlg::UpdateEnabled()
     for (std::size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->setEnabled(m_pEditor->IsFieldEnabled(i));
 }
 
+void CMaterialDlg::WriteDerivedFields(const std::vector<std::string>& texts)
+{
+    for (std::size_t i = 0; i < m_controls.size() && i < texts.size(); ++i)
+        if (auto* pEdit = qobject_cast<QLineEdit*>(m_controls[i]); pEdit && !m_pEditor->IsFieldEnabled(i))
+            pEdit->setText(Q(texts[i]));
+}
+
 bool CMaterialDlg::Report(const CEditOutcome& outcome)
 {
     if (outcome) return true;
@@ -216,7 +226,16 @@ void CMaterialDlg::OnMove(bool bUp)
 
 void CMaterialDlg::OnFlagClicked()
 {
-    if (Report(m_pEditor->ReadFields(ControlTexts()))) UpdateEnabled();
+    if (!Report(m_pEditor->ReadFields(ControlTexts()))) return;
+    UpdateEnabled();
+    WriteDerivedFields(m_pEditor->GetFieldTexts());
+}
+
+void CMaterialDlg::OnFieldEdited()
+{
+    // A field that does not read yet (being typed) is no refusal: the derived
+    // values wait for it.
+    WriteDerivedFields(m_pEditor->FollowedTexts(ControlTexts()));
 }
 
 void CMaterialDlg::OnImport()

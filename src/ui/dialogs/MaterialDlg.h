@@ -3,7 +3,8 @@
 // arrows on the left, the fields of the entry at the top right (laid out by
 // each dialog), and the buttons in a row at the bottom. The editing itself
 // is the core's list editor; this class hands it the controls' texts and
-// shows what it answers.
+// shows what it answers. The disabled fields (a concrete's stresses without
+// direct input) show what the editor derives from the others as they change.
 
 #include <QDialog>
 #include <memory>
@@ -44,6 +45,9 @@ private:
     void WriteFields();
     void RefreshList();
     void UpdateEnabled();
+    // The texts of the fields the user cannot edit (derived ones) into
+    // their controls; none for no texts.
+    void WriteDerivedFields(const std::vector<std::string>& texts);
     // Shows a refusal and puts the focus on its field; true when done.
     bool Report(const CEditOutcome& outcome);
 
@@ -53,6 +57,8 @@ private:
     void OnSelect();
     void OnMove(bool bUp);
     void OnFlagClicked();
+    // The user changed a field: what is derived from the fields follows.
+    void OnFieldEdited();
     void OnImport();
     void OnExport();
 

@@ -10,6 +10,7 @@
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/DataExchange.h"
+#include "shell/MsgBox.h"
 #include "view/DialogExchange.h"
 
 CSIConvertDlg::CSIConvertDlg(QWidget* pParent)
@@ -48,6 +49,14 @@ void CSIConvertDlg::accept()
 
 void CSIConvertDlg::Run(CZilvanDoc& doc, QWidget* pParent)
 {
+    auto ask = [pParent](const QString& text, CMsgBox::Button defaultButton) {
+        return CMsgBox::Show(pParent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, defaultButton) ==
+               QMessageBox::Yes;
+    };
+    // Forces already in SI numbers would be multiplied once more.
+    if (g_bSIUnit == 1 && !ask(QStringLiteral("入力単位はすでにＳＩ単位です。変換しますか？"), QMessageBox::No)) return;
     CSIConvertDlg dlg(pParent);
-    if (dlg.exec() == QDialog::Accepted) doc.ApplyUnitConversion(dlg.m_dFactor, dlg.m_bRename);
+    if (dlg.exec() != QDialog::Accepted) return;
+    const bool bSwitch = g_bSIUnit == 0 && ask(QStringLiteral("入力単位をＳＩ単位に切り替えますか？"), QMessageBox::Yes);
+    doc.ApplyUnitConversion(dlg.m_dFactor, dlg.m_bRename, bSwitch);
 }

@@ -22,6 +22,9 @@ public:
     QCheckBox* GetRename() const { return m_pRename; }
 
     // The command: a fresh dialog, and on OK the conversion of every page.
+    // Under SI input it asks first whether to convert at all (No by
+    // default); under gravity input it asks after OK whether to switch the
+    // input to SI units as well (Yes by default), the two one change.
     static void Run(CZilvanDoc& doc, QWidget* pParent);
 
 public slots:

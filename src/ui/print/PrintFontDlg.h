@@ -1,7 +1,9 @@
 #pragma once
 // The print font command's dialog: Qt's font dialog over the faces of the
 // screen, without the effects (underline, strike-out), started from the
-// print font and giving back its face, size, weight and italic.
+// print font and giving back its face, size, weight and italic. Its sample
+// shows Japanese and Latin text in the face chosen; a family picked keeps
+// the weight and slant chosen (its regular style when it has no such one).
 
 #include <QFont>
 

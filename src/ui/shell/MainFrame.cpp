@@ -46,6 +46,9 @@ constexpr const char* kRecoverySection = "Recovery";
 constexpr int kDefaultAutosaveSeconds = 300;
 // The width of the page position pane of the status bar, in pixels.
 constexpr int kPagePaneWidth = 50;
+// The prompts of undo and redo when they have no change to name.
+const QString kUndoPrompt = QStringLiteral("直前の操作を元に戻します。");
+const QString kRedoPrompt = QStringLiteral("元に戻した操作をやり直します。");
 
 bool IsDocumentFile(const QUrl& url)
 {
@@ -151,11 +154,12 @@ void CMainFrame::CreateMenus()
                QStringLiteral("アプリケーションを終了します。変更された文書は保存するか確認します。\n終了"), [this] { close(); });
 
     QMenu* pEdit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    AddCommand(pEdit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("直前の操作を元に戻します。\n元に戻す"),
-               [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); }, {},
-               QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AddCommand(pEdit, QStringLiteral("やり直し(&Y)\tCtrl+Y"), QStringLiteral("元に戻した操作をやり直します。\nやり直し"),
-               [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }, {}, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_pUndoCmd = AddCommand(pEdit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("%1\n元に戻す").arg(kUndoPrompt),
+                            [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); },
+                            {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_pRedoCmd = AddCommand(pEdit, QStringLiteral("やり直し(&Y)\tCtrl+Y"), QStringLiteral("%1\nやり直し").arg(kRedoPrompt),
+                            [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }, {},
+                            QKeySequence(Qt::CTRL | Qt::Key_Y));
     pEdit->addSeparator();
     auto canFirst = [&doc] { return doc.CanGoFirst(); };
     auto canLast = [&doc] { return doc.CanGoLast(); };
@@ -184,7 +188,7 @@ void CMainFrame::CreateMenus()
     AddCommand(nullptr, QStringLiteral("次のセル"), QStringLiteral("次の入力欄に移動します。\n次のセル"),
                [&view] { view.OnNextCell(); }, {}, {}, QKeySequence(Qt::Key_Tab));
     AddCommand(nullptr, QStringLiteral("前のセル"), QStringLiteral("前の入力欄に移動します。\n前のセル"),
-               [&view] { view.OnPrevCell(); }, {}, {}, QKeySequence(Qt::SHIFT | Qt::Key_Backtab));
+               [&view] { view.OnPrevCell(); }, {}, {}, QKeySequence(Qt::SHIFT | Qt::Key_Tab));
 
     QMenu* pViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     m_pToolBarCmd = AddCommand(pViewMenu, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"),
@@ -204,9 +208,9 @@ void CMainFrame::CreateMenus()
                [this] { CBasicConditionDlg::Run(*m_pDoc, this); });
     QMenu* pUnits = pSettings->addMenu(QStringLiteral("入力単位(&U)"));
     m_pSICmd = AddCommand(pUnits, QStringLiteral("ＳＩ単位(&S)"), QStringLiteral("入力をＳＩ単位とします。\nSI単位入力"),
-                          [&doc] { doc.SwitchToSI(); });
+                          [this] { OnInputUnits(1); });
     m_pGravityCmd = AddCommand(pUnits, QStringLiteral("重力単位(&G)"), QStringLiteral("入力を重力単位とします。\n重力単位入力"),
-                               [&doc] { doc.SwitchToGravity(); });
+                               [this] { OnInputUnits(0); });
     pSettings->addSeparator();
     AddCommand(pSettings, QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)"), QStringLiteral("ｺﾝｸﾘｰﾄの材質を設定します。\nｺﾝｸﾘｰﾄ材質設定"),
                [this] { CConcreteRawDlg(*m_pDoc, this).exec(); });
@@ -216,11 +220,11 @@ void CMainFrame::CreateMenus()
                [this] { CBarDlg(*m_pDoc, this).exec(); });
 
     QMenu* pCalc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
-    AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"),
+    AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)\tShift+F9"),
                QStringLiteral("現在表示されているページを計算します。\nこのﾍﾟｰｼﾞを計算"), [&view] { view.OnCalcPage(); },
-               hasPage, QStringLiteral("calc"));
-    AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
-               [&view] { view.OnCalcAll(); }, canJump);
+               hasPage, QStringLiteral("calc"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)\tF9"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
+               [&view] { view.OnCalcAll(); }, canJump, {}, QKeySequence(Qt::Key_F9));
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     AddCommand(pHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QStringLiteral("ヘルプの目次を表示します。\nヘルプの目次"),
@@ -302,6 +306,25 @@ void CMainFrame::UpdateCommandUI()
     m_pMessageCmd->setChecked(m_pView->HasMessageWindow());
     m_pSICmd->setChecked(g_bSIUnit == 1);
     m_pGravityCmd->setChecked(g_bSIUnit == 0);
+    const std::string strPending = m_pView->PendingChangeName();
+    SetStepPrompt(m_pUndoCmd, QStringLiteral("元に戻す"), strPending.empty() ? m_pDoc->GetUndoName() : strPending, kUndoPrompt);
+    SetStepPrompt(m_pRedoCmd, QStringLiteral("やり直し"), m_pDoc->GetRedoName(), kRedoPrompt);
+    setWindowModified(m_pDoc->IsModified());
+}
+
+void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general)
+{
+    const QString prompt = strName.empty() ? general : QStringLiteral("%1: %2").arg(verb, QString::fromStdString(strName));
+    pAction->setStatusTip(prompt);
+    pAction->setWhatsThis(prompt);
+}
+
+void CMainFrame::OnInputUnits(int nSI)
+{
+    const bool bSwitch = g_bSIUnit != nSI;
+    const bool bDone = nSI ? m_pDoc->SwitchToSI() : m_pDoc->SwitchToGravity();
+    if (bSwitch && bDone && m_pDoc->GetPageCount() > 0)
+        statusBar()->showMessage(QStringLiteral("値は変換されていません。単位変換を使ってください。"));
 }
 
 QString CMainFrame::PageIndicatorText() const { return m_pPagePane->text(); }
@@ -370,7 +393,9 @@ void CMainFrame::OnDocumentChanged()
 
 void CMainFrame::UpdateCaption()
 {
-    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()) + QStringLiteral(" - Zilvan"));
+    // "[*]" shows whether the project is modified.
+    setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()) + QStringLiteral("[*] - Zilvan"));
+    setWindowModified(m_pDoc->IsModified());
 }
 
 void CMainFrame::OnFileNew()

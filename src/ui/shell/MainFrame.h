@@ -109,6 +109,12 @@ private:
     // and the project stays open.
     void RunGuarded(const std::function<void()>& run);
     void UpdateCaption();
+    // The status-line prompt of undo or redo: "verb: name", or the general
+    // one when there is no change to name.
+    static void SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general);
+    // The input unit switches; after a switch of a project with pages the
+    // status line says that no value was converted.
+    void OnInputUnits(int nSI);
 
     // Ends the cell edit in progress, storing what is being typed.
     void EndEdit();
@@ -138,6 +144,8 @@ private:
     QAction* m_pMessageCmd = nullptr;
     QAction* m_pSICmd = nullptr;
     QAction* m_pGravityCmd = nullptr;
+    QAction* m_pUndoCmd = nullptr;
+    QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
     CRecentFileList m_recent;
     std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave

@@ -1,7 +1,9 @@
 #include "view/CellEditors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+
+#include "sheet/CellInput.h"
 
 namespace {
 
@@ -24,6 +26,18 @@ bool IsRedoKey(const QKeyEvent& event)
 }
 
 bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
+
+bool IsPlainKey(const QKeyEvent& event, Qt::Key key)
+{
+    return event.key() == key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A key that types a character: no Ctrl, Alt or Meta with it.
+bool IsTyping(const QKeyEvent& event)
+{
+    return !event.text().isEmpty() && event.text().at(0).isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
 
 }  // namespace
 
@@ -49,8 +63,10 @@ void CCellEdit::keyPressEvent(QKeyEvent* pEvent)
 {
     if (IsEnter(*pEvent)) {
         emit Committed();
-    } else if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+    } else if (IsPlainKey(*pEvent, Qt::Key_Escape)) {
         emit Cancelled();
+    } else if (IsPlainKey(*pEvent, Qt::Key_Up) || IsPlainKey(*pEvent, Qt::Key_Down)) {
+        emit StepRequested(pEvent->key() == Qt::Key_Up ? -1 : 1);
     } else if (IsRedoKey(*pEvent)) {
         redo();
     } else {
@@ -66,15 +82,37 @@ void CCellEdit::focusOutEvent(QFocusEvent* pEvent)
 
 CCellList::CCellList(QWidget* pParent) : QComboBox(pParent) {}
 
+void CCellList::SetNames(std::vector<std::string> names, const std::string& strName)
+{
+    m_names = std::move(names);
+    clear();
+    for (const std::string& name : m_names) addItem(QString::fromStdString(name));
+    setCurrentIndex(FindChoice(m_names, strName));
+    m_strTyped.clear();
+}
+
 void CCellList::keyPressEvent(QKeyEvent* pEvent)
 {
     if (IsEnter(*pEvent)) {
         emit Committed();
-    } else if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+    } else if (IsPlainKey(*pEvent, Qt::Key_Escape)) {
         emit Cancelled();
+    } else if (IsTyping(*pEvent)) {
+        Search(pEvent->text());
     } else {
         QComboBox::keyPressEvent(pEvent);
     }
+}
+
+void CCellList::Search(const QString& text)
+{
+    if (!m_typed.isValid() || m_typed.elapsed() > QApplication::keyboardInputInterval()) m_strTyped.clear();
+    m_typed.start();
+    m_strTyped += text.toStdString();
+    const int nIndex = FindChoice(m_names, m_strTyped);
+    if (nIndex < 0 || nIndex == currentIndex()) return;
+    setCurrentIndex(nIndex);
+    emit activated(nIndex);
 }
 
 void CCellList::wheelEvent(QWheelEvent* pEvent)

@@ -56,6 +56,7 @@ CZilvanView::CZilvanView(CZilvanDoc& doc, QWidget* pParent)
     connect(m_pEdit, &CCellEdit::Committed, this, &CZilvanView::OnNextCell);
     connect(m_pEdit, &CCellEdit::Cancelled, this, &CZilvanView::CancelEdit);
     connect(m_pEdit, &CCellEdit::FocusLost, this, &CZilvanView::OnEditFocusLost);
+    connect(m_pEdit, &CCellEdit::StepRequested, this, &CZilvanView::OnCellStep);
     connect(m_pList, &CCellList::Committed, this, &CZilvanView::OnNextCell);
     connect(m_pList, &CCellList::Cancelled, this, &CZilvanView::CancelEdit);
     connect(m_pList, &QComboBox::activated, this, &CZilvanView::OnListActivated);
@@ -163,20 +164,21 @@ void CZilvanView::mousePressEvent(QMouseEvent* pEvent)
     QAbstractScrollArea::mousePressEvent(pEvent);
 }
 
-void CZilvanView::OnNextCell()
+void CZilvanView::OnNextCell() { OpenCell(m_nEditId + 1); }
+
+void CZilvanView::OnPrevCell() { OpenCell(m_nEditId < 0 ? m_doc.m_sheet.m_nNextCellId - 1 : m_nEditId - 1); }
+
+void CZilvanView::OnCellStep(int nDirection)
 {
-    HideEditors();
-    ++m_nEditId;
-    m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
-    if (!m_pEditCell) m_nEditId = -1;
-    m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
-    BeginEdit();
+    if (!IsEditCellAlive()) return;
+    if (const CSheetCell* pCell = CellInColumn(m_doc.m_sheet.m_listCells, *m_pEditCell, nDirection))
+        OpenCell(pCell->m_nId);
 }
 
-void CZilvanView::OnPrevCell()
+void CZilvanView::OpenCell(int nId)
 {
     HideEditors();
-    m_nEditId = m_nEditId < 0 ? m_doc.m_sheet.m_nNextCellId - 1 : m_nEditId - 1;
+    m_nEditId = nId;
     m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
     if (!m_pEditCell) m_nEditId = -1;
     m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
@@ -185,7 +187,14 @@ void CZilvanView::OnPrevCell()
 
 bool CZilvanView::IsEditChanged() const
 {
-    return m_pOpenEditor == m_pEdit && IsEditCellAlive() && m_pEdit->text().toStdString() != CellEditText(*m_pEditCell);
+    if (!m_pOpenEditor || !IsEditCellAlive()) return false;
+    if (m_pOpenEditor == m_pList) return m_pEditCell->GetString() != m_strListOpened;
+    return m_pEdit->text().toStdString() != CellEditText(*m_pEditCell);
+}
+
+std::string CZilvanView::PendingChangeName() const
+{
+    return IsEditChanged() ? CellChangeName(*m_pEditCell) : std::string();
 }
 
 bool CZilvanView::IsEditCellAlive() const
@@ -207,11 +216,8 @@ void CZilvanView::BeginEdit()
         m_pEdit->setText(QString::fromStdString(CellEditText(cell)));
         m_pOpenEditor = m_pEdit;
     } else {
-        const std::vector<std::string> names = CellChoices(cell, *m_doc.m_pCnt);
-        m_pList->clear();
-        for (const std::string& name : names) m_pList->addItem(QString::fromStdString(name));
         m_strListOpened = cell.GetString();
-        m_pList->setCurrentIndex(FindChoice(names, m_strListOpened));
+        m_pList->SetNames(CellChoices(cell, *m_doc.m_pCnt), m_strListOpened);
         m_pOpenEditor = m_pList;
     }
     PlaceEditor();
@@ -247,7 +253,11 @@ void CZilvanView::HideEditors()
 {
     if (!m_pOpenEditor || m_bEnding) return;
     m_bEnding = true;
-    const std::string strRefusal = m_pOpenEditor == m_pEdit ? StoreEdit() : std::string();
+    std::string strRefusal;
+    if (m_pOpenEditor == m_pEdit)
+        strRefusal = StoreEdit();
+    else
+        EndListChoice(true);
     CloseEditor();
     m_bEnding = false;
     if (!strRefusal.empty()) CMsgBox::Show(window(), QString::fromStdString(strRefusal));
@@ -265,12 +275,7 @@ void CZilvanView::CloseEditor()
 std::string CZilvanView::StoreEdit()
 {
     if (!IsEditCellAlive()) return {};
-    return StoreText(m_pEdit->text().toStdString());
-}
-
-std::string CZilvanView::StoreText(const std::string& strText)
-{
-    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, strText);
+    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, m_pEdit->text().toStdString());
     if (!read) return read.m_strMessage;
     m_doc.StoreCellValue(*m_pEditCell, *read.m_value);
     viewport()->update();
@@ -291,18 +296,29 @@ void CZilvanView::OnEditFocusLost(Qt::FocusReason reason)
 void CZilvanView::OnListActivated(int nIndex)
 {
     if (m_pOpenEditor != m_pList || !IsEditCellAlive()) return;
-    const std::string strRefusal = StoreText(m_pList->itemText(nIndex).toStdString());
-    if (!strRefusal.empty()) CMsgBox::Show(window(), QString::fromStdString(strRefusal));
+    const std::string strName = m_pList->itemText(nIndex).toStdString();
+    const ddx::CRead<CCellInput> read = ReadCellInput(*m_pEditCell, strName);
+    if (!read) {
+        CMsgBox::Show(window(), QString::fromStdString(read.m_strMessage));
+        return;
+    }
+    m_doc.ChooseCellName(*m_pEditCell, strName);
+    viewport()->update();
+    emit CommandStateChanged();
+}
+
+void CZilvanView::EndListChoice(bool bKeep)
+{
+    if (!IsEditCellAlive() || m_pEditCell->GetString() == m_strListOpened) return;
+    m_doc.EndCellChoice(*m_pEditCell, m_strListOpened, bKeep);
+    viewport()->update();
+    emit CommandStateChanged();
 }
 
 void CZilvanView::CancelEdit()
 {
     if (!m_pOpenEditor) return;
-    // The list has stored every choice: the name it opened with goes back.
-    if (m_pOpenEditor == m_pList && IsEditCellAlive() && m_pEditCell->GetString() != m_strListOpened) {
-        m_doc.StoreCellValue(*m_pEditCell, m_strListOpened);
-        emit CommandStateChanged();
-    }
+    if (m_pOpenEditor == m_pList) EndListChoice(false);
     CloseEditor();
     viewport()->update();
 }

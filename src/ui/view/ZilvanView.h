@@ -7,11 +7,13 @@
 // A click or TAB selects a cell and places its editor over it: the edit box
 // for a real, an integer or a text, the list for a concrete, bar material or
 // bar shape, the wall reinforcement dialog for that cell. The edit box stores
-// its value when the edit ends (a click elsewhere, TAB, Enter, any command);
-// a value it refuses is shown with its message, the cell keeps its value and
-// whatever ended the edit goes on. A loss of the focus to another window or a
-// popup stores a valid value and keeps the edit open. The list stores the
-// name the user chooses at once.
+// its value when the edit ends (a click elsewhere, TAB, Enter, ↑ or ↓, any
+// command); a value it refuses is shown with its message, the cell keeps its
+// value and whatever ended the edit goes on. A loss of the focus to another
+// window or a popup stores a valid value and keeps the edit open. The list
+// shows each name chosen in the page at once; its end keeps one change from
+// the name it opened with to the last one chosen, and Escape puts the name
+// it opened with back.
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -45,6 +47,9 @@ public:
     // (before the first), then the first (last) again.
     void OnNextCell();
     void OnPrevCell();
+    // ↑ and ↓ in the edit box: the input cell above (-1) or below (+1); none
+    // there: the edit goes on.
+    void OnCellStep(int nDirection);
     void OnEditUndo();
     void OnEditRedo();
     void OnPageCopy();
@@ -68,8 +73,11 @@ public:
 
     // The TAB position of the selected cell (-1: none).
     int GetEditId() const { return m_nEditId; }
-    // Whether the edit box holds a text other than the one it opened with.
+    // Whether the open editor holds a value other than the one it opened with.
     bool IsEditChanged() const;
+    // The change the open editor makes when the edit ends, by name
+    // ("壁厚の変更"); empty when it holds what it opened with.
+    std::string PendingChangeName() const;
     // The editor shown over the selected cell, or nullptr.
     QWidget* GetOpenEditor() const { return m_pOpenEditor; }
     CCellEdit* GetCellEdit() const { return m_pEdit; }
@@ -93,22 +101,29 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    // A second click in quick succession, which Qt reports as a double click
+    // only, selects a cell as any click does.
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override { mousePressEvent(pEvent); }
 
 private:
     // The sheet's grid: average character width and line height.
     CTextMetrics SheetMetrics() const;
     QRect CellClientRect(const CSheetCell& cell) const;
     void ScrollToCell(const CSheetCell& cell);
+    // The editor of the cell of the id, after the edit in progress ended;
+    // none for an id that has no cell (the TAB position is then -1).
+    void OpenCell(int nId);
     void BeginEdit();
     void OpenWallBarDialog();
     void PlaceEditor();
     void CloseEditor();
     // The edit box's text into its cell; the refusal's message, or empty.
     std::string StoreEdit();
-    // A text into the selected cell (which must be alive), as StoreEdit.
-    std::string StoreText(const std::string& strText);
     void OnEditFocusLost(Qt::FocusReason reason);
     void OnListActivated(int nIndex);
+    // The end of a list edit: one change to the last name chosen (bKeep), or
+    // the name it opened with back.
+    void EndListChoice(bool bKeep);
     void CancelEdit();
     // Whether the selected cell is still one of the sheet's.
     bool IsEditCellAlive() const;

@@ -523,6 +523,42 @@ TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
     }
 }
 
+TEST_F(UnitSwitch, ConversionWithTheSwitchIsOneStepMadeWholeOrNotAtAll)
+{
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
+    PutTable<CConcreteRaw>(m_progDir / "ConcRawSI.tbl", {"Fc21"});
+    CZilvanDoc& doc = StartNew();
+    doc.GetCurrentPage()->m_dQs = 60;
+    doc.ApplyUnitConversion(9.80665, true, true);
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_DOUBLE_EQ(doc.GetCurrentPage()->m_dQs, 60 * 9.80665);
+    EXPECT_EQ(doc.GetHistory().GetCount(), 1u);
+    EXPECT_EQ(doc.GetUndoName(), "単位変換");
+    ASSERT_TRUE(doc.OnEditUndo());
+    EXPECT_EQ(g_bSIUnit, 0);
+    EXPECT_EQ(doc.GetCurrentPage()->m_dQs, 60);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc210");
+    EXPECT_EQ(doc.GetRedoName(), "単位変換");
+    ASSERT_TRUE(doc.OnEditRedo());
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_EQ(doc.GetCurrentPage()->m_strConcrete, "Fc21");
+    m_pDoc.reset();
+
+    // The SI tables cannot be read: the conversion made first is taken back.
+    g_bSIUnit = 0;
+    WriteBytes(m_progDir / "ConcRawSI.tbl", Bytes({2, 0}));
+    CZilvanDoc& again = StartNew();
+    again.GetCurrentPage()->m_dQs = 60;
+    m_host.m_arrMessages.clear();
+    again.ApplyUnitConversion(9.80665, true, true);
+    EXPECT_EQ(m_host.m_arrMessages.size(), 1u);
+    EXPECT_EQ(g_bSIUnit, 0);
+    EXPECT_EQ(again.GetCurrentPage()->m_dQs, 60);
+    EXPECT_EQ(again.GetCurrentPage()->m_strConcrete, "Fc210");
+    EXPECT_FALSE(again.CanUndo());
+    EXPECT_FALSE(again.IsModified());
+}
+
 TEST_F(UnitSwitch, ClearsEveryPagesResultsButKeepsTheInputs)
 {
     CZilvanDoc& doc = StartNew();

@@ -225,6 +225,23 @@ TEST_F(ListEditorTest, RegisterDerivesTheStressesWithoutDirectInput)
     }
 }
 
+TEST_F(ListEditorTest, FollowedTextsDeriveFromTheTextsAndLeaveTheFields)
+{
+    StartWithConcretes({"A"});
+    auto editor = ConcreteEditor();
+    const Texts shown = editor->GetFieldTexts();
+    Texts typed = Concrete("A", "240", "0", "5");
+    const Texts followed = editor->FollowedTexts(typed);
+    ASSERT_EQ(followed.size(), typed.size());
+    EXPECT_EQ(followed[2], "240");
+    EXPECT_EQ(followed[4], "80") << "the long-term compression of Fc 240";
+    EXPECT_EQ(editor->GetFieldTexts(), shown) << "the field values stay";
+    typed[2] = "";
+    EXPECT_TRUE(editor->FollowedTexts(typed).empty()) << "an Fc that does not read";
+    typed = Concrete("A", "240", "1", "5");
+    EXPECT_EQ(editor->FollowedTexts(typed)[4], "5") << "direct input: as typed";
+}
+
 TEST_F(ListEditorTest, DirectInputStoresTheTypedValuesZerosIncluded)
 {
     StartWithConcretes({"A"});

@@ -122,6 +122,32 @@ TEST_F(MaterialDialog, ConcreteOpensOnTheFirstEntryWithTheTwelveEditsByDirectInp
     EXPECT_EQ(g_bConcModified, 0) << "closed without OK";
 }
 
+TEST_F(MaterialDialog, DerivedStressesFollowTheGradeAsItIsTyped)
+{
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        ClickLine(dlg, 1);
+        ASSERT_EQ(Edit(dlg, 2)->text(), QStringLiteral("210"));
+        ASSERT_EQ(Edit(dlg, 4)->text(), QStringLiteral("70"));
+        Type(dlg, 2, QStringLiteral("240"));
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("80")) << "long-term compression Fc/3";
+        EXPECT_EQ(Edit(dlg, 10)->text(), QStringLiteral("160"));
+        Edit(dlg, 2)->selectAll();
+        QTest::keyClick(Edit(dlg, 2), Qt::Key_Backspace);
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("80")) << "an empty Fc derives nothing, and says nothing";
+        Type(dlg, 2, QStringLiteral("240"));
+        // Ticked now, the edits start from the values of the grade typed.
+        QWidget* pDirect = dlg.GetFieldControl(3);
+        QTest::mouseClick(pDirect, Qt::LeftButton, {}, QPoint(6, pDirect->height() / 2));
+        ASSERT_TRUE(Edit(dlg, 4)->isEnabled());
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("80"));
+        Type(dlg, 4, QStringLiteral("75"));
+        Type(dlg, 2, QStringLiteral("270"));
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("75")) << "typed directly: it stays";
+        Click(dlg, "modify");
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("75"));
+    });
+}
+
 TEST_F(MaterialDialog, RegisterShowsTheDerivedStressesAndOkReplacesTheTable)
 {
     const std::vector<std::string> before = ConcreteNames();

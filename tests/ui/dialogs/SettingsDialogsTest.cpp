@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "dialogs/BasicConditionDlg.h"
 #include "dialogs/BuildingNameDlg.h"
@@ -101,19 +102,78 @@ TEST_F(SettingsDialogs, SIConversionOpensFreshAndRefusesAFactorThatIsNoNumber)
             EXPECT_EQ(m_shown.takeFirst(), QStringLiteral("数字を入力してください。"));
             dlg.GetFactor()->setText(QString::fromUtf8(factor));
             dlg.GetRename()->setChecked(false);
+            Answer(QMessageBox::No);   // the input units stay gravity
             dlg.accept();
             EXPECT_FALSE(dlg.isVisible());
         });
+        EXPECT_EQ(m_shown.takeFirst(), QStringLiteral("入力単位をＳＩ単位に切り替えますか？"));
     }
     EXPECT_DOUBLE_EQ(Page().m_dQs, 10 * 2 * 9.80665);
     EXPECT_EQ(Page().m_strConcrete, "Fc210") << "renaming was off";
     WithDialog<CSIConvertDlg>([this] { Run(QStringLiteral("単位変換(&C)")); }, [](CSIConvertDlg& dlg) { dlg.reject(); });
     EXPECT_DOUBLE_EQ(Page().m_dQs, 10 * 2 * 9.80665) << "Cancel converts nothing";
+    Answer(QMessageBox::No);
     WithDialog<CSIConvertDlg>([this] { Run(QStringLiteral("単位変換(&C)")); }, [](CSIConvertDlg& dlg) { dlg.accept(); });
     EXPECT_EQ(Page().m_strConcrete, "Fc21");
     Run(QStringLiteral("元に戻す(&U)"));
     Run(QStringLiteral("元に戻す(&U)"));
     EXPECT_EQ(Page().m_dQs, 20) << "undo takes back one conversion at a time";
+}
+
+
+TEST_F(SettingsDialogs, SIConversionUnderGravityOffersTheSwitchAsOneStep)
+{
+    Page().m_dQs = 60;
+    Doc().SetModifiedFlag(false);
+    Answer(QMessageBox::Yes);
+    WithDialog<CSIConvertDlg>([this] { Run(QStringLiteral("単位変換(&C)")); }, [](CSIConvertDlg& dlg) { dlg.accept(); });
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("入力単位をＳＩ単位に切り替えますか？")});
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_DOUBLE_EQ(Page().m_dQs, 60 * 9.80665);
+    EXPECT_EQ(Page().m_strConcrete, "Fc21");
+    m_pFrame->UpdateCommandUI();
+    EXPECT_EQ(Command(QStringLiteral("元に戻す(&U)"))->statusTip(), QStringLiteral("元に戻す: 単位変換"));
+
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(g_bSIUnit, 0) << "one step takes back both";
+    EXPECT_EQ(Page().m_dQs, 60);
+    EXPECT_EQ(Page().m_strConcrete, "Fc210");
+    EXPECT_FALSE(Doc().IsModified());
+    Run(QStringLiteral("やり直し(&Y)"));
+    EXPECT_EQ(g_bSIUnit, 1);
+    EXPECT_DOUBLE_EQ(Page().m_dQs, 60 * 9.80665);
+}
+
+TEST_F(SettingsDialogs, SIConversionUnderSIInputAsksFirst)
+{
+    ASSERT_TRUE(Doc().SwitchToSI());
+    Page().m_dQs = 60;
+    // No: the dialog never opens.
+    Answer(QMessageBox::No);
+    Run(QStringLiteral("単位変換(&C)"));
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("入力単位はすでにＳＩ単位です。変換しますか？")});
+    EXPECT_EQ(Page().m_dQs, 60);
+    // Yes: the conversion as asked, and no question about the switch.
+    m_shown.clear();
+    Answer(QMessageBox::Yes);
+    WithDialog<CSIConvertDlg>([this] { Run(QStringLiteral("単位変換(&C)")); }, [](CSIConvertDlg& dlg) { dlg.accept(); });
+    EXPECT_EQ(m_shown.size(), 1);
+    EXPECT_DOUBLE_EQ(Page().m_dQs, 60 * 9.80665);
+    EXPECT_EQ(g_bSIUnit, 1);
+}
+
+TEST_F(SettingsDialogs, InputUnitSwitchSaysTheValuesWereNotConverted)
+{
+    Page().m_dQs = 60;
+    Run(QStringLiteral("ＳＩ単位(&S)"));
+    EXPECT_EQ(Page().m_dQs, 60) << "the switch converts nothing";
+    EXPECT_EQ(m_pFrame->statusBar()->currentMessage(), QStringLiteral("値は変換されていません。単位変換を使ってください。"));
+    m_pFrame->statusBar()->clearMessage();
+    Run(QStringLiteral("ＳＩ単位(&S)"));
+    EXPECT_TRUE(m_pFrame->statusBar()->currentMessage().isEmpty()) << "no switch, nothing to say";
+    MakePages({});
+    Run(QStringLiteral("重力単位(&G)"));
+    EXPECT_TRUE(m_pFrame->statusBar()->currentMessage().isEmpty()) << "no page, no value";
 }
 
 }  // namespace

@@ -91,15 +91,37 @@ TEST(PrintFontOnScreen, IsMadeInPixelsOfItsHeight)
 
 namespace {
 
-TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAFixedPitchSubstitute)
+TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAJapaneseFaceThatKeepsTheColumns)
 {
-    CPrintFont font;
-    font.SetFaceName("NoSuchFace");
-    font.m_nHeight = -16;
-    font.m_nPitchAndFamily = 0x11;
-    const QFontInfo info(CQtCanvas::MakeFont(font));
-    EXPECT_NE(info.family(), QStringLiteral("NoSuchFace"));
-    EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+    // Whatever other fonts a machine has: Latin monospace faces (0.6 em) and
+    // the aliases fontconfig keeps for other systems' faces never stand in.
+    const struct {
+        const char* face;
+        std::uint8_t nPitchAndFamily;
+        const char* drawn;
+    } cases[] = {
+        {"NoSuchFace", 0x11, "IPAMincho"},      // fixed pitch, roman: the default print font's kind
+        {"Courier New", 0x31, "IPAGothic"},     // fixed pitch, modern
+        {"Arial", 0x22, "IPAGothic"},           // variable pitch, swiss
+        {"ＭＳ 明朝", 0x11, "IPAMincho"},       // a registered substitute
+        {"ＭＳ ゴシック", 0x31, "IPAGothic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        CPrintFont font;
+        font.SetFaceName(c.face);
+        font.m_nHeight = -16;
+        font.m_nPitchAndFamily = c.nPitchAndFamily;
+        const QFont made = CQtCanvas::MakeFont(font);
+        EXPECT_EQ(QFontInfo(made).family(), QString::fromUtf8(c.drawn));
+        const QFontMetrics fm(made);
+        EXPECT_EQ(2 * fm.horizontalAdvance(QStringLiteral("W")), fm.horizontalAdvance(QStringLiteral("壁")))
+            << "a single-byte character is half a double-byte one";
+    }
+    CPrintFont installed;
+    installed.SetFaceName("DejaVu Serif");
+    installed.m_nPitchAndFamily = 0x11;
+    EXPECT_EQ(QFontInfo(CQtCanvas::MakeFont(installed)).family(), QStringLiteral("DejaVu Serif")) << "an installed face stays";
 }
 
 }  // namespace

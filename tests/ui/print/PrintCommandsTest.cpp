@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -315,6 +316,43 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
         dlg.reject();
     });
     EXPECT_EQ(Doc().m_lfPrint, before) << "Cancel";
+}
+
+TEST_F(Printing, PrintFontDialogShowsASampleAndAFamilyPickedKeepsItsRegularStyle)
+{
+    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+        QLineEdit* pSample = nullptr;
+        for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
+            if (pGroup->isVisibleTo(&dlg) && pGroup->findChild<QLineEdit*>()) pSample = pGroup->findChild<QLineEdit*>();
+        ASSERT_NE(pSample, nullptr);
+        EXPECT_TRUE(pSample->text().contains(QStringLiteral("計算方針"))) << pSample->text().toStdString();
+        EXPECT_GE(pSample->height(), 2 * pSample->fontMetrics().height()) << "room for the size chosen";
+
+        // Picked in the list as the user does: DejaVu Sans lists Oblique first.
+        for (QListView* pList : dlg.findChildren<QListView*>()) {
+            const QModelIndexList found = pList->model()->match(pList->model()->index(0, 0), Qt::DisplayRole,
+                                                                QStringLiteral("DejaVu Sans"), 1, Qt::MatchExactly);
+            if (!found.isEmpty()) pList->setCurrentIndex(found.first());
+        }
+        ASSERT_EQ(dlg.currentFont().family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_FALSE(dlg.currentFont().italic());
+        EXPECT_EQ(dlg.currentFont().weight(), QFont::Normal);
+        EXPECT_EQ(pSample->font().family(), QStringLiteral("DejaVu Sans"));
+        Screenshot(dlg, QStringLiteral("print-font-sample"));
+
+        // A bold choice stays bold in the next family picked.
+        ChooseStyle(dlg, QStringLiteral("Bold"));
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        for (QListView* pList : dlg.findChildren<QListView*>()) {
+            const QModelIndexList found = pList->model()->match(pList->model()->index(0, 0), Qt::DisplayRole,
+                                                                serif.family(), 1, Qt::MatchExactly);
+            if (!found.isEmpty()) pList->setCurrentIndex(found.first());
+        }
+        EXPECT_EQ(dlg.currentFont().family(), serif.family());
+        EXPECT_TRUE(dlg.currentFont().bold());
+        EXPECT_FALSE(dlg.currentFont().italic());
+        dlg.reject();
+    });
 }
 
 TEST_F(Printing, PrintFontFaceThatIsNotInstalledStaysTheUsers)

@@ -156,7 +156,7 @@ TEST_F(Autosave, YesAtTheNextStartRestoresTheProjectUnderItsFileName)
     EXPECT_EQ(CurrentMark(), QStringLiteral("W-killed"));
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().GetPathName(), Native(path));
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("killed.zlv - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("killed.zlv* - Zilvan")) << "modified";
     // The left file is gone; this run's own file holds the project now.
     EXPECT_FALSE(fs::exists(Folder() / "run-killed.zlv"));
     EXPECT_EQ(RecoveredMark(), "W-killed");

@@ -167,8 +167,8 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  鉄筋材質(&B)",
         "  鉄筋形状(&S)",
         "計算(&C)",
-        "  このﾍﾟｰｼﾞを計算(&C)",
-        "  全ﾍﾟｰｼﾞを計算(&A)",
+        "  このﾍﾟｰｼﾞを計算(&C)\tShift+F9",
+        "  全ﾍﾟｰｼﾞを計算(&A)\tF9",
         "ﾍﾙﾌﾟ(&H)",
         "  ﾄﾋﾟｯｸの検索(&H)",
         "  ----",
@@ -234,13 +234,25 @@ TEST_F(MainFrame, ButtonsShowTheirTooltipAndPrompt)
 
 TEST_F(MainFrame, CaptionNamesTheDocument)
 {
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("無題 - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan"));
     m_strNextFileName = FilePath(QStringLiteral("壁リスト"));
     Run(QStringLiteral("名前を付けて保存(&A)..."));
     EXPECT_TRUE(QFileInfo::exists(FilePath(QStringLiteral("壁リスト.zlv"))));
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("壁リスト.zlv - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("壁リスト.zlv - Zilvan"));
     Run(QStringLiteral("新規作成(&N)"));
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("無題 - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan"));
+}
+
+TEST_F(MainFrame, CaptionShowsWhetherTheProjectIsModified)
+{
+    Run(QStringLiteral("挿入(&R)"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題* - Zilvan"));
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan")) << "back where it was";
+    Run(QStringLiteral("やり直し(&Y)"));
+    m_strNextFileName = FilePath(QStringLiteral("saved.zlv"));
+    Run(QStringLiteral("上書き保存(&S)"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("saved.zlv - Zilvan"));
 }
 
 TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
@@ -344,7 +356,7 @@ TEST_F(MainFrame, CtrlSSavesAndCtrlOOpens)
     EXPECT_EQ(Doc().GetPageCount(), 1);
     QTest::keyClick(m_pFrame.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Marks(), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("keys.zlv - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("keys.zlv - Zilvan"));
 }
 
 // ---- recent files ----
@@ -369,7 +381,7 @@ TEST_F(MainFrame, RecentFileReopensAfterRestart)
 
     Run(entries[1]);
     EXPECT_EQ(Marks(), QStringList{QStringLiteral("A1")});
-    EXPECT_EQ(m_pFrame->windowTitle(), QStringLiteral("a.zlv - Zilvan"));
+    EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("a.zlv - Zilvan"));
     EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), FilePath(QStringLiteral("a.zlv")));
 }
 

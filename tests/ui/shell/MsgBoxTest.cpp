@@ -59,4 +59,18 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MessageBox, testing::Values(
             {"はい(&Y)", "いいえ(&N)", "キャンセル"}, std::nullopt, QMessageBox::Cancel}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+TEST(MessageBoxDefault, ReturnPressesTheDefaultButton)
+{
+    for (CMsgBox::Button defaultButton : {QMessageBox::Yes, QMessageBox::No}) {
+        QTimer::singleShot(0, [] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(pBox, nullptr);
+            QTest::keyClick(pBox, Qt::Key_Return);
+        });
+        EXPECT_EQ(CMsgBox::Show(nullptr, QStringLiteral("入力単位をＳＩ単位に切り替えますか？"), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Question, defaultButton),
+                  defaultButton);
+    }
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(StartUp, WithoutAFileShowsANewDocument)
     ASSERT_TRUE(app.InitInstance({}));
     CMainFrame& frame = *app.GetMainFrame();
     EXPECT_TRUE(frame.isVisible());
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("無題 - Zilvan"));
+    EXPECT_EQ(Caption(frame), QStringLiteral("無題 - Zilvan"));
     EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/1"));
     EXPECT_EQ(frame.GetDocument().m_files.ProgDir(), ProgDir());
     EXPECT_FALSE(frame.GetDocument().m_arrPolicyText.empty()) << "the policy text of the program folder";
@@ -49,7 +49,7 @@ TEST_F(StartUp, OpensTheFileNamedFirst)
     CZilvanApp app;
     ASSERT_TRUE(app.InitInstance({m_strNextFileName}));
     CMainFrame& frame = *app.GetMainFrame();
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("start.zlv - Zilvan"));
+    EXPECT_EQ(Caption(frame), QStringLiteral("start.zlv - Zilvan"));
     EXPECT_EQ(frame.PageIndicatorText(), QStringLiteral("1/2"));
     EXPECT_EQ(frame.GetDocument().GetCurrentPage()->m_strMark, "S1");
 }

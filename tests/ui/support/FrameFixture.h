@@ -79,6 +79,12 @@ protected:
         OpenFrame();
     }
 
+    // The caption as the window shows it: its "[*]" is "*" while the window is modified.
+    static QString Caption(const QWidget& window)
+    {
+        return window.windowTitle().replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+    }
+
     CZilvanDoc& Doc() { return m_pFrame->GetDocument(); }
     CZilvanView& View() { return m_pFrame->GetView(); }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // Ids of the sheet's input cells (the sheet builder hands them out in order).
-constexpr int kMark = 0, kConcrete = 1, kThickness = 4, kLength = 5, kWallBar = 11,
-              kHoopPitch1 = 24, kLastId = 30;
+constexpr int kMark = 0, kConcrete = 1, kWallBarMaterial = 2, kThickness = 4, kLength = 5, kHeight = 6,
+              kWallBar = 11, kHoopCount2 = 22, kHoopPitch1 = 24, kLastId = 30;
 
 using CellEditing = SheetFixture;
 
@@ -154,6 +154,115 @@ TEST_F(CellEditing, TheListStoresTheChoiceAtOnceAndEscapePutsTheNameBack)
     Key(Qt::Key_Escape);
     EXPECT_EQ(Page().m_strConcrete, "Fc210");
     EXPECT_EQ(View().GetOpenEditor(), nullptr);
+}
+
+TEST_F(CellEditing, TypingIntoTheListChoosesTheEqualNameAsOneStep)
+{
+    ClickCell(kWallBarMaterial);
+    ASSERT_EQ(View().GetOpenEditor(), View().GetCellList());
+    Type(QStringLiteral("SD345"));
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Page().m_strWallBarMaterial, "SD345");
+    Doc().SetModifiedFlag(false);
+    const std::size_t nSteps = Doc().GetHistory().GetCount();
+
+    // "SD2" shows SD295A on the way; "SD295" is a name of its own.
+    ClickCell(kWallBarMaterial);
+    Type(QStringLiteral("SD2"));
+    EXPECT_EQ(View().GetCellList()->currentText(), QStringLiteral("SD295A"));
+    EXPECT_EQ(Page().m_strWallBarMaterial, "SD295A") << "shown in the page at once";
+    Type(QStringLiteral("95"));
+    EXPECT_EQ(View().GetCellList()->currentText(), QStringLiteral("SD295"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Page().m_strWallBarMaterial, "SD295");
+    EXPECT_EQ(Doc().GetHistory().GetCount(), nSteps + 1) << "one step for the whole edit";
+    EXPECT_TRUE(Doc().IsModified());
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(Page().m_strWallBarMaterial, "SD345") << "the name the list opened with";
+}
+
+TEST_F(CellEditing, BrowsingTheListThenEscapeLeavesNoStep)
+{
+    ClickCell(kConcrete);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_NE(Page().m_strConcrete, "Fc210");
+    EXPECT_TRUE(IsEnabled(QStringLiteral("元に戻す(&U)"))) << "the choice on the way can be undone";
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Page().m_strConcrete, "Fc210");
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_FALSE(Doc().IsModified());
+
+    // Browsing back to the name it opened with changes nothing either.
+    ClickCell(kConcrete);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    ClickLabel();
+    EXPECT_FALSE(Doc().CanUndo());
+
+    // Undo from the menu while browsing takes back the whole edit.
+    ClickCell(kConcrete);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(Page().m_strConcrete, "Fc210");
+    EXPECT_FALSE(Doc().CanUndo());
+    EXPECT_TRUE(Doc().CanRedo());
+}
+
+TEST_F(CellEditing, ArrowsInTheEditBoxStoreAndOpenTheCellAboveOrBelow)
+{
+    const struct {
+        int nFrom;
+        Qt::Key key;
+        int nTo;
+    } cases[] = {
+        {kThickness, Qt::Key_Down, kLength},       // the cell under its first column
+        {kHeight, Qt::Key_Up, kThickness},         // a wide cell above two narrow ones
+        {kLength, Qt::Key_Down, kLength + 2},      // L'
+        {kHoopPitch1 + 1, Qt::Key_Up, kHoopCount2},
+        {kHoopCount2, Qt::Key_Down, kHoopPitch1 + 1},
+        {kMark, Qt::Key_Up, kMark},                // nothing above: the edit goes on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nFrom);
+        ClickCell(c.nFrom);
+        Retype(QStringLiteral("12"));
+        Key(c.key);
+        EXPECT_EQ(View().GetEditId(), c.nTo);
+        ASSERT_NE(View().GetOpenEditor(), nullptr);
+        EXPECT_TRUE(View().GetOpenEditor()->hasFocus());
+        if (c.nTo != c.nFrom) {
+            EXPECT_EQ(CellEditText(InputCell(c.nFrom)), "12") << "stored";
+        }
+        Key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(CellEditing, UndoAndRedoNameTheirChangeInThePrompt)
+{
+    auto prompt = [this](const char* command) {
+        m_pFrame->UpdateCommandUI();
+        return Command(QString::fromUtf8(command))->statusTip();
+    };
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
+    ClickCell(kThickness);
+    Retype(QStringLiteral("200"));
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更")) << "the typing not yet stored";
+    ClickLabel();
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
+    Run(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"));
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ページの複写"));
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: ページの複写"));
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
+    ClickCell(kConcrete);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ｺﾝｸﾘｰﾄ材質の変更"));
+    Key(Qt::Key_Escape);
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
+    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: 壁厚の変更"));
 }
 
 TEST_F(CellEditing, TheWheelOverTheListScrollsTheSheet)
