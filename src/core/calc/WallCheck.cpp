@@ -9,6 +9,7 @@
 #include "calc/IsZero.h"
 #include "calc/PageMessages.h"
 #include "calc/Pick.h"
+#include "model/ResultFields.h"
 #include "model/ZilvanCnt.h"
 
 namespace {
@@ -94,8 +95,8 @@ struct CWallRecords {
 // messages or pick values are selects where the inputs decide them.
 int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages)
 {
-    page.m_nJudge1 = 0;
-    page.m_nJudge2 = 0;
+    // Clean results: a stop leaves only what this run computed.
+    result_fields::Clear(page);
 
     const CBar* pWallBar1 = records.m_pWallBar1;
     const CBar* pVertBar = records.m_pVertBar;
@@ -162,11 +163,14 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double a2 = (pWallBar2 ? pWallBar2 : pWallBar1)->m_dArea;
     double aw = Pick(pWallBar2 != nullptr, (a1 + a2) / 2.0, a1);
     aw = Pick(nArrangement != 0, aw * 2.0, aw);
+    // ft for the opening bars; the wall bars as shear reinforcement take wft.
     const double ft = records.m_wallBarMaterial.m_dTensileS;
+    const double wft = records.m_wallBarMaterial.m_dShearBarS;
     const double ps = aw / (t * nPitch / 10.0);
     const bool bPsOver = ps > 0.012;
     messages.AddWarningIf(bPsOver, kPsOver);
-    const double Qw = (bPsOver ? 0.012 : ps) * t * Lc * ft / 1000.0;
+    const double psUsed = bPsOver ? 0.012 : ps;
+    const double Qw = psUsed * t * Lc * wft / 1000.0;
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
@@ -183,13 +187,10 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     messages.AddWarningIf(dPs < 0.25, kPsUnder);
     messages.AddWarningIf(nJudge1 == 2 && nJudge2 == 2, kInsufficient);
 
-    // The opening of the reinforcement design; a size not given is that of the reduction.
-    const double dWidth2 = IsZero(page.m_dOpeningWidth2) ? page.m_dOpeningWidth : page.m_dOpeningWidth2;
-    const double dHeight2 = IsZero(page.m_dOpeningHeight2) ? page.m_dOpeningHeight : page.m_dOpeningHeight2;
-    page.m_dOpeningWidth2 = dWidth2;
-    page.m_dOpeningHeight2 = dHeight2;
-    const double lo2 = dWidth2 / 10.0;
-    const double ho2 = dHeight2 / 10.0;
+    // The opening of the reinforcement design; a size not given (0) is that
+    // of the reduction, and the page keeps its 0.
+    const double lo2 = (IsZero(page.m_dOpeningWidth2) ? page.m_dOpeningWidth : page.m_dOpeningWidth2) / 10.0;
+    const double ho2 = (IsZero(page.m_dOpeningHeight2) ? page.m_dOpeningHeight : page.m_dOpeningHeight2) / 10.0;
 
     // The shear the opening carries: QD when Q1 suffices, else the larger of
     // Q1 and r Qw, the latter over the clear sizes.
