@@ -9,6 +9,8 @@
 #include "calc/IsZero.h"
 #include "calc/PageMessages.h"
 #include "calc/Pick.h"
+#include "calc/Verdict.h"
+#include "calc/WallTrace.h"
 #include "model/ResultFields.h"
 #include "model/ZilvanCnt.h"
 
@@ -92,11 +94,16 @@ struct CWallRecords {
 };
 
 // The check of one page with its records; the conditions that raise
-// messages or pick values are selects where the inputs decide them.
-int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages)
+// messages or pick values are selects where the inputs decide them. The
+// trace (kTraced) takes each value where the check has it at hand; made
+// without it, the check has no trace step left in it.
+template <bool kTraced>
+int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
+                CWallTrace* pTrace)
 {
     // Clean results: a stop leaves only what this run computed.
     result_fields::Clear(page);
+    if constexpr (kTraced) *pTrace = CWallTrace{};
 
     const CBar* pWallBar1 = records.m_pWallBar1;
     const CBar* pVertBar = records.m_pVertBar;
@@ -145,8 +152,10 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_dR1 = r1;
     page.m_dR2 = r2;
     page.m_dR3 = r3;
-    double r = r1 < r2 ? r1 : r2;
-    r = nRateFormula == 0 && r3 < r ? r3 : r;
+    const bool bR1 = r1 < r2;
+    const double r12 = bR1 ? r1 : r2;
+    const bool bR3 = nRateFormula == 0 && r3 < r12;
+    const double r = bR3 ? r3 : r12;
 
     // Q1: the wall concrete.
     const double fs = records.m_concrete.m_dShearS;
@@ -174,7 +183,7 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumnsOf(records.m_columns, page, fs, messages);
+    CheckColumnsOf<kTraced>(records.m_columns, page, fs, messages, pTrace);
     const double Qc0 = page.m_dQc[0];
     const double Qc1 = page.m_dQc[1];
     const double Q2 = (Qw + Qc0 + Qc1) * r;
@@ -186,6 +195,19 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_nJudge2 = nJudge2;
     messages.AddWarningIf(dPs < 0.25, kPsUnder);
     messages.AddWarningIf(nJudge1 == 2 && nJudge2 == 2, kInsufficient);
+    if constexpr (kTraced) {
+        pTrace->m_dFc = records.m_concrete.m_pRecord->GetDesignFc();
+        pTrace->m_dFs = fs;
+        pTrace->m_dFt = ft;
+        pTrace->m_dWft = wft;
+        pTrace->m_dR = r;
+        pTrace->m_eGoverning = bR3 ? EReductionFactor::r3 : bR1 ? EReductionFactor::r1 : EReductionFactor::r2;
+        pTrace->m_dAw = aw;
+        pTrace->m_dPs = ps;
+        pTrace->m_dPsUsed = psUsed;
+        pTrace->m_dQa = AllowableShear(Q1, Q2);
+        pTrace->m_dRatio = ShearRatio(QD, *pTrace->m_dQa);
+    }
 
     // The opening of the reinforcement design; a size not given (0) is that
     // of the reduction, and the page keeps its 0.
@@ -195,8 +217,9 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     // The shear the opening carries: QD when Q1 suffices, else the larger of
     // Q1 and r Qw, the latter over the clear sizes.
     const double v = r * Qw;
-    const bool bByBars = nJudge1 == 2 && v > Q1;
-    const double Q0 = nJudge1 == 2 ? (bByBars ? v : Q1) : QD;
+    const bool bQ1NG = nJudge1 == 2;
+    const bool bByBars = bQ1NG && v > Q1;
+    const double Q0 = bQ1NG ? (bByBars ? v : Q1) : QD;
     const double l = bByBars ? Lc : L;
     const double h = bByBars ? Hc : H;
     messages.AddErrorIf(lo2 >= l || ho2 >= h, kOpeningSize);
@@ -206,6 +229,17 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double aH = pHorzBar->m_dArea;
     const double aD = pDiagBar->m_dArea;
     messages.AddErrorIf(aV <= 0 || aH <= 0 || aD <= 0, kOpeningBarArea);
+    if constexpr (kTraced) {
+        pTrace->m_dQ0 = Q0;
+        pTrace->m_eQ0From = bByBars ? EOpeningForce::rQw : bQ1NG ? EOpeningForce::Q1 : EOpeningForce::QD;
+        pTrace->m_dL = l;
+        pTrace->m_dH = h;
+        pTrace->m_dLo2 = lo2;
+        pTrace->m_dHo2 = ho2;
+        pTrace->m_dAV = aV;
+        pTrace->m_dAH = aH;
+        pTrace->m_dAD = aD;
+    }
 
     if (messages.HasErrors()) return 1;
 
@@ -237,13 +271,13 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
 
 }  // namespace
 
-int CZilvanCnt::CheckWall(CZilvan& page) const
+int CZilvanCnt::CheckWall(CZilvan& page, CWallTrace* pTrace) const
 {
     BeginCalculation();
-    return CheckPage(page);
+    return CheckPage(page, pTrace);
 }
 
-int CZilvanCnt::CheckPage(CZilvan& page) const
+int CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
 {
     const CWallRecords records{
         m_lookup.Find(m_listConcrete, page.m_strConcrete),
@@ -258,7 +292,8 @@ int CZilvanCnt::CheckPage(CZilvan& page) const
          {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}},
     };
     CPageMessages messages(page, CPageMessages::restart);
-    const int nResult = CheckWallOf(records, m_nRateFormula, page, messages);
+    const int nResult = pTrace ? CheckWallOf<true>(records, m_nRateFormula, page, messages, pTrace)
+                               : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
     messages.Store();
     return nResult;
 }
