@@ -23,6 +23,7 @@
 #include "dialogs/BasicConditionDlg.h"
 #include "dialogs/BuildingNameDlg.h"
 #include "dialogs/ConcreteRawDlg.h"
+#include "calc/Verdict.h"
 #include "dialogs/SIConvertDlg.h"
 #include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
@@ -46,6 +47,8 @@ constexpr const char* kRecoverySection = "Recovery";
 constexpr int kDefaultAutosaveSeconds = 300;
 // The width of the page position pane of the status bar, in pixels.
 constexpr int kPagePaneWidth = 50;
+// The verdict pane's widest usual text.
+const QString kWidestVerdictPane = QStringLiteral("判定 適用範囲外 00.000");
 
 bool IsDocumentFile(const QUrl& url)
 {
@@ -220,7 +223,11 @@ void CMainFrame::CreateMenus()
                QStringLiteral("現在表示されているページを計算します。\nこのﾍﾟｰｼﾞを計算"), [&view] { view.OnCalcPage(); },
                hasPage, QStringLiteral("calc"));
     AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
-               [&view] { view.OnCalcAll(); }, canJump);
+               [this, &view] {
+                   view.OnCalcAll();
+                   ShowVerdictCounts();
+               },
+               canJump);
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     AddCommand(pHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QStringLiteral("ヘルプの目次を表示します。\nヘルプの目次"),
@@ -270,6 +277,12 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* pBar = statusBar();
     pBar->addWidget(new QLabel(QStringLiteral("準備完了")), 1);
+    m_pVerdictPane = new QLabel(pBar);
+    m_pVerdictPane->setObjectName(QStringLiteral("VerdictPane"));
+    m_pVerdictPane->setWhatsThis(QStringLiteral("現在のページの判定と、設計用せん断力と許容せん断力の比 QD/Qa です。"));
+    // Wide enough for the longest verdict, so that the bar does not move as the pages change.
+    m_pVerdictPane->setMinimumWidth(m_pVerdictPane->fontMetrics().horizontalAdvance(kWidestVerdictPane) + 8);
+    pBar->addPermanentWidget(m_pVerdictPane);
     m_pPagePane = new QLabel(pBar);
     m_pPagePane->setFixedWidth(kPagePaneWidth);
     m_pPagePane->setWhatsThis(QStringLiteral("現在のページ番号と全ページ数です。"));
@@ -302,9 +315,23 @@ void CMainFrame::UpdateCommandUI()
     m_pMessageCmd->setChecked(m_pView->HasMessageWindow());
     m_pSICmd->setChecked(g_bSIUnit == 1);
     m_pGravityCmd->setChecked(g_bSIUnit == 0);
+    UpdateVerdictPane();
+}
+
+void CMainFrame::UpdateVerdictPane()
+{
+    const CZilvan* pPage = m_pDoc->GetCurrentPage();
+    m_pVerdictPane->setText(pPage ? QString::fromStdString(::VerdictPaneText(GetWallVerdict(*pPage))) : QString());
+}
+
+void CMainFrame::ShowVerdictCounts()
+{
+    statusBar()->showMessage(QString::fromStdString(VerdictCountsText(CountVerdicts(m_pDoc->m_pCnt->m_listPage))));
 }
 
 QString CMainFrame::PageIndicatorText() const { return m_pPagePane->text(); }
+
+QString CMainFrame::VerdictPaneText() const { return m_pVerdictPane->text(); }
 
 // ---- the document's host ----
 
