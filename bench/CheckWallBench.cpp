@@ -1,5 +1,6 @@
 // Speed of the wall section check over a large project, as "calculate all
-// pages" runs it (the names looked up once for all pages): pages per second.
+// pages" runs it (the names looked up once for all pages): pages per second,
+// without the trace and with it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "BenchProject.h"
+#include "calc/WallTrace.h"
 #include "model/Globals.h"
 #include "model/ZilvanCnt.h"
 
@@ -49,6 +51,28 @@ void BM_CheckWallProject(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * nPages);
 }
 BENCHMARK(BM_CheckWallProject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same with the trace of every page asked for, as zilvan-cli calc
+// --trace asks for it: what the trace costs when it is wanted.
+void BM_CheckWallProjectTraced(benchmark::State& state)
+{
+    g_bSIUnit = 0;
+    const int nPages = static_cast<int>(state.range(0));
+    CZilvanCnt& cnt = Project(nPages);
+    CWallTrace trace;
+    for (auto _ : state) {
+        cnt.BeginCalculation();
+        std::size_t nIndex = 0;
+        for (CZilvan& page : cnt.m_listPage) {
+            cnt.m_listPage.Prefetch(++nIndex + CPageList::kPrefetchAhead - 1);
+            benchmark::DoNotOptimize(cnt.CheckPage(page, &trace));
+            benchmark::DoNotOptimize(trace);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * nPages);
+}
+BENCHMARK(BM_CheckWallProjectTraced)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One page of the worked example, checked again and again (cache-hot), as
 // "calculate this page" does: each check looks its names up afresh.

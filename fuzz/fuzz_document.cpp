@@ -1,6 +1,7 @@
 // Any bytes read as a document file and as the default file, in memory.
-// What reads as a project must calculate and give its message lines, and
-// what the program writes of it must read back to the same bytes.
+// What reads as a project must calculate (with its trace, to the same
+// results) and give its verdicts and message lines, and what the program
+// writes of it must read back to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,10 @@
 
 #include "calc/MessageLines.h"
 #include "calc/MessageText.h"
+#include "calc/Verdict.h"
+#include "calc/WallTrace.h"
 #include "document/DefaultFile.h"
+#include "document/PageResults.h"
 #include "document/ProjectFile.h"
 #include "model/Globals.h"
 
@@ -62,9 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!ReadProjectFile(written, again) || Written(again) != written) __builtin_trap();
     }
 
-    // Whatever was read calculates, and gives its message lines.
+    // Whatever was read calculates, and gives its verdict and message lines;
+    // the traced calculation writes the very same results.
     AddMaterials(project.m_cnt);
-    for (CZilvan& page : project.m_cnt.m_listPage) project.m_cnt.CheckWall(page);
+    for (CZilvan& page : project.m_cnt.m_listPage) {
+        CZilvan traced = page;
+        CWallTrace trace;
+        project.m_cnt.CheckWall(traced, &trace);
+        project.m_cnt.CheckWall(page);
+        if (!CPageResults(traced).Matches(page)) __builtin_trap();
+        GetWallVerdict(page);
+    }
     CMessageLines lines;
     BuildMessageText(project.m_cnt.m_listPage, lines);
     return 0;

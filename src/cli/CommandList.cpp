@@ -13,7 +13,7 @@ const std::vector<CliCommand>& CliCommands()
 {
     static const std::vector<CliCommand> commands = {
         {"dump", "dump FILE.zlv [--data-dir DIR]", RunDump},
-        {"calc", "calc FILE.zlv [--data-dir DIR] [-o OUT.zlv] [--csv]", RunCalc},
+        {"calc", "calc FILE.zlv [--data-dir DIR] [-o OUT.zlv] [--csv | --trace]", RunCalc},
         {"tables", "tables export|import DIR [--csv] [--data-dir PROGDIR]", RunTables},
         {"policy", "policy [--data-dir DIR] [--output]", RunPolicy},
         {"sheet", "sheet FILE.zlv [--data-dir DIR] [--page N] [--values-only] [--output-units gravity|si] [--calc]",

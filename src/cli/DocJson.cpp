@@ -3,52 +3,12 @@
 #include <string>
 
 #include "Commands.h"
-#include "Json.h"
-#include "calc/MessageLines.h"
+#include "JsonFields.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/Archive.h"
 
-namespace {
-
-void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
-void Value(CJsonWriter& json, const CSharedString& s) { json.String(s.str()); }
-void Value(CJsonWriter& json, double d) { json.Number(d); }
-void Value(CJsonWriter& json, int n) { json.Int(n); }
-
-// The message lines, each made in one buffer kept from line to line.
-void Value(CJsonWriter& json, const CMessageLines& lines)
-{
-    json.BeginArray();
-    std::string strLine;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        strLine.clear();
-        lines.AppendLine(i, strLine);
-        json.String(strLine);
-    }
-    json.EndArray();
-}
-
-// An array of the values in their order.
-template <class List>
-void Value(CJsonWriter& json, const List& values)
-{
-    json.BeginArray();
-    for (const auto& value : values) Value(json, value);
-    json.EndArray();
-}
-
-// One member of an object: its key, then its value.
-template <CJsonKey kKey, class T>
-void Field(CJsonWriter& json, const T& value)
-{
-    json.Key(kKey);
-    Value(json, value);
-}
-
-}  // namespace
-
-void WritePageJson(CJsonWriter& json, const CZilvan& p)
+void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& extra)
 {
     json.BeginObject();
     Field<"m_strMark">(json, p.m_strMark);
@@ -107,10 +67,11 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p)
     Field<"m_strWallBarText">(json, strWallBarText);
     Field<"m_arrErrors">(json, p.m_arrErrors);
     Field<"m_arrWarnings">(json, p.m_arrWarnings);
+    if (extra) extra(json, p);
     json.EndObject();
 }
 
-void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
+void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc, const CPageJsonExtra& extra)
 {
     json.BeginObject();
     Field<"fileVersion">(json, g_strFileVersion);
@@ -121,21 +82,21 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
     Field<"m_nRateFormula">(json, doc.m_pCnt->m_nRateFormula);
     json.Key(CJsonKey("pages"));
     json.BeginArray();
-    for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page, extra);
     json.EndArray();
     Field<"messages">(json, doc.m_arrMessageText);
     json.EndObject();
 }
 
-bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp)
+bool PrintDocumentJson(const CZilvanDoc& doc, std::FILE* fp, const CPageJsonExtra& extra)
 {
     CJsonWriter json(fp);
-    WriteDocumentJson(json, doc);
+    WriteDocumentJson(json, doc, extra);
     bool bOk = json.Flush();
     return std::fputc('\n', fp) != EOF && std::fflush(fp) == 0 && bOk;
 }
 
-int PrintDump(CZilvanDoc& doc)
+int PrintDump(CZilvanDoc& doc, const CPageJsonExtra& extra)
 {
-    return FinishStdout(PrintDocumentJson(doc, stdout));
+    return FinishStdout(PrintDocumentJson(doc, stdout, extra));
 }

@@ -6,5 +6,5 @@
 
 int RunDump(const CliArgs& args)
 {
-    return RunDocCommand(COptions(), args, PrintDump);
+    return RunDocCommand(COptions(), args, [](CZilvanDoc& doc) { return PrintDump(doc); });
 }

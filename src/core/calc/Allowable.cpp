@@ -59,8 +59,10 @@ double DerivedCompressionL(const CConcreteRaw& concrete, int bSI)
 
 double DerivedShearL(const CConcreteRaw& concrete, int bSI)
 {
+    // min(Fc/30, 5 + Fc/100) kg/cm2; in N/mm2 min(Fc/30, 0.49 + Fc/100), as
+    // Notification No. 1450 of 2000 gives it.
     const double dFc = FormulaFc(concrete, bSI);
-    const double dBase = bSI ? 0.5 : 5.0;
+    const double dBase = bSI ? 0.49 : 5.0;
     double dFs = Smaller(dFc / 30.0, dBase + dFc / 100.0);
     if (concrete.m_nKind == 1 || concrete.m_nKind == 2) dFs *= 0.9;
     else if (concrete.m_nKind == 3 || concrete.m_nKind == 4) dFs *= 0.8;

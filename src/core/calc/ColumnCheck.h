@@ -5,6 +5,8 @@
 #include "calc/PageMessages.h"
 #include "model/ZilvanCnt.h"
 
+struct CWallTrace;
+
 // The records the column check needs, found by the names of the page (none:
 // nullptr).
 struct CColumnRecords {
@@ -13,5 +15,8 @@ struct CColumnRecords {
 };
 
 // fs is the concrete's short-term allowable shear stress, which the wall
-// check has at hand already.
-void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPageMessages& messages);
+// check has at hand already. With kTraced, pTrace takes the hoops' wft and
+// the values of each column evaluated; without, it is not used.
+template <bool kTraced>
+void CheckColumnsOf(const CColumnRecords& records, CZilvan& page, double fs, CPageMessages& messages,
+                    CWallTrace* pTrace);

@@ -9,6 +9,9 @@
 #include "calc/IsZero.h"
 #include "calc/PageMessages.h"
 #include "calc/Pick.h"
+#include "calc/Verdict.h"
+#include "calc/WallTrace.h"
+#include "model/ResultFields.h"
 #include "model/ZilvanCnt.h"
 
 namespace {
@@ -91,11 +94,16 @@ struct CWallRecords {
 };
 
 // The check of one page with its records; the conditions that raise
-// messages or pick values are selects where the inputs decide them.
-int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages)
+// messages or pick values are selects where the inputs decide them. The
+// trace (kTraced) takes each value where the check has it at hand; made
+// without it, the check has no trace step left in it.
+template <bool kTraced>
+int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
+                CWallTrace* pTrace)
 {
-    page.m_nJudge1 = 0;
-    page.m_nJudge2 = 0;
+    // Clean results: a stop leaves only what this run computed.
+    result_fields::Clear(page);
+    if constexpr (kTraced) *pTrace = CWallTrace{};
 
     const CBar* pWallBar1 = records.m_pWallBar1;
     const CBar* pVertBar = records.m_pVertBar;
@@ -144,8 +152,10 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_dR1 = r1;
     page.m_dR2 = r2;
     page.m_dR3 = r3;
-    double r = r1 < r2 ? r1 : r2;
-    r = nRateFormula == 0 && r3 < r ? r3 : r;
+    const bool bR1 = r1 < r2;
+    const double r12 = bR1 ? r1 : r2;
+    const bool bR3 = nRateFormula == 0 && r3 < r12;
+    const double r = bR3 ? r3 : r12;
 
     // Q1: the wall concrete.
     const double fs = records.m_concrete.m_dShearS;
@@ -162,15 +172,18 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double a2 = (pWallBar2 ? pWallBar2 : pWallBar1)->m_dArea;
     double aw = Pick(pWallBar2 != nullptr, (a1 + a2) / 2.0, a1);
     aw = Pick(nArrangement != 0, aw * 2.0, aw);
+    // ft for the opening bars; the wall bars as shear reinforcement take wft.
     const double ft = records.m_wallBarMaterial.m_dTensileS;
+    const double wft = records.m_wallBarMaterial.m_dShearBarS;
     const double ps = aw / (t * nPitch / 10.0);
     const bool bPsOver = ps > 0.012;
     messages.AddWarningIf(bPsOver, kPsOver);
-    const double Qw = (bPsOver ? 0.012 : ps) * t * Lc * ft / 1000.0;
+    const double psUsed = bPsOver ? 0.012 : ps;
+    const double Qw = psUsed * t * Lc * wft / 1000.0;
     page.m_dQw = Qw;
 
     // Q2: wall bars and the two columns.
-    CheckColumnsOf(records.m_columns, page, fs, messages);
+    CheckColumnsOf<kTraced>(records.m_columns, page, fs, messages, pTrace);
     const double Qc0 = page.m_dQc[0];
     const double Qc1 = page.m_dQc[1];
     const double Q2 = (Qw + Qc0 + Qc1) * r;
@@ -182,20 +195,31 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_nJudge2 = nJudge2;
     messages.AddWarningIf(dPs < 0.25, kPsUnder);
     messages.AddWarningIf(nJudge1 == 2 && nJudge2 == 2, kInsufficient);
+    if constexpr (kTraced) {
+        pTrace->m_dFc = records.m_concrete.m_pRecord->GetDesignFc();
+        pTrace->m_dFs = fs;
+        pTrace->m_dFt = ft;
+        pTrace->m_dWft = wft;
+        pTrace->m_dR = r;
+        pTrace->m_eGoverning = bR3 ? EReductionFactor::r3 : bR1 ? EReductionFactor::r1 : EReductionFactor::r2;
+        pTrace->m_dAw = aw;
+        pTrace->m_dPs = ps;
+        pTrace->m_dPsUsed = psUsed;
+        pTrace->m_dQa = AllowableShear(Q1, Q2);
+        pTrace->m_dRatio = ShearRatio(QD, *pTrace->m_dQa);
+    }
 
-    // The opening of the reinforcement design; a size not given is that of the reduction.
-    const double dWidth2 = IsZero(page.m_dOpeningWidth2) ? page.m_dOpeningWidth : page.m_dOpeningWidth2;
-    const double dHeight2 = IsZero(page.m_dOpeningHeight2) ? page.m_dOpeningHeight : page.m_dOpeningHeight2;
-    page.m_dOpeningWidth2 = dWidth2;
-    page.m_dOpeningHeight2 = dHeight2;
-    const double lo2 = dWidth2 / 10.0;
-    const double ho2 = dHeight2 / 10.0;
+    // The opening of the reinforcement design; a size not given (0) is that
+    // of the reduction, and the page keeps its 0.
+    const double lo2 = (IsZero(page.m_dOpeningWidth2) ? page.m_dOpeningWidth : page.m_dOpeningWidth2) / 10.0;
+    const double ho2 = (IsZero(page.m_dOpeningHeight2) ? page.m_dOpeningHeight : page.m_dOpeningHeight2) / 10.0;
 
     // The shear the opening carries: QD when Q1 suffices, else the larger of
     // Q1 and r Qw, the latter over the clear sizes.
     const double v = r * Qw;
-    const bool bByBars = nJudge1 == 2 && v > Q1;
-    const double Q0 = nJudge1 == 2 ? (bByBars ? v : Q1) : QD;
+    const bool bQ1NG = nJudge1 == 2;
+    const bool bByBars = bQ1NG && v > Q1;
+    const double Q0 = bQ1NG ? (bByBars ? v : Q1) : QD;
     const double l = bByBars ? Lc : L;
     const double h = bByBars ? Hc : H;
     messages.AddErrorIf(lo2 >= l || ho2 >= h, kOpeningSize);
@@ -205,6 +229,17 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double aH = pHorzBar->m_dArea;
     const double aD = pDiagBar->m_dArea;
     messages.AddErrorIf(aV <= 0 || aH <= 0 || aD <= 0, kOpeningBarArea);
+    if constexpr (kTraced) {
+        pTrace->m_dQ0 = Q0;
+        pTrace->m_eQ0From = bByBars ? EOpeningForce::rQw : bQ1NG ? EOpeningForce::Q1 : EOpeningForce::QD;
+        pTrace->m_dL = l;
+        pTrace->m_dH = h;
+        pTrace->m_dLo2 = lo2;
+        pTrace->m_dHo2 = ho2;
+        pTrace->m_dAV = aV;
+        pTrace->m_dAH = aH;
+        pTrace->m_dAD = aD;
+    }
 
     if (messages.HasErrors()) return 1;
 
@@ -236,13 +271,13 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
 
 }  // namespace
 
-int CZilvanCnt::CheckWall(CZilvan& page) const
+int CZilvanCnt::CheckWall(CZilvan& page, CWallTrace* pTrace) const
 {
     BeginCalculation();
-    return CheckPage(page);
+    return CheckPage(page, pTrace);
 }
 
-int CZilvanCnt::CheckPage(CZilvan& page) const
+int CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
 {
     const CWallRecords records{
         m_lookup.Find(m_listConcrete, page.m_strConcrete),
@@ -257,7 +292,8 @@ int CZilvanCnt::CheckPage(CZilvan& page) const
          {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}},
     };
     CPageMessages messages(page, CPageMessages::restart);
-    const int nResult = CheckWallOf(records, m_nRateFormula, page, messages);
+    const int nResult = pTrace ? CheckWallOf<true>(records, m_nRateFormula, page, messages, pTrace)
+                               : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
     messages.Store();
     return nResult;
 }

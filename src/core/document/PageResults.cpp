@@ -9,34 +9,8 @@
 
 namespace {
 
-// The results a calculation writes, in the order CPageResults keeps them
-// (the two opening sizes apart).
-constexpr double CZilvan::*kResultDoubles[] = {
-    &CZilvan::m_dR1, &CZilvan::m_dR2, &CZilvan::m_dR3, &CZilvan::m_dPs, &CZilvan::m_dQD,
-    &CZilvan::m_dQ1, &CZilvan::m_dQw, &CZilvan::m_dQ2, &CZilvan::m_dTv, &CZilvan::m_dTh,
-    &CZilvan::m_dTd, &CZilvan::m_dAtV, &CZilvan::m_dAtH, &CZilvan::m_dAtD, &CZilvan::m_dAtDPrime,
-};
-constexpr int CZilvan::*kResultInts[] = {
-    &CZilvan::m_nJudge1, &CZilvan::m_nJudge2, &CZilvan::m_nBarCountV, &CZilvan::m_nBarCountH,
-    &CZilvan::m_nBarCountD,
-};
-
-// f(field of the page, index) for every number, in order.
-template <class Page, class F>
-void ForEachDouble(Page& page, F f)
-{
-    std::size_t i = 0;
-    for (double CZilvan::*p : kResultDoubles) f(page.*p, i++);
-    f(page.m_dQc[0], i++);
-    f(page.m_dQc[1], i);
-}
-
-template <class Page, class F>
-void ForEachInt(Page& page, F f)
-{
-    std::size_t i = 0;
-    for (int CZilvan::*p : kResultInts) f(page.*p, i++);
-}
+using result_fields::ForEachDouble;
+using result_fields::ForEachInt;
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -45,8 +19,6 @@ bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == st
 template <class Page>
 std::unique_ptr<CPageResults::CValues> CPageResults::ValuesOf(Page& page)
 {
-    static_assert(std::size(kResultDoubles) + 2 == std::tuple_size_v<decltype(CValues::m_dValues)>);
-    static_assert(std::size(kResultInts) == std::tuple_size_v<decltype(CValues::m_nValues)>);
     bool bDefault = page.m_arrErrors.empty() && page.m_arrWarnings.empty();
     ForEachDouble(page, [&bDefault](double d, std::size_t) { bDefault = bDefault && SameBits(d, 0.0); });
     ForEachInt(page, [&bDefault](int n, std::size_t) { bDefault = bDefault && n == 0; });
@@ -71,8 +43,6 @@ CPageResults CPageResults::Of(Page& page)
 {
     CPageResults results;
     results.m_pValues = ValuesOf(page);
-    results.m_dOpeningWidth2 = page.m_dOpeningWidth2;
-    results.m_dOpeningHeight2 = page.m_dOpeningHeight2;
     results.m_bUncalculated = page.m_bUncalculated;
     return results;
 }
@@ -94,8 +64,6 @@ void CPageResults::MoveInto(CZilvan& page)
         page.m_arrErrors.clear();
         page.m_arrWarnings.clear();
     }
-    page.m_dOpeningWidth2 = m_dOpeningWidth2;
-    page.m_dOpeningHeight2 = m_dOpeningHeight2;
     page.m_bUncalculated = m_bUncalculated;
 }
 
@@ -110,8 +78,7 @@ bool CPageResults::Matches(const CZilvan& page) const
 {
     const CValues none;
     const CValues& values = m_pValues ? *m_pValues : none;
-    bool bSame = SameBits(m_dOpeningWidth2, page.m_dOpeningWidth2) && SameBits(m_dOpeningHeight2, page.m_dOpeningHeight2) &&
-                 m_bUncalculated == page.m_bUncalculated && values.m_arrErrors == page.m_arrErrors &&
+    bool bSame = m_bUncalculated == page.m_bUncalculated && values.m_arrErrors == page.m_arrErrors &&
                  values.m_arrWarnings == page.m_arrWarnings;
     ForEachDouble(page, [&](double d, std::size_t i) { bSame = bSame && SameBits(d, values.m_dValues[i]); });
     ForEachInt(page, [&](int n, std::size_t i) { bSame = bSame && n == values.m_nValues[i]; });

@@ -1,7 +1,6 @@
 #pragma once
 // What a calculation writes into a page, as the undo history keeps it: the
-// results, the opening sizes of the reinforcement design it fills in, the
-// messages, and whether the page is uncalculated. The results of a page
+// results, the messages, and whether the page is uncalculated. The results of a page
 // never calculated (all of them as a new page has them) take no memory
 // beyond the object itself, so a history of a million such pages is small.
 
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "model/MessageList.h"
+#include "model/ResultFields.h"
 
 class CZilvan;
 
@@ -30,8 +30,8 @@ public:
 
 private:
     struct CValues {
-        std::array<double, 17> m_dValues{};
-        std::array<int, 5> m_nValues{};
+        std::array<double, result_fields::kDoubleCount> m_dValues{};
+        std::array<int, result_fields::kIntCount> m_nValues{};
         CMessageList m_arrErrors;
         CMessageList m_arrWarnings;
     };
@@ -45,7 +45,5 @@ private:
     void MoveInto(CZilvan& page);
 
     std::unique_ptr<CValues> m_pValues;   // none: every value as a new page has it, no message
-    double m_dOpeningWidth2 = 0;
-    double m_dOpeningHeight2 = 0;
     bool m_bUncalculated = false;
 };

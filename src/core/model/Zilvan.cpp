@@ -1,5 +1,6 @@
 #include "model/Zilvan.h"
 
+#include "model/ResultFields.h"
 #include "platform/Archive.h"
 
 IMPLEMENT_SERIAL(CZilvan, 0)
@@ -89,28 +90,7 @@ void CZilvan::InheritInputsFrom(const CZilvan& src)
 
 void CZilvan::ClearResults()
 {
-    const CZilvan defaults;
-    m_dR1 = defaults.m_dR1;
-    m_dR2 = defaults.m_dR2;
-    m_dR3 = defaults.m_dR3;
-    m_dPs = defaults.m_dPs;
-    m_dQD = defaults.m_dQD;
-    m_dQ1 = defaults.m_dQ1;
-    m_nJudge1 = defaults.m_nJudge1;
-    m_dQc = defaults.m_dQc;
-    m_dQw = defaults.m_dQw;
-    m_dQ2 = defaults.m_dQ2;
-    m_nJudge2 = defaults.m_nJudge2;
-    m_dTv = defaults.m_dTv;
-    m_dTh = defaults.m_dTh;
-    m_dTd = defaults.m_dTd;
-    m_dAtV = defaults.m_dAtV;
-    m_dAtH = defaults.m_dAtH;
-    m_dAtD = defaults.m_dAtD;
-    m_dAtDPrime = defaults.m_dAtDPrime;
-    m_nBarCountV = defaults.m_nBarCountV;
-    m_nBarCountH = defaults.m_nBarCountH;
-    m_nBarCountD = defaults.m_nBarCountD;
+    result_fields::Clear(*this);
     m_arrErrors.clear();
     m_arrWarnings.clear();
 }

@@ -10,6 +10,8 @@
 #include "model/Zilvan.h"
 #include "platform/ObjList.h"
 
+struct CWallTrace;
+
 using CConcreteList = CObjList<CConcreteRaw>;
 using CBarRawList = CObjList<CBarRaw>;
 using CBarList = CObjList<CBar>;
@@ -34,15 +36,17 @@ public:
     CBar* FindBarShape(std::string_view name) const;
 
     // The calculation of one page (defined with the calculation): 0 when it
-    // ran to its end, 1 when it stopped on errors.
-    int CheckWall(CZilvan& page) const;
+    // ran to its end, 1 when it stopped on errors. With pTrace, the values
+    // it used on its way go there too (calc/WallTrace.h); without, nothing
+    // is spent on them.
+    int CheckWall(CZilvan& page, CWallTrace* pTrace = nullptr) const;
     void CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const;
 
     // A calculation of many pages: BeginCalculation, then CheckPage for each,
     // with the tables unchanged in between. Each name is looked up once for
     // all of them; CheckWall is the same as both for one page.
     void BeginCalculation() const { m_lookup.Begin(); }
-    int CheckPage(CZilvan& page) const;
+    int CheckPage(CZilvan& page, CWallTrace* pTrace = nullptr) const;
 
     int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
     CConcreteList m_listConcrete;

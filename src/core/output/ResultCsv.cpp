@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "calc/Verdict.h"
 #include "model/Globals.h"
 #include "model/ZilvanCnt.h"
 #include "platform/Csv.h"
@@ -110,6 +111,8 @@ std::vector<std::string> ResultCsvHeader()
         header.push_back(std::string(column.pszHeader) + (column.bForce ? pszForceUnit : ""));
     header.emplace_back("ｴﾗｰ");
     header.emplace_back("ﾜｰﾆﾝｸﾞ");
+    header.emplace_back("判定");
+    header.emplace_back("QD/Qa");
     return header;
 }
 
@@ -135,6 +138,9 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
         }
         fields.push_back(Joined(page.m_arrErrors));
         fields.push_back(Joined(page.m_arrWarnings));
+        const CWallVerdict verdict = GetWallVerdict(page);
+        fields.emplace_back(VerdictText(verdict.m_eVerdict));
+        fields.push_back(RatioText(verdict.m_dRatio));
         csv::AppendLine(out, fields);
     }
     sheet.ClearCells();

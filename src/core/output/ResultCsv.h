@@ -3,7 +3,9 @@
 // the sheet's labels, then one line per page with every value of its sheet
 // as the screen shows it (the input unit system; judgements "OK", "NG" or
 // "-"; a result of 0 "-"), then its errors and its warnings, each list
-// joined with " / ". UTF-8 with a byte order mark, CR LF line ends.
+// joined with " / ", and last the wall's verdict and the ratio QD/Qa to 3
+// decimals ("-" when there is none). UTF-8 with a byte order mark, CR LF
+// line ends.
 
 #include <filesystem>
 #include <string>

@@ -23,6 +23,7 @@
 #include "dialogs/BasicConditionDlg.h"
 #include "dialogs/BuildingNameDlg.h"
 #include "dialogs/ConcreteRawDlg.h"
+#include "calc/Verdict.h"
 #include "dialogs/SIConvertDlg.h"
 #include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
@@ -49,6 +50,8 @@ constexpr int kPagePaneWidth = 50;
 // The prompts of undo and redo when they have no change to name.
 const QString kUndoPrompt = QStringLiteral("直前の操作を元に戻します。");
 const QString kRedoPrompt = QStringLiteral("元に戻した操作をやり直します。");
+// The verdict pane's widest usual text.
+const QString kWidestVerdictPane = QStringLiteral("判定 適用範囲外 00.000");
 
 bool IsDocumentFile(const QUrl& url)
 {
@@ -224,7 +227,11 @@ void CMainFrame::CreateMenus()
                QStringLiteral("現在表示されているページを計算します。\nこのﾍﾟｰｼﾞを計算"), [&view] { view.OnCalcPage(); },
                hasPage, QStringLiteral("calc"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)\tF9"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
-               [&view] { view.OnCalcAll(); }, canJump, {}, QKeySequence(Qt::Key_F9));
+               [this, &view] {
+                   view.OnCalcAll();
+                   ShowVerdictCounts();
+               },
+               canJump, {}, QKeySequence(Qt::Key_F9));
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     AddCommand(pHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QStringLiteral("ヘルプの目次を表示します。\nヘルプの目次"),
@@ -274,6 +281,12 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* pBar = statusBar();
     pBar->addWidget(new QLabel(QStringLiteral("準備完了")), 1);
+    m_pVerdictPane = new QLabel(pBar);
+    m_pVerdictPane->setObjectName(QStringLiteral("VerdictPane"));
+    m_pVerdictPane->setWhatsThis(QStringLiteral("現在のページの判定と、設計用せん断力と許容せん断力の比 QD/Qa です。"));
+    // Wide enough for the longest verdict, so that the bar does not move as the pages change.
+    m_pVerdictPane->setMinimumWidth(m_pVerdictPane->fontMetrics().horizontalAdvance(kWidestVerdictPane) + 8);
+    pBar->addPermanentWidget(m_pVerdictPane);
     m_pPagePane = new QLabel(pBar);
     m_pPagePane->setFixedWidth(kPagePaneWidth);
     m_pPagePane->setWhatsThis(QStringLiteral("現在のページ番号と全ページ数です。"));
@@ -310,6 +323,7 @@ void CMainFrame::UpdateCommandUI()
     SetStepPrompt(m_pUndoCmd, QStringLiteral("元に戻す"), strPending.empty() ? m_pDoc->GetUndoName() : strPending, kUndoPrompt);
     SetStepPrompt(m_pRedoCmd, QStringLiteral("やり直し"), m_pDoc->GetRedoName(), kRedoPrompt);
     setWindowModified(m_pDoc->IsModified());
+    UpdateVerdictPane();
 }
 
 void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general)
@@ -327,7 +341,20 @@ void CMainFrame::OnInputUnits(int nSI)
         statusBar()->showMessage(QStringLiteral("値は変換されていません。単位変換を使ってください。"));
 }
 
+void CMainFrame::UpdateVerdictPane()
+{
+    const CZilvan* pPage = m_pDoc->GetCurrentPage();
+    m_pVerdictPane->setText(pPage ? QString::fromStdString(::VerdictPaneText(GetWallVerdict(*pPage))) : QString());
+}
+
+void CMainFrame::ShowVerdictCounts()
+{
+    statusBar()->showMessage(QString::fromStdString(VerdictCountsText(CountVerdicts(m_pDoc->m_pCnt->m_listPage))));
+}
+
 QString CMainFrame::PageIndicatorText() const { return m_pPagePane->text(); }
+
+QString CMainFrame::VerdictPaneText() const { return m_pVerdictPane->text(); }
 
 // ---- the document's host ----
 

@@ -66,11 +66,14 @@ public:
     bool AskOkCancel(const std::string& strText) override;
     bool AskYesNo(const std::string& strText) override;
 
-    // Enables and checks every command by its rule.
+    // Enables and checks every command by its rule; the verdict pane
+    // follows the same changes.
     void UpdateCommandUI();
 
     // Text of the page pane of the status bar.
     QString PageIndicatorText() const;
+    // Text of the verdict pane: the current page's verdict and ratio.
+    QString VerdictPaneText() const;
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -88,6 +91,10 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void RebuildRecentMenu();
+    void UpdateVerdictPane();
+    // After all pages were calculated: how many ended with each verdict, in
+    // the status line.
+    void ShowVerdictCounts();
 
     void OnFileNew();
     void OnFileOpen();
@@ -134,6 +141,7 @@ private:
     CPrintCommands* m_pPrint = nullptr;    // belongs to the view
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
+    QLabel* m_pVerdictPane = nullptr;
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentAnchor = nullptr;   // the recent entries go before it
     std::vector<QAction*> m_recentActions;

@@ -33,6 +33,15 @@ protected:
         m_page.m_strConcrete = nSI ? "Fc21" : "Fc210";
     }
 
+    // The worked example: the defaults with a 1000 x 1000 opening and Qs = 50 t.
+    static void WorkedExample(CZilvan& page)
+    {
+        page.m_dOpeningWidth = 1000;
+        page.m_dOpeningHeight = 1000;
+        page.m_dQs = 50;
+    }
+    void UseWorkedExample() { WorkedExample(m_page); }
+
     CConcreteRaw& Concrete() { return *m_cnt.m_listConcrete.GetHead(); }
     CBarRaw& Steel() { return *m_cnt.m_listBarRaw.GetHead(); }
 

@@ -41,14 +41,6 @@ using Strings = std::vector<std::string>;
 
 class WallCheckTest : public CalcProject {
 protected:
-    // The worked example: the defaults with a 1000 x 1000 opening and Qs = 50 t.
-    void UseWorkedExample()
-    {
-        m_page.m_dOpeningWidth = 1000;
-        m_page.m_dOpeningHeight = 1000;
-        m_page.m_dQs = 50;
-    }
-
     int Check() { return m_cnt.CheckWall(m_page); }
 
     std::vector<double> Results() const
@@ -128,6 +120,31 @@ TEST_F(WallCheckTest, WorkedExampleInSIUnits)
     EXPECT_EQ(m_page.m_nBarCountV, 3);
     EXPECT_EQ(m_page.m_nBarCountH, 4);
     EXPECT_EQ(m_page.m_nBarCountD, 0);
+}
+
+// Fc24 under SI units, where the current shear stress min(Fc/30, 0.49 +
+// Fc/100) = 0.73 N/mm2 governs: fs = 1.095 N/mm2, 109.5 N/cm2 in the
+// calculation. By hand: Q1 = (2/3) 15 700 109.5 / 1000 = 766.5 kN;
+// Qc = 50 39.375 (1.5 109.5 + 0.5 29500 (0.00284 - 0.002)) / 1000
+//    = 1968.75 176.64 / 1000 = 347.76 kN.
+TEST_F(WallCheckTest, Fc24InSIUnitsTakesTheShearStressOfTheCurrentStandard)
+{
+    UseUnits(1);
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = "Fc24";
+    pConcrete->m_dFc = 24;
+    m_cnt.m_listConcrete.AddTail(std::move(pConcrete));
+    UseWorkedExample();
+    m_page.m_strConcrete = "Fc24";
+    m_page.m_dQs = 500;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_DOUBLE_EQ(m_cnt.FindConcrete("Fc24")->GetShearAllowable(1) / 100, 1.095);
+    EXPECT_NEAR(m_page.m_dQ1, 766.5, 1e-9);
+    EXPECT_EQ(m_page.m_nJudge1, 2);
+    EXPECT_NEAR(m_page.m_dQc[0], 347.76, 1e-9);
+    EXPECT_NEAR(m_page.m_dQc[1], 347.76, 1e-9);
+    EXPECT_NEAR(m_page.m_dQ2, (1361.425 + 2 * 347.76) * 2 / 3, 1e-9);
+    EXPECT_EQ(m_page.m_nJudge2, 1);
 }
 
 // r is read back from Q1 = r t L fs / 1000 (t L fs / 1000 = 110.25 here).
@@ -453,31 +470,30 @@ TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
     }
 }
 
-TEST_F(WallCheckTest, StopOnInputErrorsKeepsEveryEarlierResult)
+// A calculation starts from clean results: whatever an earlier run left,
+// a stop leaves only what this run computed, and 0 (shown "-") elsewhere.
+TEST_F(WallCheckTest, StopOnInputErrorsLeavesNoEarlierResult)
 {
     UseWorkedExample();
     ASSERT_EQ(Check(), 0);
-    const std::vector<double> before = Results();
     m_page.m_dThickness = 0;
-    m_page.m_dOpeningHeight = 800;
-    m_page.m_dOpeningHeight2 = 0;
     EXPECT_EQ(Check(), 1);
     EXPECT_EQ(m_page.m_nJudge1, 0);
     EXPECT_EQ(m_page.m_nJudge2, 0);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kWallSize});
-    EXPECT_EQ(Results(), before);
-    EXPECT_EQ(m_page.m_dOpeningHeight2, 0) << "no copy of ho (1) before the checks pass";
-    EXPECT_EQ(m_page.m_nBarCountV, 3);
-    EXPECT_EQ(m_page.m_nBarCountH, 4);
+    EXPECT_EQ(Results(), std::vector<double>(Results().size(), 0.0));
+    EXPECT_EQ(m_page.m_nBarCountV, 0);
+    EXPECT_EQ(m_page.m_nBarCountH, 0);
+    EXPECT_EQ(m_page.m_nBarCountD, 0);
 }
 
-TEST_F(WallCheckTest, StopBeforeTheOpeningDesignKeepsTheEarlierDesign)
+TEST_F(WallCheckTest, StopBeforeTheOpeningDesignLeavesNoEarlierTension)
 {
     UseWorkedExample();
     ASSERT_EQ(Check(), 0);
-    const double dTv = m_page.m_dTv, dAtH = m_page.m_dAtH, dAtDPrime = m_page.m_dAtDPrime;
+    ASSERT_GT(m_page.m_dTv, 0);
     // A larger shear and an opening design that does not fit: the capacities
-    // are new, the tensions, areas and counts those of the run before.
+    // are this run's, the tensions, areas and counts of the run before are gone.
     m_page.m_dQs = 60;
     m_page.m_dOpeningWidth2 = 6500;
     EXPECT_EQ(Check(), 1);
@@ -487,11 +503,12 @@ TEST_F(WallCheckTest, StopBeforeTheOpeningDesignKeepsTheEarlierDesign)
     EXPECT_EQ(m_page.m_nJudge1, 2);
     EXPECT_NEAR(m_page.m_dQ2, 136.95125, 1e-6);
     EXPECT_EQ(m_page.m_nJudge2, 1);
-    EXPECT_EQ(m_page.m_dTv, dTv);
-    EXPECT_EQ(m_page.m_dAtH, dAtH);
-    EXPECT_EQ(m_page.m_dAtDPrime, dAtDPrime);
-    EXPECT_EQ(m_page.m_nBarCountV, 3);
-    EXPECT_EQ(m_page.m_nBarCountH, 4);
+    for (double d : {m_page.m_dTv, m_page.m_dTh, m_page.m_dTd, m_page.m_dAtV, m_page.m_dAtH, m_page.m_dAtD,
+                     m_page.m_dAtDPrime})
+        EXPECT_EQ(d, 0);
+    EXPECT_EQ(m_page.m_nBarCountV, 0);
+    EXPECT_EQ(m_page.m_nBarCountH, 0);
+    EXPECT_EQ(m_page.m_nBarCountD, 0);
 }
 
 // Errors of the columns do not keep Q2 from being formed with what they reached.
@@ -499,29 +516,70 @@ TEST_F(WallCheckTest, ColumnErrorsStillFormQ2AndStopBeforeTheOpeningDesign)
 {
     UseWorkedExample();
     m_page.m_nHoopPitch = {100, 0};
-    m_page.m_dTv = 99;
+    m_page.m_dTv = 99;   // left by a file of an earlier calculation
     EXPECT_EQ(Check(), 1);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kColumnPitch});
     EXPECT_NEAR(m_page.m_dQc[0], 33.488437, 1e-6);
     EXPECT_EQ(m_page.m_dQc[1], 0);
     EXPECT_NEAR(m_page.m_dQ2, (138.45 + 33.4884375) * (2.0 / 3.0), 1e-6);
     EXPECT_EQ(m_page.m_nJudge2, 1);
-    EXPECT_EQ(m_page.m_dOpeningWidth2, 1000);
-    EXPECT_EQ(m_page.m_dTv, 99);
+    EXPECT_EQ(m_page.m_dOpeningWidth2, 0);
+    EXPECT_EQ(m_page.m_dTv, 0);
 }
 
-TEST_F(WallCheckTest, OpeningSizesOfTheDesignFilledOnlyWhenZero)
+// lo (2) and ho (2) of 0 mean "as lo (1) and ho (1)" at every calculation;
+// the page keeps its 0, and a size typed in is used as it stands.
+TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
 {
-    m_page.m_dOpeningWidth = 800;
+    // Q1 OK: Q0 = QD with L = 700 and H = 300 cm; lo2 in cm.
+    const double Q0 = 40;
+    auto tv = [Q0](double lo2, double ho2) { return Q0 * ho2 / (2 * (700 - lo2)); };
+    auto th = [Q0](double lo2, double ho2) { return Q0 * lo2 * 300 / (2 * (300 - ho2) * 700); };
+    m_page.m_dQs = 20;
+    m_page.m_dOpeningWidth = 900;
     m_page.m_dOpeningHeight = 600;
+    ASSERT_EQ(Check(), 0);
+    EXPECT_NEAR(m_page.m_dTv, tv(90, 60), 1e-9);
+    EXPECT_NEAR(m_page.m_dTh, th(90, 60), 1e-9);
+    EXPECT_EQ(m_page.m_dOpeningWidth2, 0) << "no copy written into the page";
+    EXPECT_EQ(m_page.m_dOpeningHeight2, 0);
+
+    // The opening enlarged: the reinforcement follows, bars included.
+    const int nBarsBefore = m_page.m_nBarCountH;
+    m_page.m_dOpeningWidth = 1500;
+    ASSERT_EQ(Check(), 0);
+    EXPECT_NEAR(m_page.m_dTv, tv(150, 60), 1e-9);
+    EXPECT_NEAR(m_page.m_dTh, th(150, 60), 1e-9);
+    EXPECT_GT(m_page.m_nBarCountH, nBarsBefore);
+
+    // Sizes typed in (or copies a file holds) are used as they stand.
+    m_page.m_dOpeningWidth2 = 800;
     m_page.m_dOpeningHeight2 = 500;
-    Check();
+    ASSERT_EQ(Check(), 0);
+    EXPECT_NEAR(m_page.m_dTv, tv(80, 50), 1e-9);
+    EXPECT_NEAR(m_page.m_dTh, th(80, 50), 1e-9);
     EXPECT_EQ(m_page.m_dOpeningWidth2, 800);
     EXPECT_EQ(m_page.m_dOpeningHeight2, 500);
-    // The copy stays when lo (1) changes later.
-    m_page.m_dOpeningWidth = 900;
-    Check();
-    EXPECT_EQ(m_page.m_dOpeningWidth2, 800);
+}
+
+// The wall bars are shear reinforcement in Qw: wft of their material, not
+// ft; the opening bars keep ft.
+TEST_F(WallCheckTest, WallBarsCarryShearWithTheirShearReinforcementStress)
+{
+    CBarRaw& steel = Steel();
+    steel.m_dTensS = 4900;    // as SD490: ft 4900, wft 3900 kg/cm2
+    steel.m_dShearS = 3900;
+    auto pHoops = std::make_unique<CBarRaw>();
+    pHoops->m_strName = "SD295H";
+    pHoops->m_dTensS = pHoops->m_dShearS = 3000;
+    m_cnt.m_listBarRaw.AddTail(std::move(pHoops));
+    UseWorkedExample();
+    m_page.m_strHoopMaterial = "SD295H";
+    ASSERT_EQ(Check(), 0);
+    EXPECT_NEAR(m_page.m_dQw, 1.42 / 300 * 15 * 650 * 3900 / 1000, 1e-9);
+    EXPECT_NEAR(m_page.m_dQc[0], 33.4884375, 1e-9) << "the hoops keep their own wft";
+    // r Qw = 120.0 > Q1: Q0 = r Qw over L' and H'; the area needed divides by ft.
+    EXPECT_NEAR(m_page.m_dAtV, m_page.m_dTv * 1000 / 4900, 1e-12);
 }
 
 TEST_F(WallCheckTest, WallBarsAreaAndCap)

@@ -8,6 +8,7 @@
 
 #include "platform/Csv.h"
 #include "support/CliTestSupport.h"
+#include "support/JsonTree.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,14 @@ protected:
         return p;
     }
     static bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+    // The pages of what calc printed.
+    static std::vector<CJsonTree> Pages(const std::string& out)
+    {
+        const std::optional<CJsonTree> tree = CJsonReader::Read(out);
+        EXPECT_TRUE(tree) << "not JSON: " << out;
+        const CJsonTree* pPages = tree ? tree->Find("pages") : nullptr;
+        return pPages ? pPages->m_items : std::vector<CJsonTree>{};
+    }
 };
 
 TEST_F(CalcCommand, CalculatesEveryPageAndPrintsTheDocument)
@@ -81,7 +90,19 @@ TEST_F(CalcCommand, SavesTheCalculatedProjectAsTheProgramSaves)
     EXPECT_TRUE(fs::exists(m_progDir / "Zilvan.def"));
     const CliResult dump = RunCli("dump " + Q(out) + DataDir());
     ASSERT_EQ(dump.nExit, 0) << dump.err;
-    EXPECT_EQ(dump.out, calc.out);
+    // What calc printed is what the file holds, with the verdict and the
+    // ratio of each wall added at the end of its page.
+    std::optional<CJsonTree> printed = CJsonReader::Read(calc.out);
+    ASSERT_TRUE(printed);
+    CJsonTree& pages = printed->m_items[static_cast<std::size_t>(printed->Find("pages") - &printed->m_items[0])];
+    for (CJsonTree& page : pages.m_items) {
+        ASSERT_GE(page.m_keys.size(), 2u);
+        EXPECT_EQ(page.m_keys[page.m_keys.size() - 2], "verdict");
+        EXPECT_EQ(page.m_keys.back(), "ratio");
+        page.m_keys.resize(page.m_keys.size() - 2);
+        page.m_items.resize(page.m_items.size() - 2);
+    }
+    EXPECT_EQ(*printed, *CJsonReader::Read(dump.out));
     EXPECT_TRUE(Has(dump.out, "\"messages\":[\"[W2]\",\"  E:コンクリート材質が未定義です\"]"));
 }
 
@@ -121,13 +142,87 @@ TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
     const std::vector<csv::CRecord> lines = csv::Parse(r.out);
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string>& w2 = lines[2].m_fields;
-    ASSERT_EQ(w2.size(), 55u);
+    ASSERT_EQ(w2.size(), 57u);
     EXPECT_EQ(w2[0], "W2");
     EXPECT_EQ(w2[18], "100.00");   // QD = n･Qs
     EXPECT_EQ(w2[19], "73.50");    // Q1
     EXPECT_EQ(w2[20], "NG");       // the old OK is calculated again
+    EXPECT_EQ(w2[55], "OK");       // the verdict: Q2 is OK
+    EXPECT_EQ(w2[56], "0.730");    // QD/Qa
     EXPECT_EQ(lines[3].m_fields[53], "コンクリート材質が未定義です");
+    EXPECT_EQ(lines[3].m_fields[55], "エラー");
+    EXPECT_EQ(lines[3].m_fields[56], "-");
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+// Every page carries its verdict and QD/Qa (null when there is none).
+TEST_F(CalcCommand, EveryPageHasItsVerdictAndRatio)
+{
+    CZilvan weak = WithConcrete("W3", "Fc210");
+    weak.m_dQs = 110;
+    CZilvan open = WorkedExample("W4");
+    open.m_dOpeningWidth = 2400;
+    open.m_dOpeningHeight = 1500;
+    const fs::path path = SaveProject("p.zlv", {WorkedExample("W1"), WithConcrete("W2", "Fc999"), weak, open});
+    const CliResult r = Calc(Q(path) + DataDir());
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    const std::vector<CJsonTree> pages = Pages(r.out);
+    ASSERT_EQ(pages.size(), 4u);
+    const struct { const char* verdict; double dRatio; } expected[] = {
+        {"OK", 100 / 136.95125}, {"エラー", -1}, {"NG", 220 / (138.45 + 2 * 33.4884375)}, {"適用範囲外", -2},
+    };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pages[i].Find("verdict")->m_str, expected[i].verdict);
+        const CJsonTree& ratio = *pages[i].Find("ratio");
+        if (expected[i].dRatio == -1) {
+            EXPECT_EQ(ratio.m_kind, CJsonTree::null);
+        } else if (expected[i].dRatio > 0) {
+            EXPECT_NEAR(ratio.m_dNumber, expected[i].dRatio, 1e-12);
+        } else {
+            EXPECT_EQ(ratio.m_kind, CJsonTree::number);
+        }
+        EXPECT_EQ(pages[i].Find("trace"), nullptr) << "only with --trace";
+    }
+}
+
+// --trace: the values the calculation used, in its units, null where it
+// did not reach them.
+TEST_F(CalcCommand, TraceGivesTheValuesOnTheWay)
+{
+    const fs::path path = SaveProject("p.zlv", {WorkedExample("W1"), WithConcrete("W2", "Fc999")});
+    const CliResult r = Calc(Q(path) + DataDir() + " --trace");
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    const std::vector<CJsonTree> pages = Pages(r.out);
+    ASSERT_EQ(pages.size(), 2u);
+    const CJsonTree& trace = *pages[0].Find("trace");
+    EXPECT_EQ(trace.m_keys, (std::vector<std::string>{"units", "Fc", "fs", "ft", "wft_wall", "wft_hoop", "r",
+                                                       "r_governing", "aw", "ps", "ps_used", "columns", "Qa",
+                                                       "ratio", "Q0", "Q0_from", "l", "h", "lo2", "ho2", "aV",
+                                                       "aH", "aD"}));
+    EXPECT_EQ(trace.Find("units")->Find("stress")->m_str, "kg/cm2");
+    EXPECT_EQ(trace.Find("units")->Find("force")->m_str, "t");
+    const struct { const char* key; double dValue; } values[] = {
+        {"Fc", 210}, {"fs", 10.5}, {"ft", 3000}, {"wft_wall", 3000}, {"aw", 1.42}, {"Qa", 136.95125},
+        {"Q0", 92.3}, {"l", 650}, {"h", 250}, {"lo2", 100}, {"aD", 1.27},
+    };
+    for (const auto& v : values) EXPECT_NEAR(trace.Find(v.key)->m_dNumber, v.dValue, 1e-9) << v.key;
+    EXPECT_EQ(trace.Find("r_governing")->m_str, "r3");
+    EXPECT_EQ(trace.Find("Q0_from")->m_str, "r*Qw");
+    const CJsonTree& column = trace.Find("columns")->m_items.at(1);
+    EXPECT_EQ(column.m_keys, (std::vector<std::string>{"b", "D", "d", "j", "pw", "pw_used", "Qc"}));
+    EXPECT_NEAR(column.Find("j")->m_dNumber, 39.375, 1e-12);
+    EXPECT_EQ(trace.Find("ratio")->m_dNumber, pages[0].Find("ratio")->m_dNumber);
+
+    const CJsonTree& stopped = *pages[1].Find("trace");
+    for (const char* key : {"Fc", "fs", "Qa", "ratio", "Q0", "Q0_from"})
+        EXPECT_EQ(stopped.Find(key)->m_kind, CJsonTree::null) << key;
+    EXPECT_EQ(stopped.Find("columns")->m_items.at(0).Find("Qc")->m_kind, CJsonTree::null);
+
+    // The CSV has no place for the trace.
+    const CliResult both = Calc(Q(path) + DataDir() + " --csv --trace");
+    EXPECT_EQ(both.nExit, 2);
+    EXPECT_EQ(both.out, "");
 }
 
 TEST_F(CalcCommand, FilesThatCannotBeReadOrWrittenExitWith1)

@@ -5,7 +5,8 @@
 // not by their text.
 //
 // The records hold a digest of the whole output, one digest a page and the
-// full output of a page of each kind (judgements, errors, warnings). They
+// full output of a page of each kind (judgements, errors, warnings), the
+// wall's verdict and ratio included. They
 // were made with the test DISABLED_Record, run with ZILVAN_RECORD_CLI set to
 // the zilvan-cli of the build to record:
 //   ZILVAN_RECORD_CLI=/path/to/zilvan-cli zilvan_core_tests
@@ -104,14 +105,16 @@ std::string MakeRecord(const CJsonTree& output, std::string_view text)
                                        page.Find("m_arrWarnings")->m_items.empty()),
                             i);
     }
-    // The text of a page: from its "m_strMark" key to its last member's end.
+    // The text of a page: from its "m_strMark" key to the comma before the
+    // next page, or to the end of the page list.
     std::vector<std::size_t> starts;
     for (std::size_t p = text.find("{\"m_strMark\""); p != std::string_view::npos; p = text.find("{\"m_strMark\"", p + 1))
         starts.push_back(p);
+    starts.push_back(text.rfind("],\"messages\":") + 1);
     std::map<std::size_t, std::string> samples;
     for (const auto& [kind, nIndex] : firstOfKind) {
         const std::size_t nStart = starts.at(nIndex);
-        const std::size_t nEnd = text.find("]}", text.find("\"m_arrWarnings\"", nStart)) + 2;
+        const std::size_t nEnd = starts.at(nIndex + 1) - 1;
         samples[nIndex] = std::string(text.substr(nStart, nEnd - nStart));
     }
     for (const auto& [nIndex, strText] : samples) record += "sample " + std::to_string(nIndex) + " " + strText + "\n";

@@ -65,7 +65,7 @@ protected:
         CZilvan& page = *doc.GetCurrentPage();
         page.m_dOpeningWidth = 1000;
         page.m_dOpeningHeight = 800;
-        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;   // the calculation fills them in
+        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;   // the design takes lo (1) and ho (1)
         page.m_bUncalculated = true;
         EXPECT_TRUE(doc.OnSaveDocument(m_docDir / "project.zlv"));
         return doc;

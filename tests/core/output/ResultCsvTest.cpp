@@ -1,5 +1,6 @@
 // The results as CSV: the header of the sheet's labels and, per page, the
-// sheet's values as shown, the judgements and the joined messages.
+// sheet's values as shown, the judgements, the joined messages, and the
+// wall's verdict with its ratio.
 
 #include "output/ResultCsv.h"
 
@@ -36,10 +37,12 @@ protected:
 TEST_F(ResultCsv, HeaderNamesEverySheetValueOnce)
 {
     const std::vector<std::string> header = ResultCsvHeader();
-    ASSERT_EQ(header.size(), 55u);
+    ASSERT_EQ(header.size(), 57u);
     EXPECT_EQ(header.front(), "符号");
-    EXPECT_EQ(header[header.size() - 2], "ｴﾗｰ");
-    EXPECT_EQ(header.back(), "ﾜｰﾆﾝｸﾞ");
+    EXPECT_EQ(header[header.size() - 4], "ｴﾗｰ");
+    EXPECT_EQ(header[header.size() - 3], "ﾜｰﾆﾝｸﾞ");
+    EXPECT_EQ(header[header.size() - 2], "判定");
+    EXPECT_EQ(header.back(), "QD/Qa");
     std::vector<std::string> sorted = header;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a header twice";
@@ -61,10 +64,17 @@ TEST_F(ResultCsv, OneLinePerPageWithTheSheetsTextsAndMessages)
     CZilvan blank;
     blank.m_strMark = "W2";
     AddPage(blank);
+    CZilvan worked = m_page;
+    worked.m_strMark = "W3";
+    m_cnt.CheckWall(worked);
+    AddPage(worked);
+    worked.m_strMark = "W4";
+    worked.m_bUncalculated = true;   // changed since it was calculated
+    AddPage(worked);
 
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 3u);
-    for (const auto& line : lines) EXPECT_EQ(line.size(), 55u);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), 57u);
     struct Case {
         const char* column;
         const char* w1;
@@ -83,11 +93,19 @@ TEST_F(ResultCsv, OneLinePerPageWithTheSheetsTextsAndMessages)
         {"壁配筋", "D10@200(D)", "D10@200(D)"},
         {"ｴﾗｰ", "E one / E two", ""},
         {"ﾜｰﾆﾝｸﾞ", "W one", ""},
+        {"判定", "エラー", "-"},
+        {"QD/Qa", "-", "-"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Field(lines, 1, c.column), c.w1) << c.column;
         EXPECT_EQ(Field(lines, 2, c.column), c.w2) << c.column;
     }
+    // Q1 NG and Q2 OK: the wall is OK, QD/Qa = 100 / 136.95.
+    EXPECT_EQ(Field(lines, 3, "判定"), "OK");
+    EXPECT_EQ(Field(lines, 3, "QD/Qa"), "0.730");
+    EXPECT_EQ(Field(lines, 4, "Q2 判定"), "OK") << "the results stay";
+    EXPECT_EQ(Field(lines, 4, "判定"), "-");
+    EXPECT_EQ(Field(lines, 4, "QD/Qa"), "-");
 }
 
 TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
@@ -99,7 +117,7 @@ TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
     const auto lines = Lines();
     EXPECT_EQ(Field(lines, 1, "r3"), "");
     EXPECT_NE(Field(lines, 1, "r1"), "-");
-    EXPECT_EQ(lines[1].size(), 55u);
+    EXPECT_EQ(lines[1].size(), 57u);
 }
 
 TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly)

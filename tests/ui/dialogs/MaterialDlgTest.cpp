@@ -264,6 +264,26 @@ TEST_F(MaterialDialog, BarMaterialUnderSIShowsItsUnitInTheShortTermRow)
     });
 }
 
+// The SI shear stress derived as Notification No. 1450 gives it:
+// min(Fc/30, 0.49 + Fc/100), short term 1.5 times.
+TEST_F(MaterialDialog, ConcreteUnderSIDerivesTheCurrentShearStress)
+{
+    ASSERT_TRUE(Doc().SwitchToSI());
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        const struct { const char* name; const char* fc; const char* shearL; const char* shearS; } cases[] = {
+            {"Fc24x", "24", "0.73", "1.095"},   // 0.49 + Fc/100 is smaller
+            {"Fc21x", "21", "0.7", "1.05"},     // Fc/30 meets it
+        };
+        for (const auto& c : cases) {
+            Type(dlg, 0, QString::fromLatin1(c.name));
+            Type(dlg, 2, QString::fromLatin1(c.fc));
+            Click(dlg, "register");
+            EXPECT_EQ(Edit(dlg, 5)->text(), QString::fromLatin1(c.shearL)) << c.name;
+            EXPECT_EQ(Edit(dlg, 11)->text(), QString::fromLatin1(c.shearS)) << c.name;
+        }
+    });
+}
+
 TEST_F(MaterialDialog, BarShapeTakesAWholeOuterDiameter)
 {
     RunDialog(kBar, [&](CMaterialDlg& dlg) {

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "model/PageList.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -418,6 +419,47 @@ TEST_F(MainFrame, BarsHiddenStayHiddenAfterRestart)
     EXPECT_FALSE(Command(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"))->isChecked());
     Run(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"));
     EXPECT_TRUE(m_pFrame->findChild<QToolBar*>()->isVisible());
+}
+
+// The status bar shows the current page's verdict and ratio as the pages
+// are calculated, changed and passed through; after all pages are
+// calculated, its line counts the verdicts.
+TEST_F(MainFrame, VerdictPaneAndTheCountsOfAllPages)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
+    CPageList& pages = Doc().m_pCnt->m_listPage;
+    for (CZilvan* p : {pages.GetAtIndex(0), pages.GetAtIndex(3)}) {
+        p->m_dOpeningWidth = p->m_dOpeningHeight = 1000;   // the worked example
+        p->m_dQs = 50;
+    }
+    pages.GetAtIndex(1)->m_dQs = 110;             // Q1 and Q2 NG
+    pages.GetAtIndex(2)->m_strConcrete = "Fc999";   // not in the table
+    m_pFrame->show();
+    QLabel* pPane = m_pFrame->statusBar()->findChild<QLabel*>(QStringLiteral("VerdictPane"));
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_TRUE(pPane->isVisible());
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -"));
+
+    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 OK 0.730"));
+    Run(QStringLiteral("次頁(&N)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -")) << "W2 not calculated yet";
+
+    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 NG 1.071"));
+    EXPECT_EQ(m_pFrame->statusBar()->currentMessage(),
+              QStringLiteral("全 4 ページ: OK 2, NG 1, エラー 1, 適用範囲外 0"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(pPane->width(), pPane->fontMetrics().horizontalAdvance(pPane->text()));
+    EXPECT_TRUE(m_pFrame->statusBar()->grab().save(QStringLiteral("VerdictPane.png")));
+    Run(QStringLiteral("次頁(&N)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 エラー"));
+
+    // Undone, the calculation of all pages leaves W3 as it was: never calculated.
+    Run(QStringLiteral("元に戻す(&U)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -"));
+    Run(QStringLiteral("先頭(&T)"));
+    EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 OK 0.730")) << "its own calculation stays";
 }
 
 TEST_F(MainFrame, DroppedDocumentIsOpened)
