@@ -120,6 +120,14 @@ public:
         CopyWorkingListTo(table);
         CMaterialKind<T>::Modified() = 1;
         if (bChanged) m_doc.MarkAllUncalculated();
+        // Written at once, so that a crash after OK loses nothing.
+        m_doc.SaveTables();
+        m_doc.SaveBarShapes();
+        if (CMaterialKind<T>::Modified()) {
+            if (!outcome.m_strMessage.empty()) outcome.m_strMessage += "\n\n";
+            outcome.m_strMessage += m_doc.ProgFileForWriting(CMaterialKind<T>::FileName()).string() +
+                                    " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。";
+        }
         return outcome;
     }
 
