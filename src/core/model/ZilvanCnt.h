@@ -4,15 +4,11 @@
 
 #include <string_view>
 
-#include "model/Materials.h"
+#include "model/MaterialLists.h"
 #include "model/NameLookup.h"
 #include "model/PageList.h"
 #include "model/Zilvan.h"
 #include "platform/ObjList.h"
-
-using CConcreteList = CObjList<CConcreteRaw>;
-using CBarRawList = CObjList<CBarRaw>;
-using CBarList = CObjList<CBar>;
 
 class CZilvanCnt : public CObject {
     DECLARE_SERIAL(CZilvanCnt)
