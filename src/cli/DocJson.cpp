@@ -5,8 +5,10 @@
 #include "Commands.h"
 #include "Json.h"
 #include "calc/MessageLines.h"
+#include "document/CarriedMaterials.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
+#include "model/RecordMembers.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -110,6 +112,49 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p)
     json.EndObject();
 }
 
+namespace {
+
+// A material record, field by field under its member names.
+template <class T>
+void WriteRecordJson(CJsonWriter& json, const T& rec)
+{
+    json.BeginObject();
+    for (const CRecordMember<T>& member : RecordMembers<T>()) {
+        json.Key(member.pszName);
+        if (member.pStr)
+            json.String(rec.*member.pStr);
+        else if (member.pWord)
+            json.Int(rec.*member.pWord);
+        else
+            json.Number(rec.*member.pDouble);
+    }
+    json.EndObject();
+}
+
+template <CJsonKey kKey, class T>
+void RecordsField(CJsonWriter& json, const CObjList<T>& list)
+{
+    json.Key(kKey);
+    json.BeginArray();
+    for (const T& rec : list) WriteRecordJson(json, rec);
+    json.EndArray();
+}
+
+// The material records the project carries: what saving it would put in the file.
+void WriteMaterialsJson(CJsonWriter& json, const CZilvanCnt& cnt)
+{
+    CMaterialLists used;
+    CollectUsedMaterials(cnt, used);
+    json.Key(CJsonKey("materials"));
+    json.BeginObject();
+    RecordsField<"concrete">(json, used.m_listConcrete);
+    RecordsField<"barMaterials">(json, used.m_listBarRaw);
+    RecordsField<"barShapes">(json, used.m_listBar);
+    json.EndObject();
+}
+
+}  // namespace
+
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
 {
     json.BeginObject();
@@ -123,6 +168,7 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc)
     json.BeginArray();
     for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page);
     json.EndArray();
+    WriteMaterialsJson(json, *doc.m_pCnt);
     Field<"messages">(json, doc.m_arrMessageText);
     json.EndObject();
 }

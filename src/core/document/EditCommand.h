@@ -33,4 +33,6 @@ public:
     // The current page before and after the change; undo and redo come back to it.
     CPagePlace m_placeBefore;
     CPagePlace m_placeAfter;
+    // The document's table changes when it was made (see CZilvanDoc::OnTableChanged).
+    int m_nTableChanges = 0;
 };

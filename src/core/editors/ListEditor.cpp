@@ -119,7 +119,7 @@ public:
         const bool bChanged = !SameRecords(table, copy);
         CopyWorkingListTo(table);
         CMaterialKind<T>::Modified() = 1;
-        if (bChanged) m_doc.MarkAllUncalculated();
+        if (bChanged) m_doc.OnTableChanged();
         // Written at once, so that a crash after OK loses nothing.
         m_doc.SaveTables();
         m_doc.SaveBarShapes();
