@@ -1,5 +1,7 @@
 // Speed of saving and opening a document of 100,000 pages (about 35 MB),
-// and the heap an open takes at its peak, against the file's size.
+// and the heap an open takes at its peak, against the file's size. With
+// every page calculated (the /1 runs), the save writes each page's input
+// digest after the pages and the open checks it.
 
 #include <benchmark/benchmark.h>
 
@@ -88,10 +90,19 @@ fs::path LargeFile()
     return path;
 }
 
+// Every page of LargeDoc calculated (bCalculated) or not.
+void MarkCalculated(bool bCalculated)
+{
+    for (CZilvan& page : LargeDoc().m_pCnt->m_listPage) page.m_bUncalculated = !bCalculated;
+}
+
+fs::path CalculatedFile() { return BenchDir() / "saved-1.zlv"; }
+
 void BM_SaveDocument(benchmark::State& state)
 {
     CZilvanDoc& doc = LargeDoc();
-    fs::path target = BenchDir() / "saved.zlv";
+    MarkCalculated(state.range(0) != 0);
+    fs::path target = BenchDir() / ("saved-" + std::to_string(state.range(0)) + ".zlv");
     for (auto _ : state) {
         if (!doc.OnSaveDocument(target)) state.SkipWithError("save failed");
     }
@@ -100,7 +111,11 @@ void BM_SaveDocument(benchmark::State& state)
 
 void BM_OpenDocument(benchmark::State& state)
 {
-    fs::path file = LargeFile();
+    if (state.range(0) && !fs::exists(CalculatedFile())) {
+        MarkCalculated(true);
+        LargeDoc().OnSaveDocument(CalculatedFile());
+    }
+    fs::path file = state.range(0) ? CalculatedFile() : LargeFile();
     std::int64_t nSize = static_cast<std::int64_t>(fs::file_size(file));
     {
         // One open into a fresh document: the memory it takes at its peak.
@@ -127,8 +142,8 @@ void BM_OpenDocument(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * nSize);
 }
 
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

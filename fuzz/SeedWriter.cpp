@@ -15,6 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The records of a document's extension block alone (the bar shapes its
+// pages name, their digests), for the target's reading of bytes as records.
+void SaveBlockRecords(const fs::path& document, const fs::path& out)
+{
+    constexpr std::size_t kHead = 8 + 2 + 4;   // tag, version, length
+    constexpr std::size_t kCrc = 4;
+    std::string bytes;
+    if (!ReadFileBytes(document, bytes)) return;
+    const std::size_t nBlock = bytes.find("ZilvanEx");
+    if (nBlock == std::string::npos || bytes.size() - nBlock < kHead + kCrc) return;
+    WriteFileBytes(out, bytes.substr(nBlock + kHead, bytes.size() - nBlock - kHead - kCrc));
+}
+
 void SaveDocuments(const fs::path& progDir, const fs::path& out)
 {
     CZilvanDoc doc(progDir);
@@ -28,8 +41,9 @@ void SaveDocuments(const fs::path& progDir, const fs::path& out)
     doc.GetCurrentPage()->m_dOpeningWidth = 900;
     doc.GetCurrentPage()->m_dOpeningHeight = 2000;
     doc.GetCurrentPage()->m_dQs = 80;
-    for (CZilvan& page : doc.m_pCnt->m_listPage) doc.m_pCnt->CheckWall(page);
+    doc.OnCalcAll();
     doc.OnSaveDocument(out / "calculated.zlv");
+    SaveBlockRecords(out / "calculated.zlv", out / "block-records");
 
     doc.SwitchToSI();
     doc.OnSaveDocument(out / "si.zlv");

@@ -1,7 +1,10 @@
 // Any bytes read as a document file and as the default file, in memory.
 // What reads as a project must calculate (with its trace, to the same
 // results) and give its verdicts and message lines, and what the program
-// writes of it must read back to the same bytes.
+// writes of it must read back to the same bytes. The same bytes are also
+// the records of an extension block (framed with its tag, length and CRC,
+// which random bytes seldom hit): what reads of it must write back as it
+// came, and read again to the same extras.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +18,12 @@
 #include "calc/Verdict.h"
 #include "calc/WallTrace.h"
 #include "document/DefaultFile.h"
+#include "document/ExtensionBlock.h"
 #include "document/PageResults.h"
 #include "document/ProjectFile.h"
 #include "model/Globals.h"
+#include "platform/Archive.h"
+#include "platform/Crc32.h"
 
 namespace {
 
@@ -41,9 +47,37 @@ std::string Written(const CProjectFile& project)
 {
     std::string bytes;
     if (!ProjectFileBytes(project.m_strBuilding, project.m_strDate, project.m_strComment, project.m_bSIUnit,
-                          project.m_cnt, bytes))
+                          project.m_cnt, bytes, project.m_extras))
         return {};
     return bytes;
+}
+
+// The bytes as the records of a block, with the framing a writer gives them.
+std::string FramedBlock(std::string_view records)
+{
+    CArchive ar;
+    ar.WriteRaw("ZilvanEx");
+    ar.WriteWord(1);
+    ar.WriteDWord(static_cast<std::uint32_t>(records.size()));
+    ar.WriteRaw(records);
+    ar.WriteDWord(Crc32(ar.Bytes()));
+    return ar.TakeBytes();
+}
+
+void FuzzBlock(std::string_view records)
+{
+    const std::string block = FramedBlock(records);
+    CExtRecords read;
+    if (!ReadExtensionBlock(block, read)) return;
+    std::string again;
+    if (!AppendExtensionBlock(read, again) || (!read.empty() && again != block)) __builtin_trap();
+    CProjectExtras extras;
+    if (!ReadProjectExtras(block, extras)) return;
+    std::string written, rewritten;
+    CProjectExtras reread;
+    if (!AppendProjectExtras(extras, written) || !ReadProjectExtras(written, reread) ||
+        !AppendProjectExtras(reread, rewritten) || rewritten != written)
+        __builtin_trap();
 }
 
 }  // namespace
@@ -52,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     g_bSIUnit = 0;
+    FuzzBlock(bytes);
     CDefaults defaults;
     ReadDefaultFile(bytes, defaults);
 

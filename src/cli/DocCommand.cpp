@@ -36,5 +36,6 @@ int RunDocCommand(COptions options, const CliArgs& args, const std::function<int
     CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.SetHost(&host);
     if (!doc.OnOpenDocument(files.front())) return 1;
+    for (const std::string& line : doc.GetCarriedOutcome().NoticeLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return run(doc);
 }

@@ -2,7 +2,8 @@
 // What the commands that read one document share: the arguments
 // FILE [--data-dir DIR], and starting the document as the program does and
 // opening the file as the program's open does. The document's messages go
-// to standard error.
+// to standard error, and so do the names of the materials the project
+// brought for names the tables lack.
 
 #include <functional>
 

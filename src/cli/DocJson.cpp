@@ -4,8 +4,11 @@
 
 #include "Commands.h"
 #include "JsonFields.h"
+#include "calc/MessageLines.h"
+#include "document/CarriedMaterials.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
+#include "model/RecordMembers.h"
 #include "platform/Archive.h"
 
 void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& extra)
@@ -71,6 +74,49 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& ex
     json.EndObject();
 }
 
+namespace {
+
+// A material record, field by field under its member names.
+template <class T>
+void WriteRecordJson(CJsonWriter& json, const T& rec)
+{
+    json.BeginObject();
+    for (const CRecordMember<T>& member : RecordMembers<T>()) {
+        json.Key(member.pszName);
+        if (member.pStr)
+            json.String(rec.*member.pStr);
+        else if (member.pWord)
+            json.Int(rec.*member.pWord);
+        else
+            json.Number(rec.*member.pDouble);
+    }
+    json.EndObject();
+}
+
+template <CJsonKey kKey, class T>
+void RecordsField(CJsonWriter& json, const CObjList<T>& list)
+{
+    json.Key(kKey);
+    json.BeginArray();
+    for (const T& rec : list) WriteRecordJson(json, rec);
+    json.EndArray();
+}
+
+// The material records the project carries: what saving it would put in the file.
+void WriteMaterialsJson(CJsonWriter& json, const CZilvanCnt& cnt)
+{
+    CMaterialLists used;
+    CollectUsedMaterials(cnt, used);
+    json.Key(CJsonKey("materials"));
+    json.BeginObject();
+    RecordsField<"concrete">(json, used.m_listConcrete);
+    RecordsField<"barMaterials">(json, used.m_listBarRaw);
+    RecordsField<"barShapes">(json, used.m_listBar);
+    json.EndObject();
+}
+
+}  // namespace
+
 void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc, const CPageJsonExtra& extra)
 {
     json.BeginObject();
@@ -84,6 +130,7 @@ void WriteDocumentJson(CJsonWriter& json, const CZilvanDoc& doc, const CPageJson
     json.BeginArray();
     for (const CZilvan& page : doc.m_pCnt->m_listPage) WritePageJson(json, page, extra);
     json.EndArray();
+    WriteMaterialsJson(json, *doc.m_pCnt);
     Field<"messages">(json, doc.m_arrMessageText);
     json.EndObject();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The JSON form of a document that dump, calc and sheet print: the project
 // header, the unit system, the formula, every page field by field under its
-// member name, and the message lines.
+// member name, the material records the project carries (field by field
+// under their member names), and the message lines.
 
 #include <cstdio>
 #include <functional>

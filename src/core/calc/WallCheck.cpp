@@ -101,8 +101,10 @@ template <bool kTraced>
 int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
                 CWallTrace* pTrace)
 {
-    // Clean results: a stop leaves only what this run computed.
+    // Clean results: a stop leaves only what this run computed, and they
+    // are the results of the page as it is now.
     result_fields::Clear(page);
+    page.m_bUncalculated = false;
     if constexpr (kTraced) *pTrace = CWallTrace{};
 
     const CBar* pWallBar1 = records.m_pWallBar1;

@@ -6,6 +6,8 @@
 #include <new>
 
 #include "calc/MessageText.h"
+#include "document/CarriedMaterials.h"
+#include "document/PageDigest.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
 #include "platform/FileLayer.h"
@@ -64,6 +66,7 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
+    std::vector<std::string> notices;   // the boxes of a project that opened
     bool bReset = false;
     try {
         CProjectFile project;
@@ -87,6 +90,10 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
                 m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
                 m_pCnt->m_listPage.Append(std::move(project.m_cnt.m_listPage));
                 m_arrMessageText = std::move(messages);
+                TakeExtras(project.m_extras, project.m_bSIUnit);
+                if (!project.m_strExtrasFailure.empty()) notices.push_back(project.m_strExtrasFailure);
+                if (std::string strDiffer = m_carriedOutcome.DifferenceMessage(); !strDiffer.empty())
+                    notices.push_back(std::move(strDiffer));
             }
         }
     } catch (const std::bad_alloc&) {
@@ -106,12 +113,30 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
     if (bModified) m_history.MarkNotSaved();
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
+    for (const std::string& strNotice : notices) m_pHost->ShowMessage(strNotice);
     return true;
+}
+
+void CZilvanDoc::TakeExtras(CProjectExtras& extras, int bSIUnit)
+{
+    m_carriedOutcome = TakeCarriedMaterials(extras.m_materials, bSIUnit, *m_pCnt);
+    MarkChangedPages(*m_pCnt, extras.m_digests);
+    m_extOthers = std::move(extras.m_others);
+    if (!m_carriedOutcome.HasNotice()) return;
+    // The message lines begin with what the project brought.
+    CMessageLines lines;
+    for (const std::string& line : m_carriedOutcome.NoticeLines()) lines.push_back(line);
+    for (const CZilvan& page : m_pCnt->m_listPage) lines.AppendPage(page);
+    m_arrMessageText = std::move(lines);
 }
 
 CFormatResult CZilvanDoc::DocumentBytes(std::string& bytes) const
 {
-    return ProjectFileBytes(m_strBuilding, m_strDate, m_strComment, g_bSIUnit, *m_pCnt, bytes);
+    CProjectExtras extras;
+    CollectUsedMaterials(*m_pCnt, extras.m_materials);
+    extras.m_digests = CalculatedDigests(*m_pCnt);
+    extras.m_others = m_extOthers;
+    return ProjectFileBytes(m_strBuilding, m_strDate, m_strComment, g_bSIUnit, *m_pCnt, bytes, extras);
 }
 
 bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)

@@ -37,4 +37,6 @@ public:
     // What the change is, as the undo and redo prompts name it ("壁厚の変更");
     // empty: not named.
     std::string m_strName;
+    // The document's table changes when it was made (see CZilvanDoc::OnTableChanged).
+    int m_nTableChanges = 0;
 };

@@ -163,7 +163,6 @@ bool CCalcCommand::Do(CZilvanDoc& doc)
         // The old messages go aside as they are; the new ones start afresh.
         CPageResults before = CPageResults::Take(page);
         cnt.CheckPage(page);
-        page.m_bUncalculated = false;
         doc.AppendPageMessages(page);
         if (!before.Matches(page)) m_changed.emplace_back(nIndex, std::move(before));
     };

@@ -173,6 +173,20 @@ std::string NameRefusal(std::string_view name, const std::vector<std::string>& n
     return {};
 }
 
+template <class T>
+std::string RecordRefusal(const T& rec)
+{
+    for (const CMaterialField<T>& field : MaterialFields<T>()) {
+        T typed = rec;
+        std::string refusal = field.type == EFieldType::Name ? NameRefusal(rec.*field.pStr, {})
+                                                             : ReadFieldText(field, FieldText(field, rec), typed);
+        if (refusal.empty()) continue;
+        // The messages of a choice and a flag name their field already.
+        return refusal.starts_with(field.pszLabel) ? refusal : std::string(field.pszLabel) + ": " + refusal;
+    }
+    return {};
+}
+
 const char* StressUnitLabel(int bSIUnit) { return bSIUnit ? "N/mm2" : "kg/cm2"; }
 
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CConcreteRaw, )

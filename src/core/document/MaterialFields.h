@@ -73,6 +73,13 @@ inline void CompleteRecord(CBar&, int) {}
 // not be written to the table file). Empty when the name is accepted.
 std::string NameRefusal(std::string_view name, const std::vector<std::string>& names);
 
+// The check of a record that comes from elsewhere than an editor (a
+// project file): the editor's own refusal of it, as if its values were
+// typed into the editor's fields one by one (the name check with no other
+// names). Empty when the editor would take every value.
+template <class T>
+std::string RecordRefusal(const T& rec);
+
 // The unit of the stresses the dialogs show: "kg/cm2", or "N/mm2" under SI units.
 const char* StressUnitLabel(int bSIUnit);
 
@@ -86,7 +93,8 @@ template <> CBar EmptyRecord();
 #define ZILVAN_MATERIAL_FIELD_FUNCTIONS(T, ext)                                            \
     ext template std::string FieldText(const CMaterialField<T>&, const T&);               \
     ext template std::vector<std::string> FieldTexts(const T&);                           \
-    ext template std::string ReadFieldText(const CMaterialField<T>&, std::string_view, T&);
+    ext template std::string ReadFieldText(const CMaterialField<T>&, std::string_view, T&); \
+    ext template std::string RecordRefusal(const T&);
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CConcreteRaw, extern)
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CBarRaw, extern)
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CBar, extern)

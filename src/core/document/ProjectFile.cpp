@@ -44,6 +44,8 @@ CFormatResult ReadProject(CArchive& ar, CProjectFile& project)
         }
         project.m_bSIUnit = g_strFileVersion >= "1.02" ? (ar.ReadWord() != 0) : 0;
         project.m_cnt.Serialize(ar);
+        CFormatResult extras = ReadProjectExtras(ar.ReadRaw(ar.BytesLeft()), project.m_extras);
+        if (!extras) project.m_strExtrasFailure = extras.m_strMessage;
     });
 }
 
@@ -62,9 +64,10 @@ CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project)
 }
 
 CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view strDate, std::string_view strComment,
-                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes)
+                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes,
+                               const CProjectExtras& extras)
 {
-    return RunFormat([&] {
+    CFormatResult result = RunFormat([&] {
         CArchive ar;
         ar.WriteString(kFileTag);
         ar.WriteString(strBuilding);
@@ -74,4 +77,5 @@ CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view st
         const_cast<CZilvanCnt&>(cnt).Serialize(ar);
         bytes = ar.TakeBytes();
     });
+    return result ? AppendProjectExtras(extras, bytes) : result;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The document file as bytes in memory: the file tag, the project header,
-// the input unit system, the reduction formula and the pages. No document
-// object and no disk: the document chooses the file and swaps the result in.
+// the input unit system, the reduction formula and the pages, then what the
+// project carries beyond them in an extension block (see ProjectExtras). No
+// document object and no disk: the document chooses the file and swaps the
+// result in.
 
 #include <string>
 #include <string_view>
 
+#include "document/ProjectExtras.h"
 #include "model/ZilvanCnt.h"
 #include "platform/FormatResult.h"
 
@@ -26,16 +29,25 @@ struct CProjectFile {
     std::string m_strComment;
     int m_bSIUnit = 0;            // the unit of every stress and force of the pages
     CZilvanCnt m_cnt;             // the formula and the pages; no tables
+    CProjectExtras m_extras;      // the extension block's records
+    // Why the extension block could not be read (the pages read all the
+    // same, and the extras hold nothing); empty when it was read or there is none.
+    std::string m_strExtrasFailure;
 };
 
 // Reads a whole document file; sets g_strFileVersion from its tag. Refused
 // ("Zilvanのデータではありません。", or too new) before anything else is
 // read; broken ("予期しないﾌｧｲﾙ形式です。") when it ends early or holds what
-// no file of the program holds. Bytes after the last page are ignored.
+// no file of the program holds. After the last page only an extension block
+// is read; a damaged one never fails the read (see m_strExtrasFailure), and
+// other bytes there are ignored.
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project);
 // The same, read from the source a piece at a time.
 CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project);
 
-// The bytes of a document file, always of the newest format.
+// The bytes of a document file, always of the newest format; the extension
+// block only when the extras hold anything, so that a project with nothing
+// to carry is written exactly as the format has always been.
 CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view strDate, std::string_view strComment,
-                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes);
+                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes,
+                               const CProjectExtras& extras = {});

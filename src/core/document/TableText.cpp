@@ -6,55 +6,16 @@
 #include <span>
 #include <vector>
 
+#include "model/RecordMembers.h"
 #include "platform/Cp932.h"
 
 namespace {
 
-// One field of a record: its member name and where it lives (one of three).
 template <class T>
-struct CField {
-    const char* pszName;
-    std::string T::*pStr = nullptr;
-    int T::*pWord = nullptr;
-    double T::*pDouble = nullptr;
-};
+using CField = CRecordMember<T>;
 
 template <class T>
-constexpr CField<T> Str(const char* name, std::string T::*p) { return {name, p, nullptr, nullptr}; }
-template <class T>
-constexpr CField<T> Word(const char* name, int T::*p) { return {name, nullptr, p, nullptr}; }
-template <class T>
-constexpr CField<T> Dbl(const char* name, double T::*p) { return {name, nullptr, nullptr, p}; }
-
-// The fields in the order of the records' files.
-using C = CConcreteRaw;
-constexpr CField<C> concreteFields[] = {
-    Str("m_strName", &C::m_strName), Word("m_nKind", &C::m_nKind), Word("m_nDirect", &C::m_nDirect),
-    Dbl("m_dFc", &C::m_dFc), Dbl("m_dCompL", &C::m_dCompL), Dbl("m_dCompS", &C::m_dCompS),
-    Dbl("m_dShearL", &C::m_dShearL), Dbl("m_dShearS", &C::m_dShearS),
-    Dbl("m_dBondDefTopL", &C::m_dBondDefTopL), Dbl("m_dBondDefTopS", &C::m_dBondDefTopS),
-    Dbl("m_dBondDefL", &C::m_dBondDefL), Dbl("m_dBondDefS", &C::m_dBondDefS),
-    Dbl("m_dBondRndTopL", &C::m_dBondRndTopL), Dbl("m_dBondRndTopS", &C::m_dBondRndTopS),
-    Dbl("m_dBondRndL", &C::m_dBondRndL), Dbl("m_dBondRndS", &C::m_dBondRndS),
-};
-constexpr CField<CBarRaw> barRawFields[] = {
-    Str("m_strName", &CBarRaw::m_strName), Word("m_nKind", &CBarRaw::m_nKind),
-    Dbl("m_dTensL", &CBarRaw::m_dTensL), Dbl("m_dTensS", &CBarRaw::m_dTensS),
-    Dbl("m_dShearL", &CBarRaw::m_dShearL), Dbl("m_dShearS", &CBarRaw::m_dShearS),
-    Dbl("m_dTens29L", &CBarRaw::m_dTens29L),
-};
-constexpr CField<CBar> barFields[] = {
-    Str("m_strName", &CBar::m_strName), Word("m_nKind", &CBar::m_nKind),
-    Word("m_nOuterDia", &CBar::m_nOuterDia), Dbl("m_dDia", &CBar::m_dDia),
-    Dbl("m_dArea", &CBar::m_dArea), Dbl("m_dPerimeter", &CBar::m_dPerimeter),
-};
-
-std::span<const CField<CConcreteRaw>> FieldsOf(const CConcreteRaw*) { return concreteFields; }
-std::span<const CField<CBarRaw>> FieldsOf(const CBarRaw*) { return barRawFields; }
-std::span<const CField<CBar>> FieldsOf(const CBar*) { return barFields; }
-
-template <class T>
-std::span<const CField<T>> Fields() { return FieldsOf(static_cast<const T*>(nullptr)); }
+std::span<const CField<T>> Fields() { return RecordMembers<T>(); }
 
 std::string FormatNumber(double d)
 {

@@ -81,7 +81,10 @@ bool CZilvanDoc::OnNewDocument()
     m_strDate = NowText();
     m_sheet.ClearCells();
     m_pCnt->ClearPages();
+    m_pCnt->m_carried.Clear();
     m_pCnt->m_nRateFormula = 0;
+    m_carriedOutcome = {};
+    m_extOthers.clear();
     m_history.Clear();
     SetCurrent(false, 0);
     InsertPage();
@@ -125,7 +128,6 @@ bool CZilvanDoc::AppendPageMessages(const CZilvan& page)
 std::unique_ptr<CZilvan> CZilvanDoc::MakeNewPage() const
 {
     auto pPage = std::make_unique<CZilvan>();
-    pPage->m_bUncalculated = true;
     if (g_bSIUnit) pPage->m_strConcrete = "Fc21";
     if (const CZilvan* pCurrent = GetCurrentPage()) pPage->InheritInputsFrom(*pCurrent);
     return pPage;
@@ -250,6 +252,12 @@ void CZilvanDoc::MarkAllUncalculated()
     for (CZilvan& page : m_pCnt->m_listPage) page.m_bUncalculated = true;
 }
 
+void CZilvanDoc::OnTableChanged()
+{
+    ++m_nTableChanges;
+    MarkAllUncalculated();
+}
+
 bool CZilvanDoc::MovePage(int nIndex, int nDelta)
 {
     return Execute(std::make_unique<CMovePageCommand>(nIndex, nDelta), "ページの移動");
@@ -261,6 +269,7 @@ bool CZilvanDoc::Execute(std::unique_ptr<CEditCommand> pCommand, std::string str
 {
     pCommand->m_strName = std::move(strName);
     pCommand->m_placeBefore = GetCurrentPlace();
+    pCommand->m_nTableChanges = m_nTableChanges;
     if (!pCommand->Do(*this)) return false;
     pCommand->m_placeAfter = GetCurrentPlace();
     m_history.Push(std::move(pCommand));
@@ -271,14 +280,14 @@ bool CZilvanDoc::Execute(std::unique_ptr<CEditCommand> pCommand, std::string str
 bool CZilvanDoc::OnEditUndo()
 {
     const CEditCommand* pCommand = m_history.Undo(*this);
-    if (pCommand) ShowStep(pCommand->m_placeBefore);
+    if (pCommand) ShowStep(*pCommand, pCommand->m_placeBefore);
     return pCommand != nullptr;
 }
 
 bool CZilvanDoc::OnEditRedo()
 {
     const CEditCommand* pCommand = m_history.Redo(*this);
-    if (pCommand) ShowStep(pCommand->m_placeAfter);
+    if (pCommand) ShowStep(*pCommand, pCommand->m_placeAfter);
     return pCommand != nullptr;
 }
 
@@ -294,8 +303,10 @@ std::string CZilvanDoc::GetRedoName() const
     return pCommand ? pCommand->m_strName : std::string();
 }
 
-void CZilvanDoc::ShowStep(const CPagePlace& place)
+void CZilvanDoc::ShowStep(const CEditCommand& command, const CPagePlace& place)
 {
+    // What it brought back was calculated with tables that have changed since.
+    if (command.m_nTableChanges != m_nTableChanges) MarkAllUncalculated();
     RestoreCurrentPlace(place);
     m_bModified = !m_history.IsAtSaved();
     ShowCurrentPage();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/MessageLines.h"
+#include "document/CarriedMaterials.h"
 #include "document/DocHost.h"
 #include "document/ProgramFiles.h"
 #include "document/ProjectFile.h"
@@ -72,6 +73,11 @@ public:
     bool OnSaveDocument(const std::filesystem::path& path);
     // The document file of the project as it stands (no cell editing ended).
     CFormatResult DocumentBytes(std::string& bytes) const;
+
+    // What the open of the project made of the material records its file
+    // carries: the names it serves from them, those it refused, and those
+    // whose table records differ. Empty for a new project.
+    const CCarriedOutcome& GetCarriedOutcome() const { return m_carriedOutcome; }
 
     const std::filesystem::path& GetPathName() const { return m_strPathName; }
     // The file name of the document, or "無題" for a new one.
@@ -167,6 +173,9 @@ public:
     bool HasUncalculatedPages() const;
     // Every page's results may be stale (a rule or a table they use changed).
     void MarkAllUncalculated();
+    // A table changed: every page is uncalculated, and stays so when undo or
+    // redo brings back a page or results of before the change.
+    void OnTableChanged();
     // The jump dialog's arrows: the page at nIndex trades places with the
     // one before (nDelta -1) or after (+1) it and becomes current; the
     // document is modified. False (and no change) when there is no page on
@@ -256,6 +265,9 @@ private:
     // (bPage false; the index stays all the same).
     void SetCurrent(bool bPage, int nIndex);
     void ResetToNew();
+    // After an open: the carried materials in place, the pages whose
+    // digests changed marked, the records of unknown types kept.
+    void TakeExtras(CProjectExtras& extras, int bSIUnit);
     // Opens the project that read reads (see OnOpenDocument).
     bool OpenProject(const std::function<CFormatResult(CProjectFile&)>& read, const std::filesystem::path& pathName,
                      bool bModified);
@@ -267,8 +279,9 @@ private:
     void ShowPage(int nIndex);
     std::unique_ptr<CZilvan> MakeNewPage() const;
     bool SwitchUnitsStep(int nSI);
-    // After undo or redo: the page current then, the modified flag, the view.
-    void ShowStep(const CPagePlace& place);
+    // After undo or redo of the command: the page current then, the
+    // modified flag, the view.
+    void ShowStep(const CEditCommand& command, const CPagePlace& place);
     // A table file read or written, with its stamp remembered (see SaveTables);
     // reading gives what ReadTableFile gives.
     template <class T>
@@ -292,4 +305,7 @@ private:
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
     CUndoHistory m_history;
+    int m_nTableChanges = 0;   // OnTableChanged so far, in this run
+    CCarriedOutcome m_carriedOutcome;
+    CExtRecords m_extOthers;   // the extension block's records of unknown types, written back
 };

@@ -118,7 +118,15 @@ public:
         const bool bChanged = !SameRecords(table, copy);
         CopyWorkingListTo(table);
         CMaterialKind<T>::Modified() = 1;
-        if (bChanged) m_doc.MarkAllUncalculated();
+        if (bChanged) m_doc.OnTableChanged();
+        // Written at once, so that a crash after OK loses nothing.
+        m_doc.SaveTables();
+        m_doc.SaveBarShapes();
+        if (CMaterialKind<T>::Modified()) {
+            if (!outcome.m_strMessage.empty()) outcome.m_strMessage += "\n\n";
+            outcome.m_strMessage += m_doc.ProgFileForWriting(CMaterialKind<T>::FileName()).string() +
+                                    " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。";
+        }
         return outcome;
     }
 

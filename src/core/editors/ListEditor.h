@@ -89,10 +89,12 @@ public:
     // ---- OK ----
 
     // Reads the fields; only when they read, the document's table becomes a
-    // copy of the working list and is marked changed (to be written at the
-    // next save moment), and pages are marked for recalculation when its
-    // contents changed. Done with a notice when names that pages use are
-    // gone from the table.
+    // copy of the working list and is written to its file at once (a file
+    // changed by another program only when the user says so), and pages are
+    // marked for recalculation when its contents changed. Done with a notice
+    // when names that pages use are gone from the table, or when the file
+    // could not be written (the table stays marked changed, to be written at
+    // the next save moment).
     virtual CEditOutcome Accept(const std::vector<std::string>& texts) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editors/MaterialKind.h"
+#include "model/MaterialNames.h"
 
 // The message shown when names of the table before the edit are gone from
 // it after and pages name them: each such name, in table order, with the
@@ -24,7 +25,7 @@ std::string MaterialsInUseMessage(const CObjList<T>& before, const std::vector<T
         if (isIn(kept, old.m_strName) || isIn(gone, old.m_strName)) continue;
         gone.push_back(old.m_strName);
         int nPages = 0;
-        for (const CZilvan& page : pages) nPages += CMaterialKind<T>::Names(page, old.m_strName) ? 1 : 0;
+        for (const CZilvan& page : pages) nPages += NamesRecord<T>(page, old.m_strName) ? 1 : 0;
         if (nPages > 0) lines += "\n" + old.m_strName + " (" + std::to_string(nPages) + " ページ)";
     }
     if (lines.empty()) return {};

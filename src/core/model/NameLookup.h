@@ -1,8 +1,9 @@
 #pragma once
 // The records that the names in pages stand for, found for one calculation:
 // a name is looked up in its table at its first use in the calculation (the
-// first record of that name, as FindConcrete and the others find it), and
-// its record is then at hand for every other page that names it. Each
+// first record of that name, else the project's carried record, as
+// FindConcrete and the others find it), and its record is then at hand for
+// every other page that names it. Each
 // calculation begins afresh, so whatever changed a table or a page's names
 // before it (an editor's OK, a cell edit, undo, a unit switch, an open) is
 // always seen; within one calculation the tables do not change.
@@ -16,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Materials.h"
+#include "model/MaterialLists.h"
 #include "platform/ObjList.h"
 #include "platform/SharedString.h"
 
@@ -36,9 +37,11 @@ struct CFoundSteel {
 
 class CNameLookup {
 public:
-    // A new calculation: every name is looked up again.
-    void Begin()
+    // A new calculation: every name is looked up again, in the tables and
+    // then among the carried records.
+    void Begin(const CCarriedMaterials& carried)
     {
+        m_pCarried = &carried;
         if (++m_nStamp == 0) {
             // After four thousand million calculations the stamps go round.
             m_concretes.clear();
@@ -75,25 +78,30 @@ private:
         return LookUp(table, list, name);
     }
 
+    template <class T>
+    static const T* FirstNamed(const CObjList<T>& list, std::string_view text)
+    {
+        for (const T& record : list)
+            if (record.m_strName == text) return &record;
+        return nullptr;
+    }
+
     // The first use of the name in this calculation.
     template <class Found, class T>
     [[gnu::noinline]] Found LookUp(std::vector<CSlot<Found>>& table, const CObjList<T>& list, const CSharedString& name)
     {
         const std::uint32_t nId = name.Id();
-        const T* pRecord = nullptr;
         const std::string_view text = name.str();
-        for (const T& record : list) {
-            if (record.m_strName == text) {
-                pRecord = &record;
-                break;
-            }
-        }
+        const T* pRecord = FirstNamed(list, text);
+        if (const CObjList<T>* pCarried = m_pCarried ? m_pCarried->Serving<T>() : nullptr; !pRecord && pCarried)
+            pRecord = FirstNamed(*pCarried, text);
         if (nId >= table.size()) table.resize(std::max<std::size_t>(nId + 1, 2 * table.size()));
         table[nId] = {m_nStamp, Use(pRecord)};
         return table[nId].m_found;
     }
 
     std::uint32_t m_nStamp = 1;
+    const CCarriedMaterials* m_pCarried = nullptr;
     // By the name's id, one vector for each table.
     std::vector<CSlot<CFoundConcrete>> m_concretes;
     std::vector<CSlot<CFoundSteel>> m_steels;

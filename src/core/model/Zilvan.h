@@ -71,11 +71,11 @@ public:
     double m_dQD = 0;
     double m_dQ1 = 0;
     int m_nJudge1 = 0;           // 0 "-", 1 "OK", 2 "NG"
-    // In memory only: the inputs changed (or the page is new) since this
-    // program run last calculated it, so its results may be stale. (Placed
-    // here, where the numbers around it leave room, a million pages take
-    // 16 MB less.)
-    bool m_bUncalculated = false;
+    // The inputs changed (or the page is new) since it was last calculated,
+    // so its results may be stale. Not a field of the page record: a file
+    // keeps it through the page's input digest. (Placed here, where the
+    // numbers around it leave room, a million pages take 16 MB less.)
+    bool m_bUncalculated = true;
     std::array<double, 2> m_dColumnB = {500, 500};
     std::array<double, 2> m_dColumnD = {500, 500};
     std::array<double, 2> m_dColumnDt = {50, 50};

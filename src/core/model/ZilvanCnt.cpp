@@ -34,11 +34,20 @@ auto FindByName(const List& list, std::string_view name) -> decltype(list.GetHea
     return nullptr;
 }
 
+// The table's record, else the carried one.
+template <class T>
+T* FindRecord(const CObjList<T>& table, const CCarriedMaterials& carried, std::string_view name)
+{
+    if (T* p = FindByName(table, name)) return p;
+    const CObjList<T>* pCarried = carried.Serving<T>();
+    return pCarried ? FindByName(*pCarried, name) : nullptr;
+}
+
 }  // namespace
 
-CConcreteRaw* CZilvanCnt::FindConcrete(std::string_view name) const { return FindByName(m_listConcrete, name); }
-CBarRaw* CZilvanCnt::FindBarMaterial(std::string_view name) const { return FindByName(m_listBarRaw, name); }
-CBar* CZilvanCnt::FindBarShape(std::string_view name) const { return FindByName(m_listBar, name); }
+CConcreteRaw* CZilvanCnt::FindConcrete(std::string_view name) const { return FindRecord(m_listConcrete, m_carried, name); }
+CBarRaw* CZilvanCnt::FindBarMaterial(std::string_view name) const { return FindRecord(m_listBarRaw, m_carried, name); }
+CBar* CZilvanCnt::FindBarShape(std::string_view name) const { return FindRecord(m_listBar, m_carried, name); }
 
 void CZilvanCnt::Serialize(CArchive& ar)
 {

@@ -4,17 +4,13 @@
 
 #include <string_view>
 
-#include "model/Materials.h"
+#include "model/MaterialLists.h"
 #include "model/NameLookup.h"
 #include "model/PageList.h"
 #include "model/Zilvan.h"
 #include "platform/ObjList.h"
 
 struct CWallTrace;
-
-using CConcreteList = CObjList<CConcreteRaw>;
-using CBarRawList = CObjList<CBarRaw>;
-using CBarList = CObjList<CBar>;
 
 class CZilvanCnt : public CObject {
     DECLARE_SERIAL(CZilvanCnt)
@@ -30,10 +26,14 @@ public:
     void ClearBar() { m_listBar.RemoveAll(); }
     void ClearPages() { m_listPage.RemoveAll(); }
 
-    // First record of that exact name, or nullptr.
+    // First record of that exact name in its table, else among the carried
+    // records that serve now; nullptr when there is none.
     CConcreteRaw* FindConcrete(std::string_view name) const;
     CBarRaw* FindBarMaterial(std::string_view name) const;
     CBar* FindBarShape(std::string_view name) const;
+    // The same by the class of the record.
+    template <class T>
+    T* Find(std::string_view name) const;
 
     // The calculation of one page (defined with the calculation): 0 when it
     // ran to its end, 1 when it stopped on errors. With pTrace, the values
@@ -45,18 +45,23 @@ public:
     // A calculation of many pages: BeginCalculation, then CheckPage for each,
     // with the tables unchanged in between. Each name is looked up once for
     // all of them; CheckWall is the same as both for one page.
-    void BeginCalculation() const { m_lookup.Begin(); }
+    void BeginCalculation() const { m_lookup.Begin(m_carried); }
     int CheckPage(CZilvan& page, CWallTrace* pTrace = nullptr) const;
 
     int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
     CConcreteList m_listConcrete;
     CBarRawList m_listBarRaw;
     CBarList m_listBar;
+    CCarriedMaterials m_carried;   // what the project brought for names the tables lack
     CPageList m_listPage;
 
 private:
     mutable CNameLookup m_lookup;   // the records of the calculation begun last
 };
+
+template <> inline CConcreteRaw* CZilvanCnt::Find(std::string_view name) const { return FindConcrete(name); }
+template <> inline CBarRaw* CZilvanCnt::Find(std::string_view name) const { return FindBarMaterial(name); }
+template <> inline CBar* CZilvanCnt::Find(std::string_view name) const { return FindBarShape(name); }
 
 // The five classes the program's files may name.
 const CClassRegistry& ZilvanClasses();

@@ -195,6 +195,14 @@ CSharedString CArchive::ReadSharedString()
     return recent.m_text;
 }
 
+std::string CArchive::ReadRaw(std::uint64_t n)
+{
+    if (n > BytesLeft()) Fail(CArchiveException::endOfFile);
+    std::string bytes(static_cast<std::size_t>(n), '\0');
+    ReadBytes(bytes.data(), bytes.size());
+    return bytes;
+}
+
 std::uint64_t CArchive::ReadCount()
 {
     std::uint64_t n = ReadWord();

@@ -74,6 +74,8 @@ public:
     double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
     std::string ReadString();                  // UTF-8
     CSharedString ReadSharedString();          // the same, as a shared text
+    // The next n bytes as they are (fewer left: endOfFile).
+    std::string ReadRaw(std::uint64_t n);
     std::uint64_t ReadCount();
     // A count of at most nMax elements; a larger one is an unexpected format.
     std::uint64_t ReadCount(std::uint64_t nMax);

@@ -4,12 +4,15 @@
 
 namespace {
 
-template <class List>
-std::vector<std::string> NamesOf(const List& list)
+// The table's names, then those of the project's carried records that serve now.
+template <class T>
+std::vector<std::string> NamesOf(const CObjList<T>& table, const CCarriedMaterials& carried)
 {
     std::vector<std::string> names;
-    names.reserve(list.GetCount());
-    for (const auto& record : list) names.push_back(record.m_strName);
+    names.reserve(table.GetCount());
+    for (const T& record : table) names.push_back(record.m_strName);
+    if (const CObjList<T>* pCarried = carried.Serving<T>())
+        for (const T& record : *pCarried) names.push_back(record.m_strName);
     return names;
 }
 
@@ -86,9 +89,9 @@ void WriteCell(const CSheetCell& cell, const CCellInput& value)
 std::vector<std::string> CellChoices(const CSheetCell& cell, const CZilvanCnt& cnt)
 {
     switch (cell.m_nEdit) {
-    case CellEdit::Concrete: return NamesOf(cnt.m_listConcrete);
-    case CellEdit::BarMaterial: return NamesOf(cnt.m_listBarRaw);
-    case CellEdit::BarShape: return NamesOf(cnt.m_listBar);
+    case CellEdit::Concrete: return NamesOf(cnt.m_listConcrete, cnt.m_carried);
+    case CellEdit::BarMaterial: return NamesOf(cnt.m_listBarRaw, cnt.m_carried);
+    case CellEdit::BarShape: return NamesOf(cnt.m_listBar, cnt.m_carried);
     default: return {};
     }
 }

@@ -46,7 +46,8 @@ bool CellHolds(const CSheetCell& cell, const CCellInput& value);
 // Writes the value into the field the cell points at (a label: nothing).
 void WriteCell(const CSheetCell& cell, const CCellInput& value);
 
-// The names a list cell offers, in table order (none for other cells).
+// The names a list cell offers, in table order, then the project's carried
+// records (none for other cells).
 std::vector<std::string> CellChoices(const CSheetCell& cell, const CZilvanCnt& cnt);
 // The entry a list shows for the name: the one equal to it, else the first
 // that begins with it; -1 when none does or the name is empty.

@@ -39,6 +39,7 @@
 #include "shell/MsgBox.h"
 #include "shell/QtFontSource.h"
 #include "shell/WindowPlacement.h"
+#include "view/MessageDlg.h"
 #include "view/ZilvanView.h"
 
 namespace {
@@ -407,6 +408,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     m_recent.Write(m_profile);
     RebuildRecentMenu();
     OnDocumentChanged();
+    if (bOk) ShowCarriedNotice();
     DropRecoveryWhenSaved();
     return bOk;
 }
@@ -415,6 +417,16 @@ void CMainFrame::OnDocumentChanged()
 {
     UpdateCaption();
     m_pView->OnInitialUpdate();
+    UpdateCommandUI();
+}
+
+void CMainFrame::ShowCarriedNotice()
+{
+    if (!m_pDoc->GetCarriedOutcome().HasNotice()) return;
+    if (CMessageDlg* pWindow = m_pView->GetMessageWindow())
+        pWindow->RefreshText();
+    else
+        m_pView->OnViewMessage();
     UpdateCommandUI();
 }
 
@@ -528,6 +540,7 @@ bool CMainFrame::OfferRecovery()
         // A project that does not open stays in its file for the next start.
         if (!m_pDoc->OpenDocumentBytes(document, original, true)) return false;
         OnDocumentChanged();
+        ShowCarriedNotice();
         m_pRecovery->Write(*m_pDoc);
         m_pRecovery->Discard(leftover);
         return true;

@@ -105,6 +105,9 @@ private:
     bool SaveModified();
     // The document was replaced: caption, view and recent files follow.
     void OnDocumentChanged();
+    // After an open: the message window shows what the project's own
+    // materials came to, when it brought names the tables lack.
+    void ShowCarriedNotice();
     // After a save, new or open: a project that is no longer modified needs
     // no recovery file.
     void DropRecoveryWhenSaved();

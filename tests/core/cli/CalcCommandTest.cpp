@@ -225,6 +225,43 @@ TEST_F(CalcCommand, TraceGivesTheValuesOnTheWay)
     EXPECT_EQ(both.out, "");
 }
 
+// A project made where the tables held a concrete these lack and another
+// SD295: the project's concrete serves, the local SD295 serves, stderr says both.
+TEST_F(CalcCommand, MaterialsOfTheProjectAndTheTablesAreToldOnStandardError)
+{
+    CZilvanDoc& doc = NewProject({WorkedExample("W1")});
+    doc.GetCurrentPage()->m_strConcrete = "Fc24N";
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = "Fc24N";
+    pConcrete->m_nKind = 1;
+    pConcrete->m_dFc = 240;
+    pConcrete->FillDerivedAllowables(0);
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));
+    doc.m_pCnt->FindBarMaterial("SD295")->m_dShearS = 2950;   // in memory only: no table file changes
+    doc.OnCalcAll();
+    const double dQ1 = doc.GetCurrentPage()->m_dQ1;
+    const fs::path path = SaveAndClose("carried.zlv");
+
+    const CliResult r = Calc(Q(path) + DataDir());
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
+              "SD295: 短期 せん断 2950 → 3000\n"
+              "表にない材質は、プロジェクトに保存された値を使います:\n"
+              "  コンクリート材質 Fc24N\n");
+    char szQ1[64];
+    std::snprintf(szQ1, sizeof szQ1, "\"m_dQ1\":%.17g,", dQ1);
+    EXPECT_TRUE(Has(r.out, szQ1)) << "Q1 as the project's concrete gives it\n" << r.out;
+    EXPECT_TRUE(Has(r.out, "\"materials\":{\"concrete\":[{\"m_strName\":\"Fc24N\",\"m_nKind\":1,"));
+    EXPECT_TRUE(Has(r.out, "\"barMaterials\":[{\"m_strName\":\"SD295\",\"m_nKind\":0,\"m_dTensL\":2000,"
+                           "\"m_dTensS\":3000,\"m_dShearL\":2000,\"m_dShearS\":3000,"))
+        << "the table's SD295 is the one the project carries now";
+
+    const CliResult dump = RunCli("dump " + Q(path) + DataDir());
+    ASSERT_EQ(dump.nExit, 0);
+    EXPECT_EQ(dump.err, r.err);
+}
+
 TEST_F(CalcCommand, FilesThatCannotBeReadOrWrittenExitWith1)
 {
     const fs::path good = SaveProject("good.zlv", {CZilvan()});

@@ -49,7 +49,12 @@ TEST_F(DumpCommand, PrintsTheDocumentAsOneJsonObject)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, std::string("{\"fileVersion\":\"1.03\",\"m_strBuilding\":\"\",\"m_strDate\":\"2024/05/01 09:30\","
                                  "\"m_strComment\":\"\",\"g_bSIUnit\":1,\"m_nRateFormula\":0,\"pages\":[") +
-                         kDefaultPage + "],\"messages\":[]}\n");
+                         kDefaultPage +
+                         "],\"materials\":{\"concrete\":[],\"barMaterials\":[],\"barShapes\":["
+                         "{\"m_strName\":\"D10\",\"m_nKind\":0,\"m_nOuterDia\":11,\"m_dDia\":9.5299999999999994,"
+                         "\"m_dArea\":0.70999999999999996,\"m_dPerimeter\":3},"
+                         "{\"m_strName\":\"D13\",\"m_nKind\":0,\"m_nOuterDia\":14,\"m_dDia\":12.699999999999999,"
+                         "\"m_dArea\":1.27,\"m_dPerimeter\":4}]},\"messages\":[]}\n");
 }
 
 TEST_F(DumpCommand, WritesNumbersTextsAndMessagesExactly)
@@ -112,7 +117,8 @@ TEST_F(DumpCommand, FilesThatCannotBeReadExitWithTheirMessage)
 {
     fs::path good = Save("good.zlv", {CZilvan()});
     std::string bytes = ReadBytes(good);
-    WriteBytes(m_docDir / "cut.zlv", bytes.substr(0, bytes.size() - 1));
+    // Cut in the last page, before the extension block.
+    WriteBytes(m_docDir / "cut.zlv", bytes.substr(0, bytes.find("ZilvanEx") - 1));
     WriteBytes(m_docDir / "foreign.zlv", std::string("\x0AOther 1.03", 11) + bytes.substr(12));
     WriteBytes(m_docDir / "new.zlv", std::string("\x0BZilvan 1.04", 12) + bytes.substr(12));
     fs::path missing = m_docDir / "missing.zlv";

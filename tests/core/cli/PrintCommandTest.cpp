@@ -132,6 +132,27 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
         EXPECT_TRUE(Has(messages, part)) << part << "\n" << messages;
 }
 
+TEST_F(PrintCommand, AConcreteTheTablesLackIsToldAndServes)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    CZilvan wall;
+    wall.m_strConcrete = "Fc24N";
+    wall.m_dQs = 50;
+    CZilvanDoc& doc = NewProject({wall});
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = "Fc24N";
+    pConcrete->m_dFc = 240;
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));
+    const fs::path project = SaveAndClose("carried.zlv");
+    const fs::path pdf = m_docDir / "carried.pdf";
+    const CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --calc");
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.err, "表にない材質は、プロジェクトに保存された値を使います:\n  コンクリート材質 Fc24N\n");
+    const std::string text = Output("pdftotext -layout " + Q(pdf) + " -");
+    EXPECT_TRUE(Has(text, "Fc24N")) << text;
+    EXPECT_FALSE(Has(text, "未定義")) << "calculated with the project's concrete\n" << text;
+}
+
 TEST_F(PrintCommand, ThreeSheetsStandSideBySideOnTheSheetPaper)
 {
     if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";

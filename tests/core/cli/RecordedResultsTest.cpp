@@ -110,7 +110,7 @@ std::string MakeRecord(const CJsonTree& output, std::string_view text)
     std::vector<std::size_t> starts;
     for (std::size_t p = text.find("{\"m_strMark\""); p != std::string_view::npos; p = text.find("{\"m_strMark\"", p + 1))
         starts.push_back(p);
-    starts.push_back(text.rfind("],\"messages\":") + 1);
+    starts.push_back(text.rfind("],\"materials\":") + 1);
     std::map<std::size_t, std::string> samples;
     for (const auto& [kind, nIndex] : firstOfKind) {
         const std::size_t nStart = starts.at(nIndex);

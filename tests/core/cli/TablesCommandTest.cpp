@@ -1,5 +1,6 @@
 // zilvan-cli tables export/import, run as a user would.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,12 +121,15 @@ TEST_F(TablesCommandTest, BadTextLineNamesTheLineAndLeavesEveryTable)
     const fs::path text = m_root / "text";
     ASSERT_EQ(Run({"tables", "export", text.string(), "--data-dir", Prog()}), 0) << m_strErr;
 
-    // The first table would read; the last has a bad line.
+    // The first table would read; the last has a bad line, after the exported ones.
+    const std::string shapes = ReadBytes(text / "BarShape.tsv");
+    const auto nBadLine = std::count(shapes.begin(), shapes.end(), '\n') + 1;
     std::ofstream(text / "ConcRaw.tsv", std::ios::app) << "Fc999\t0\t0\t999\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
     std::ofstream(text / "BarShape.tsv", std::ios::app) << "D57\t0\t64\t57.3\n";
     const std::string concBefore = ReadBytes(m_progDir / "ConcRaw.tbl");
     EXPECT_EQ(Run({"tables", "import", text.string(), "--data-dir", Prog()}), 1);
-    EXPECT_NE(m_strErr.find("BarShape.tsv の 22 行目: 項目が 4 個あります。6 個のはずです。"), std::string::npos)
+    EXPECT_NE(m_strErr.find("BarShape.tsv の " + std::to_string(nBadLine) + " 行目: 項目が 4 個あります。6 個のはずです。"),
+              std::string::npos)
         << m_strErr;
     EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), concBefore);
 }

@@ -136,6 +136,7 @@ TEST_F(DocumentFile, OnePageSIFileIsWrittenByteForByte)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
+    doc.m_pCnt->ClearBar();   // no name stands for a record: nothing to carry after the pages
     g_bSIUnit = 1;
     doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("a.zlv")));
@@ -253,6 +254,7 @@ TEST_F(DocumentFile, BytesThatAreNoCharacterSurviveOpenAndSave)
     WriteBytes(Doc("old.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
     ASSERT_TRUE(doc.OnOpenDocument(Doc("old.zlv")));
+    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
     ASSERT_TRUE(doc.OnSaveDocument(Doc("saved.zlv"))) << m_host.m_arrMessages.back();
     EXPECT_EQ(ReadBytes(Doc("saved.zlv")), file);
     // A text the user typed with no cp932 form is still refused.
@@ -392,8 +394,11 @@ TEST_F(DocumentFile, TruncatedFilesFailWithoutAHalfReadProject)
     fs::path full = SaveSample("full.zlv", 2);
     std::string bytes = ReadBytes(full);
     const std::size_t nTag = 12;  // the file tag "Zilvan 1.03" with its length
+    // The pages end where the extension block with the bar shapes they name begins.
+    const std::size_t nPagesEnd = bytes.find("ZilvanEx");
+    ASSERT_NE(nPagesEnd, std::string::npos);
     CZilvanDoc& doc = StartWithPrevious();
-    for (std::size_t n = 0; n < bytes.size(); ++n) {
+    for (std::size_t n = 0; n < nPagesEnd; ++n) {
         SCOPED_TRACE(n);
         WriteBytes(Doc("cut.zlv"), bytes.substr(0, n));
         m_host.m_arrMessages.clear();
@@ -408,10 +413,23 @@ TEST_F(DocumentFile, TruncatedFilesFailWithoutAHalfReadProject)
             ASSERT_TRUE(doc.OnOpenDocument(Doc("prev.zlv")));
         }
     }
-    // The whole file reads, and bytes after the last page are ignored.
+    // Cut in the extension block: the pages open all the same, with a word
+    // about what could not be read.
+    for (std::size_t n = nPagesEnd; n < bytes.size(); ++n) {
+        SCOPED_TRACE(n);
+        WriteBytes(Doc("cut.zlv"), bytes.substr(0, n));
+        m_host.m_arrMessages.clear();
+        ASSERT_TRUE(doc.OnOpenDocument(Doc("cut.zlv")));
+        EXPECT_EQ(doc.GetPageCount(), 2);
+        EXPECT_EQ(m_host.m_arrMessages,
+                  n == nPagesEnd ? std::vector<std::string>{} : std::vector<std::string>{kExtensionUnreadable});
+    }
+    // The whole file reads, and bytes after the block are ignored.
     WriteBytes(Doc("tail.zlv"), bytes + "trailing");
+    m_host.m_arrMessages.clear();
     EXPECT_TRUE(doc.OnOpenDocument(Doc("tail.zlv")));
     EXPECT_EQ(doc.GetPageCount(), 2);
+    EXPECT_TRUE(m_host.m_arrMessages.empty());
 }
 
 TEST_F(DocumentFile, ForeignObjectsInThePageListFailTheRead)
@@ -528,6 +546,7 @@ TEST_F(DocumentFile, LaterPagesAreTaggedWithTheClassIndex)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
+    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
     SetPages(doc, 0);
     for (int i = 0; i < 300; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("300.zlv")));

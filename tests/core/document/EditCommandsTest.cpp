@@ -55,6 +55,10 @@ protected:
     {
         CZilvanDoc& doc = StartNew();
         AddExampleMaterials(*doc.m_pCnt, 0);
+        // In the table files, so that a unit switch and its undo read them back.
+        g_bConcModified = g_bBarRawModified = g_bBarModified = 1;
+        doc.SaveTables();
+        doc.SaveBarShapes();
         for (int i = 1; i <= 3; ++i) {
             if (i > 1) doc.OnPageInsert();
             doc.GetCurrentPage()->m_strMark = "P" + std::to_string(i);

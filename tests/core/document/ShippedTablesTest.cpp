@@ -151,4 +151,60 @@ TEST_F(ShippedTablesTest, BarShapesMatchTheirDiameters)
     }
 }
 
+template <class T>
+const T* Named(const CObjList<T>& list, std::string_view name)
+{
+    for (const T& rec : list)
+        if (rec.m_strName == name) return &rec;
+    return nullptr;
+}
+
+TEST_F(ShippedTablesTest, SD490HasItsOwnStressForShearReinforcement)
+{
+    // Article 90 of the Enforcement Order: short-term F for tension, but
+    // not above 390 N/mm2 for shear reinforcement; gravity units the same way.
+    struct Case { const char* file; int bSI; double tensL, tensS, shearL, shearS, tens29L; } cases[] = {
+        {"BarRaw.tsv", 0, 2200, 5000, 2000, 4000, 2000},
+        {"BarRawSI.tsv", 1, 215, 490, 195, 390, 195},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CBarRawList list;
+        LoadShipped(c.file, list);
+        const CBarRaw* p = Named(list, "SD490");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nKind, 0);
+        EXPECT_EQ(p->m_dTensL, c.tensL);
+        EXPECT_EQ(p->m_dTensS, c.tensS);
+        EXPECT_EQ(p->m_dShearL, c.shearL);
+        EXPECT_EQ(p->m_dShearS, c.shearS);
+        EXPECT_EQ(p->m_dTens29L, c.tens29L);
+        // What the calculation takes: ft for the opening bars, wft for shear reinforcement.
+        g_bSIUnit = c.bSI;
+        const double dScale = c.bSI ? 100 : 1;
+        EXPECT_EQ(p->GetTensileAllowable(1, 12.7), c.tensS * dScale);
+        EXPECT_EQ(p->GetShearBarAllowable(1), c.shearS * dScale);
+        EXPECT_EQ(p->GetTensileAllowable(0, 28.6), c.tens29L * dScale);
+        EXPECT_EQ(p->GetTensileAllowable(0, 25.4), c.tensL * dScale);
+        EXPECT_EQ(&list.GetTail()->m_strName, &p->m_strName) << "added after the grades before it";
+    }
+}
+
+TEST_F(ShippedTablesTest, D6AndD8AreTheSizesOfTheStandard)
+{
+    CBarList list;
+    LoadShipped("BarShape.tsv", list);
+    const CBar want[] = {{"D6", 0, 7, 6.35, 0.32, 2.0}, {"D8", 0, 9, 7.94, 0.50, 2.5}};
+    for (const CBar& w : want) {
+        SCOPED_TRACE(w.m_strName);
+        const CBar* p = Named(list, w.m_strName);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nKind, w.m_nKind);
+        EXPECT_EQ(p->m_nOuterDia, w.m_nOuterDia);
+        EXPECT_EQ(p->m_dDia, w.m_dDia);
+        EXPECT_EQ(p->m_dArea, w.m_dArea);
+        EXPECT_EQ(p->m_dPerimeter, w.m_dPerimeter);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "document/TableFile.h"
 #include "editors/ListEditor.h"
+#include "platform/FileLayer.h"
 #include "support/DocTestSupport.h"
 #include "support/NamedTables.h"
 
@@ -291,7 +292,8 @@ TEST_F(ListEditorTest, OkWithoutAnOperationStillMarksTheTable)
     EXPECT_EQ(outcome.m_strMessage, "");
     EXPECT_EQ(TableBytes(), before);
     EXPECT_NE(m_pDoc->m_pCnt->m_listConcrete.GetHead(), pOld) << "equal copies replace the records";
-    EXPECT_EQ(g_bConcModified, 1);
+    EXPECT_EQ(g_bConcModified, 0) << "written at once";
+    EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), before);
     EXPECT_FALSE(page.m_bUncalculated) << "the same contents leave the results as they are";
     EXPECT_FALSE(m_pDoc->IsModified()) << "tables are no part of the document";
 
@@ -320,7 +322,50 @@ TEST_F(ListEditorTest, OkThatCannotReadTheFieldsChangesNothing)
     bad[2] = "210";
     ASSERT_TRUE(editor->Accept(bad));
     EXPECT_EQ(Names(m_pDoc->m_pCnt->m_listConcrete), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(g_bConcModified, 0);
+    EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), TableBytes()) << "the table file holds C at once";
+}
+
+TEST_F(ListEditorTest, OkThatCannotWriteTheTableSaysSoAndTheEndWritesIt)
+{
+    StartWithConcretes({"A"});
+    const std::string before = ReadBytes(m_progDir / "ConcRaw.tbl");
+    auto editor = ConcreteEditor();
+    ASSERT_TRUE(editor->Register(Concrete("B")));
+    SetFileFaults(CFileFaults::OnRename());   // the disk fails the write
+    CEditOutcome outcome = editor->Accept(editor->GetFieldTexts());
+    SetFileFaults({});
+    EXPECT_TRUE(outcome) << "the table in memory is the edited one all the same";
+    EXPECT_EQ(outcome.m_strMessage,
+              (m_progDir / "ConcRaw.tbl").string() + " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。");
     EXPECT_EQ(g_bConcModified, 1);
+    EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), before);
+    const std::string edited = TableBytes();
+    m_pDoc.reset();   // the program ends
+    EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), edited);
+    EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty()) << "its own file: no question";
+}
+
+TEST_F(ListEditorTest, OkAsksBeforeWritingOverAFileAnotherProgramChanged)
+{
+    StartWithConcretes({"A"});
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Other"});
+    auto editor = ConcreteEditor();
+    ASSERT_TRUE(editor->Register(Concrete("B")));
+    for (bool bYes : {false, true}) {
+        SCOPED_TRACE(bYes);
+        const std::string disk = ReadBytes(m_progDir / "ConcRaw.tbl");
+        m_host.m_yesNoAnswers = {bYes};
+        m_host.m_arrYesNoQuestions.clear();
+        m_host.m_arrMessages.clear();
+        ASSERT_TRUE(editor->Accept(editor->GetFieldTexts()));
+        EXPECT_EQ(m_host.m_arrYesNoQuestions,
+                  std::vector<std::string>{(m_progDir / "ConcRaw.tbl").string() + " は他で変更されています。上書きしますか？"});
+        EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), bYes ? TableBytes() : disk);
+        EXPECT_EQ(m_host.m_arrMessages.size(), bYes ? 0u : 1u) << "いいえ: the edits live in this run only";
+        EXPECT_EQ(g_bConcModified, 0) << "nothing left for the end to write";
+        PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Other"});
+    }
 }
 
 TEST_F(ListEditorTest, OkNamesTheMaterialsInUseThatWentAway)
@@ -345,7 +390,8 @@ TEST_F(ListEditorTest, OkNamesTheMaterialsInUseThatWentAway)
     EXPECT_EQ(outcome.m_strMessage,
               "使用中の材質が変更されました。該当ページは再計算時にエラーになります。\n\nD10 (3 ページ)\nD16 (1 ページ)");
     EXPECT_EQ(Names(doc.m_pCnt->m_listBar), (std::vector<std::string>{"D10a", "D13"}));
-    EXPECT_EQ(g_bBarModified, 1);
+    EXPECT_EQ(g_bBarModified, 0);
+    EXPECT_EQ(ReadBytes(m_progDir / "BarShape.tbl"), TableFileBytes(doc.m_pCnt->m_listBar));
     EXPECT_EQ(doc.GetCurrentPage()->m_strWallBar1, "D10") << "pages keep the old names";
 }
 

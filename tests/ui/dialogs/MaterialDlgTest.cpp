@@ -41,6 +41,16 @@ std::vector<std::string> Names(const List& list)
 
 class MaterialDialog : public FrameFixture {
 protected:
+    // The names of a table file of the program directory, as it is on disk now.
+    template <class T>
+    std::vector<std::string> NamesOnDisk(const char* name)
+    {
+        CObjList<T> list;
+        const std::optional<CFormatResult> read = ReadTableFile(ProgDir() / name, list);
+        EXPECT_TRUE(read && *read) << name;
+        return Names(list);
+    }
+
     void RunDialog(const QString& command, const std::function<void(CMaterialDlg&)>& act)
     {
         RunModal<CMaterialDlg>(command, act);
@@ -178,7 +188,8 @@ TEST_F(MaterialDialog, RegisterShowsTheDerivedStressesAndOkReplacesTheTable)
     std::vector<std::string> expected = before;
     expected.insert(expected.begin(), "Fc210x");
     EXPECT_EQ(ConcreteNames(), expected);
-    EXPECT_EQ(g_bConcModified, 1);
+    EXPECT_EQ(g_bConcModified, 0) << "written at OK";
+    EXPECT_EQ(NamesOnDisk<CConcreteRaw>("ConcRaw.tbl"), expected);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Doc().m_pCnt->FindConcrete("Fc210x")->m_dCompL, 70);
 }
@@ -234,7 +245,8 @@ TEST_F(MaterialDialog, DeleteAsksAndTheLastDeleteLeavesEmptyFields)
         EXPECT_TRUE(m_shown[0].contains(QStringLiteral("SD295 (1 ページ)"))) << m_shown[0].toStdString();
     });
     EXPECT_TRUE(Doc().m_pCnt->m_listBarRaw.IsEmpty());
-    EXPECT_EQ(g_bBarRawModified, 1);
+    EXPECT_EQ(g_bBarRawModified, 0);
+    EXPECT_EQ(NamesOnDisk<CBarRaw>("BarRaw.tbl"), std::vector<std::string>{}) << "an empty table, written at OK";
 }
 
 TEST_F(MaterialDialog, ALineIsChosenOnlyByTheUser)
@@ -303,7 +315,8 @@ TEST_F(MaterialDialog, BarShapeTakesAWholeOuterDiameter)
     });
     ASSERT_NE(Doc().m_pCnt->FindBarShape("D99"), nullptr);
     EXPECT_EQ(Doc().m_pCnt->FindBarShape("D99")->m_nOuterDia, 11);
-    EXPECT_EQ(g_bBarModified, 1);
+    EXPECT_EQ(g_bBarModified, 0);
+    EXPECT_EQ(NamesOnDisk<CBar>("BarShape.tbl"), Names(Doc().m_pCnt->m_listBar));
 }
 
 TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
@@ -345,22 +358,23 @@ TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
     EXPECT_EQ(ConcreteNames(), std::vector<std::string>{"Fc999"});
 }
 
-TEST_F(MaterialDialog, ExitWritesTheTableAndAsksWhenAnotherProgramChangedIt)
+TEST_F(MaterialDialog, OkWritesTheTableAndAsksWhenAnotherProgramChangedIt)
 {
+    const std::filesystem::path shapes = ProgDir() / "BarShape.tbl";
     RunDialog(kBar, [&](CMaterialDlg& dlg) {
         Type(dlg, 0, QStringLiteral("D99"));
         Click(dlg, "register");
+        CObjList<CBar> other;   // a second program's table, written while the dialog is open
+        other.AddTail(std::make_unique<CBar>("Other", 0, 11, 9.53, 0.71, 3.0));
+        ASSERT_TRUE(WriteTableFile(shapes, other));
+        Answer(QMessageBox::No);
+        Answer(QMessageBox::Ok);
         Click(dlg, "ok");
+        EXPECT_FALSE(dlg.isVisible());
     });
-    const std::filesystem::path shapes = ProgDir() / "BarShape.tbl";
-    CObjList<CBar> other;   // a second program's table
-    other.AddTail(std::make_unique<CBar>("Other", 0, 11, 9.53, 0.71, 3.0));
-    ASSERT_TRUE(WriteTableFile(shapes, other));
-    Answer(QMessageBox::No);
-    Answer(QMessageBox::Ok);
-    ExitAndReopen();
     ASSERT_EQ(m_shown.size(), 2);
     EXPECT_EQ(m_shown[0], QString::fromStdString(shapes.string()) + QStringLiteral(" は他で変更されています。上書きしますか？"));
+    ExitAndReopen();   // nothing left to write: no question
     EXPECT_EQ(Names(Doc().m_pCnt->m_listBar), std::vector<std::string>{"Other"});
 
     RunDialog(kBar, [&](CMaterialDlg& dlg) {

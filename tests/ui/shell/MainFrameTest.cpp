@@ -12,7 +12,9 @@
 #include <QToolButton>
 
 #include "model/PageList.h"
+#include "shell/FileNameDlg.h"
 #include "support/FrameFixture.h"
+#include "view/MessageDlg.h"
 
 namespace {
 
@@ -358,6 +360,38 @@ TEST_F(MainFrame, CtrlSSavesAndCtrlOOpens)
     QTest::keyClick(m_pFrame.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Marks(), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("keys.zlv - Zilvan"));
+}
+
+// A project whose concrete the tables lack: the message window opens on
+// the names served from the project; a bar shape of other values brings a box.
+TEST_F(MainFrame, OpeningTellsWhatTheProjectsMaterialsCameTo)
+{
+    m_pFrame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
+    CZilvanDoc& doc = Doc();
+    const std::size_t nConcretes = doc.m_pCnt->m_listConcrete.GetCount();
+    auto pConcrete = std::make_unique<CConcreteRaw>();
+    pConcrete->m_strName = "Fc24N";
+    pConcrete->m_dFc = 240;
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));   // in memory only, as another office's table
+    doc.m_pCnt->FindBarShape("D13")->m_dArea = 1.26;
+    doc.GetCurrentPage()->m_strConcrete = "Fc24N";
+    const QString path = FilePath(QStringLiteral("carried.zlv"));
+    ASSERT_TRUE(doc.OnSaveDocument(NativePath(path)));
+    doc.m_pCnt->FindBarShape("D13")->m_dArea = 1.27;
+    ASSERT_FALSE(View().HasMessageWindow());
+
+    Answer(QMessageBox::Ok);
+    ASSERT_TRUE(m_pFrame->OpenDocumentFile(path));
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
+                                                  "D13: 断面積(cm2) 1.26 → 1.27")});
+    ASSERT_TRUE(View().HasMessageWindow());
+    const CMessageLines& lines = View().GetMessageWindow()->GetLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "表にない材質は、プロジェクトに保存された値を使います:");
+    EXPECT_EQ(lines[1], "  コンクリート材質 Fc24N");
+    EXPECT_TRUE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
+    EXPECT_EQ(Doc().m_pCnt->m_listConcrete.GetCount(), nConcretes) << "the table stays as it was";
 }
 
 // ---- recent files ----
