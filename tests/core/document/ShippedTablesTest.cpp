@@ -190,6 +190,42 @@ TEST_F(ShippedTablesTest, SD490HasItsOwnStressForShearReinforcement)
     }
 }
 
+// A wall of SD490 bars in SI units, worked by hand: the default wall with
+// a 1 m x 1 m opening, Qs 900 kN, n 2, D10 @200 double, Fc21 and SD295
+// hoops. Qw takes wft 390, not ft 490 (which would give Q2 1953.5, OK).
+TEST_F(ShippedTablesTest, SD490WallTakesWft390ForQw)
+{
+    g_bSIUnit = 1;
+    CZilvanCnt cnt;
+    LoadShipped("ConcRawSI.tsv", cnt.m_listConcrete);
+    LoadShipped("BarRawSI.tsv", cnt.m_listBarRaw);
+    LoadShipped("BarShape.tsv", cnt.m_listBar);
+    CZilvan page;
+    page.m_strConcrete = "Fc21";
+    page.m_strWallBarMaterial = "SD490";
+    page.m_strHoopMaterial = "SD295";
+    page.m_dOpeningWidth = page.m_dOpeningHeight = 1000;
+    page.m_dQs = 900;
+    ASSERT_EQ(cnt.CheckWall(page), 0) << (page.m_arrErrors.empty() ? "" : page.m_arrErrors.front());
+
+    const double r = 1 - 100.0 / 300;        // r3 governs
+    const double ps = 2 * 0.71 / (15 * 20);   // aw of D10 double over t x pitch
+    const double dQw = ps * 15 * 650 * 39000 / 1000;
+    EXPECT_NEAR(page.m_dQw, dQw, 1e-9);
+    EXPECT_NEAR(dQw, 1799.85, 1e-9);
+    EXPECT_NEAR(page.m_dQ1, r * 15 * 700 * 105 / 1000, 1e-9);
+    EXPECT_NEAR(page.m_dQ2, r * (dQw + page.m_dQc[0] + page.m_dQc[1]), 1e-9);
+    EXPECT_NEAR(page.m_dQ2, 1645.861, 1e-3);
+    EXPECT_EQ(page.m_nJudge1, 2);
+    EXPECT_EQ(page.m_nJudge2, 2) << "QD 1800 is not covered";
+    // The opening bars keep ft 490: Q0 = r x Qw over L' and H'.
+    EXPECT_NEAR(page.m_dTv, r * dQw * 100 / (2 * (650 - 100)), 1e-9);
+    EXPECT_NEAR(page.m_dAtV, page.m_dTv * 1000 / 49000, 1e-12);
+    EXPECT_EQ(page.m_nBarCountV, 2);
+    EXPECT_EQ(page.m_nBarCountH, 3);
+    EXPECT_EQ(page.m_nBarCountD, 1);
+}
+
 TEST_F(ShippedTablesTest, D6AndD8AreTheSizesOfTheStandard)
 {
     CBarList list;
