@@ -8,6 +8,7 @@
 
 #include "platform/Csv.h"
 #include "support/CliTestSupport.h"
+#include "support/CsvRows.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,7 @@ TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
     const CliResult r = Calc(Q(path) + DataDir() + " --csv");
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.out.rfind("\xEF\xBB\xBF符号,ｺﾝｸﾘｰﾄ材質,", 0), 0u) << r.out;
-    const std::vector<csv::CRecord> lines = csv::Parse(r.out);
+    const std::vector<csv::CRecord> lines = CsvRows(r.out);
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string>& w2 = lines[2].m_fields;
     ASSERT_EQ(w2.size(), 55u);

@@ -1,0 +1,29 @@
+#include "dialogs/MaterialNamesModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "editors/ListEditor.h"
+
+CMaterialNamesModel::CMaterialNamesModel(const CListEditor& editor, QObject* pParent)
+    : QAbstractListModel(pParent), m_editor(editor)
+{
+}
+
+void CMaterialNamesModel::Refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int CMaterialNamesModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return static_cast<int>(std::min<std::size_t>(m_editor.GetCount(), std::numeric_limits<int>::max()));
+}
+
+QVariant CMaterialNamesModel::data(const QModelIndex& index, int nRole) const
+{
+    if (nRole != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return QString::fromStdString(m_editor.GetName(static_cast<std::size_t>(index.row())));
+}
