@@ -1,5 +1,6 @@
 #include "document/TableCsv.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -83,7 +84,8 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
         throw CTableCsvException(std::string(fileName) + (nLine ? " の " + std::to_string(nLine) + " 行目: " : ": ") + what);
     };
     try {
-        const std::string text = csv::DecodeFile(bytes);
+        std::string converted;
+        const std::string_view text = csv::DecodeFile(bytes, converted);
         csv::CReader reader(text);
         csv::CRecord record;
         if (!reader.Next(record)) fail(0, "単位系の行と見出しの行がありません。");
@@ -95,6 +97,7 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
 
         const auto fields = MaterialFields<T>();
         std::unordered_set<std::string_view> names;   // into the records of list
+        names.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
         CShortList notUsed;
         while (reader.Next(record)) {
             if (record.m_fields.size() != fields.size())
@@ -122,7 +125,7 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
                 if (field.type != EFieldType::Real || IsFieldEnabled(field, *rec)) continue;
                 double& dValue = (*rec).*field.pDouble;
                 const double dDerived = derived.*field.pDouble;
-                if (ddx::FormatReal(dValue) == ddx::FormatReal(dDerived)) continue;
+                if (dValue == dDerived || ddx::FormatReal(dValue) == ddx::FormatReal(dDerived)) continue;
                 if (dValue != 0)
                     notUsed.Add(std::string(fileName) + " の " + std::to_string(record.m_nLine) + " 行目 「" +
                                 field.pszLabel + "」の「" + ddx::FormatReal(dValue) + "」");

@@ -36,13 +36,12 @@ void AppendLine(std::string& out, const std::vector<std::string>& fields)
     out += "\r\n";
 }
 
-std::string DecodeFile(std::string_view bytes)
+std::string_view DecodeFile(std::string_view bytes, std::string& converted)
 {
     const bool bBom = bytes.starts_with(kBom);
     if (bBom) bytes.remove_prefix(kBom.size());
-    if (cp932::IsUtf8(bytes)) return std::string(bytes);
-    std::string text;
-    if (!bBom && cp932::ToUtf8Strictly(bytes, text)) return text;
+    if (cp932::IsUtf8(bytes)) return bytes;
+    if (!bBom && cp932::ToUtf8Strictly(bytes, converted)) return converted;
     throw CCsvException(0, "文字コードが UTF-8 でもシフトJIS (cp932) でもありません。");
 }
 

@@ -29,8 +29,9 @@ public:
 
 // The text of a file's bytes, in UTF-8: the bytes themselves when they are
 // UTF-8 (a byte order mark at the start passed over), else their cp932
-// form read. Throws CCsvException (line 0) for bytes that are neither.
-std::string DecodeFile(std::string_view bytes);
+// form read into converted, which then holds the text. Throws CCsvException
+// (line 0) for bytes that are neither.
+std::string_view DecodeFile(std::string_view bytes, std::string& converted);
 
 // One row of a file and the line number (1-based) it begins on.
 struct CRecord {

@@ -78,15 +78,16 @@ TEST(Csv, TextIsUtf8WithOrWithoutItsMarkElseCp932)
         {"UTF-8 without it", utf8},
         {"cp932", cp932},
     };
-    for (const auto& c : cases) EXPECT_EQ(csv::DecodeFile(c.bytes), utf8) << c.what;
-    EXPECT_EQ(csv::DecodeFile("plain,ascii\r\n"), "plain,ascii\r\n");
+    std::string converted;
+    for (const auto& c : cases) EXPECT_EQ(csv::DecodeFile(c.bytes, converted), utf8) << c.what;
+    EXPECT_EQ(csv::DecodeFile("plain,ascii\r\n", converted), "plain,ascii\r\n");
 
     // Bytes that are neither: no cp932 character (0x80, 0xA0, 0xFD), a lead
     // byte cut off, and cp932 behind a UTF-8 mark.
     for (const std::string& bytes : {Bytes({'A', 0x80}), Bytes({0xA0, ','}), Bytes({0xFD}), Bytes({'x', 0x96}),
                                      std::string(csv::kBom) + cp932}) {
         try {
-            csv::DecodeFile(bytes);
+            csv::DecodeFile(bytes, converted);
             ADD_FAILURE() << "read: " << bytes;
         } catch (const csv::CCsvException& e) {
             EXPECT_EQ(e.m_nLine, 0u);
