@@ -174,9 +174,11 @@ int RunTables(const CliArgs& args)
     std::vector<std::string> operands;
     bool bCsv = false;
     if (!COptions().Operands(operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir).Parse(args)) return UsageError();
+    const bool bExport = operands[0] == "export";
+    if (!bExport && operands[0] != "import") return UsageError();
+    // An import may fill a new program directory; an export reads its tables.
+    if (int nExit = CheckGivenProgramDir(dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files)) return nExit;
     const CProgramFiles files = ResolveProgramFiles(dataDir);
     const ETextForm form = bCsv ? ETextForm::Csv : ETextForm::Text;
-    if (operands[0] == "export") return Export(operands[1], files, form);
-    if (operands[0] == "import") return Import(operands[1], files, form);
-    return UsageError();
+    return bExport ? Export(operands[1], files, form) : Import(operands[1], files, form);
 }
