@@ -165,8 +165,12 @@ TEST_F(CalcCommand, ProgramDirectoryThatIsNoFolderOrHoldsNoTableIsRefused)
         {plainFile, " はフォルダではありません。\n"},
         {empty, " に表のファイルがありません。\n"},
     };
+    std::vector<std::string> commands = {"calc " + Q(good) + " -o " + Q(good), "dump " + Q(good), "sheet " + Q(good)};
+#ifdef ZILVAN_CLI_PRINTS
+    commands.push_back("print " + Q(good) + " -o " + Q(m_docDir / "good.pdf"));
+#endif
     for (const auto& d : dirs) {
-        for (const std::string& command : {"calc " + Q(good) + " -o " + Q(good), "dump " + Q(good), "sheet " + Q(good)}) {
+        for (const std::string& command : commands) {
             for (const bool bHome : {false, true}) {
                 SCOPED_TRACE(command + (bHome ? " ZILVAN_HOME=" : " --data-dir ") + d.dir.string());
                 const CliResult r = bHome ? RunCli(command, "ZILVAN_HOME=" + Q(d.dir))
@@ -186,6 +190,7 @@ TEST_F(CalcCommand, ProgramDirectoryThatIsNoFolderOrHoldsNoTableIsRefused)
     EXPECT_FALSE(fs::exists(m_root / "nonexistent"));
     EXPECT_EQ(RunCli("tables import " + shipped + " --data-dir " + Q(empty)).nExit, 0);
     EXPECT_EQ(RunCli("calc " + Q(good) + " --data-dir " + Q(empty)).nExit, 0) << "a program folder now";
+    EXPECT_FALSE(fs::exists(m_docDir / "good.pdf"));
 }
 
 TEST_F(CalcCommand, WrongUsageExitsWith2)
