@@ -83,7 +83,7 @@ struct CTempFile {
 };
 
 // Writes the temporary file of one target; on failure nothing is left.
-CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTempFile& temp)
+CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, EFileAccess access, CTempFile& temp)
 {
     CFileWriteResult result;
     result.m_failed = target;
@@ -99,7 +99,7 @@ CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTemp
         result.m_bCreateFailed = true;
         return result;
     }
-    ::fchmod(fd, TargetMode(temp.m_target));
+    ::fchmod(fd, access == EFileAccess::kOwnerOnly ? S_IRUSR | S_IWUSR : TargetMode(temp.m_target));
     int nErr = 0;
     if (!WriteAll(fd, bytes)) nErr = errno ? errno : EIO;
     if (!nErr && (g_faults.m_bFailFlush || ::fsync(fd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
@@ -186,7 +186,7 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     };
     for (const CFileWrite& file : files) {
         CTempFile temp;
-        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, temp);
+        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, file.m_access, temp);
         if (!result) {
             removeTemps(0);
             return result;
@@ -210,9 +210,9 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     return {};
 }
 
-CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
+CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes, EFileAccess access)
 {
-    return WriteFilesAtomically({{target, bytes}});
+    return WriteFilesAtomically({{target, bytes, access}});
 }
 
 bool WriteFileBytes(const fs::path& path, std::string_view bytes)

@@ -56,19 +56,26 @@ struct CFileWriteResult {
     explicit operator bool() const { return m_nErrno == 0; }
 };
 
+// Who may read a file written: as before (the permissions of the file it
+// replaces, or those the umask gives a new one), or its owner only (0600,
+// whatever the file it replaces allowed).
+enum class EFileAccess { kAsBefore, kOwnerOnly };
+
 // Writes the bytes into "<target>.tmp-XXXXXX", then renames it over the
-// target (a link is followed to the file it names; the file keeps its
-// permissions). A target that exists and is no regular file, or a link that
+// target (a link is followed to the file it names; the file's permissions
+// are as access says). A target that exists and is no regular file, or a link that
 // leads to none, is refused (EINVAL) and left alone. On failure the
 // temporary file is removed and the target is as it was; on success the
 // temporary files that earlier, interrupted writes of the target left are
 // removed too.
-CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                     EFileAccess access = EFileAccess::kAsBefore);
 
 // A file to write and its contents.
 struct CFileWrite {
     std::filesystem::path m_target;
     std::string_view m_bytes;  // kept alive by the caller
+    EFileAccess m_access = EFileAccess::kAsBefore;
 };
 
 // Writes every file or none: all temporary files first, then all renames.
