@@ -101,7 +101,7 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
     BuildSheet(0, 0);
     LoadPolicyText(0);
     m_strPathName = pathName;
-    m_bModified = bModified;
+    SetModifiedFlag(bModified);
     m_history.Clear();
     if (bModified) m_history.MarkNotSaved();
     ShowPageIndicator();
@@ -132,7 +132,7 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
         return false;
     }
     m_strPathName = path;
-    m_bModified = false;
+    SetModifiedFlag(false);
     m_history.MarkSaved();
     WriteDefaults();
     return true;

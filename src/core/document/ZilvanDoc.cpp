@@ -75,7 +75,7 @@ std::string CZilvanDoc::GetTitle() const
 bool CZilvanDoc::OnNewDocument()
 {
     m_strPathName.clear();
-    m_bModified = false;
+    SetModifiedFlag(false);
     m_strBuilding.clear();
     m_strComment.clear();
     m_strDate = NowText();
@@ -284,7 +284,7 @@ bool CZilvanDoc::OnEditRedo()
 void CZilvanDoc::ShowStep(const CPagePlace& place)
 {
     RestoreCurrentPlace(place);
-    m_bModified = !m_history.IsAtSaved();
+    SetModifiedFlag(!m_history.IsAtSaved());
     ShowCurrentPage();
 }
 

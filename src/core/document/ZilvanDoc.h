@@ -4,6 +4,7 @@
 // lines, and the print font and settings. It is created at start-up and kept
 // to the end; new and open only replace the project inside it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -77,7 +78,15 @@ public:
     // The file name of the document, or "無題" for a new one.
     std::string GetTitle() const;
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    void SetModifiedFlag(bool bModified = true)
+    {
+        m_bModified = bModified;
+        ++m_nChanges;
+    }
+    // A count that grows whenever the project may have changed (every
+    // setting of the modified flag, every new, open and save): a copy taken
+    // at one count is the project for as long as the count stays.
+    std::uint64_t GetChangeCount() const { return m_nChanges; }
 
     // ---- the files beside the program ----
 
@@ -275,6 +284,7 @@ private:
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
     bool m_bModified = false;
+    std::uint64_t m_nChanges = 0;
     bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;

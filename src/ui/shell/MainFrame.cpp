@@ -447,12 +447,23 @@ void CMainFrame::Autosave()
 {
     // During a print job the current page and the sheet hold the print build.
     if (!m_pRecovery || !m_pDoc->IsModified() || m_pDoc->IsPrinting()) return;
-    RunGuarded([this] { m_pRecovery->Write(*m_pDoc); });
+    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;   // written as it stands
+    RunGuarded([this] { WriteRecovery(); });
+}
+
+bool CMainFrame::WriteRecovery()
+{
+    const std::uint64_t nChanges = m_pDoc->GetChangeCount();
+    if (!m_pRecovery->Write(*m_pDoc)) return false;
+    m_nRecoveredChanges = nChanges;
+    return true;
 }
 
 void CMainFrame::DropRecoveryWhenSaved()
 {
-    if (m_pRecovery && !m_pDoc->IsModified()) m_pRecovery->Remove();
+    if (!m_pRecovery || m_pDoc->IsModified()) return;
+    m_pRecovery->Remove();
+    m_nRecoveredChanges.reset();
 }
 
 bool CMainFrame::OfferRecovery()
@@ -476,7 +487,7 @@ bool CMainFrame::OfferRecovery()
         // A project that does not open stays in its file for the next start.
         if (!m_pDoc->OpenDocumentBytes(document, original, true)) return false;
         OnDocumentChanged();
-        m_pRecovery->Write(*m_pDoc);
+        WriteRecovery();
         m_pRecovery->Discard(leftover);
         return true;
     }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/DocHost.h"
@@ -56,7 +58,8 @@ public:
     // took one: it is open, modified, under the name of the file it came from.
     bool OfferRecovery();
     // What the timer does: writes the recovery file when the project is
-    // modified and no print job or preview holds it.
+    // modified, has changed since it was last written or saved, and no
+    // print job or preview holds it.
     void Autosave();
 
     // CDocHost
@@ -140,6 +143,10 @@ private:
     QAction* m_pGravityCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
     CRecentFileList m_recent;
+    // Writes the project to the recovery file; true when it was written.
+    bool WriteRecovery();
+
     std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
     QTimer* m_pAutosaveTimer = nullptr;
+    std::optional<std::uint64_t> m_nRecoveredChanges;   // the document's change count the recovery file holds
 };

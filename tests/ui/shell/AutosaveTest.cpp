@@ -9,6 +9,7 @@
 
 #include "document/Recovery.h"
 #include "platform/FileLayer.h"
+#include "platform/FileStamp.h"
 #include "support/FrameFixture.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,49 @@ TEST_F(Autosave, TimerWritesTheModifiedProjectToTheRecoveryFileOnly)
     Edit("W-auto");
     EXPECT_TRUE(QTest::qWaitFor([this] { return RecoveredMark() == "W-auto"; }, 5000)) << RecoveredMark();
     EXPECT_EQ(FileBytes(mine), saved) << "the user's own file is never written";
+}
+
+TEST_F(Autosave, WritesOnlyWhatChangedSinceTheLastAutosaveOrSave)
+{
+    m_pFrame->EnableRecovery(Folder());
+    // Each write puts a new file in place: its inode tells whether it was written.
+    auto written = [this] {
+        const std::vector<fs::path> files = RecoveryFiles();
+        return files.size() == 1 ? StampOfFile(files.front()).m_nInode : 0;
+    };
+    Edit("W-1");
+    m_pFrame->Autosave();
+    const std::uint64_t first = written();
+    ASSERT_NE(first, 0u);
+    m_pFrame->Autosave();
+    EXPECT_EQ(written(), first) << "nothing changed since";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"an edit", [this] { Edit("W-2"); }},
+        {"a command", [this] { Doc().OnPageInsert(); }},
+        {"another", [this] { Doc().OnPageCopy(); }},
+        {"an undo", [this] { Doc().OnEditUndo(); }},
+    };
+    std::uint64_t last = first;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        m_pFrame->Autosave();
+        EXPECT_NE(written(), last);
+        last = written();
+        m_pFrame->Autosave();
+        EXPECT_EQ(written(), last);
+    }
+    // After a save the project is written again only once it changes.
+    ASSERT_TRUE(Doc().OnSaveDocument(Native(FilePath(QStringLiteral("p.zlv")))));
+    m_pFrame->Autosave();
+    EXPECT_EQ(written(), last);
+    Edit("W-3");
+    m_pFrame->Autosave();
+    EXPECT_NE(written(), last);
 }
 
 TEST_F(Autosave, NeverDuringAPrintJob)
