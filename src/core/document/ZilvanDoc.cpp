@@ -75,6 +75,7 @@ std::string CZilvanDoc::GetTitle() const
 bool CZilvanDoc::OnNewDocument()
 {
     m_strPathName.clear();
+    m_fileStamp = {};
     SetModifiedFlag(false);
     m_strBuilding.clear();
     m_strComment.clear();

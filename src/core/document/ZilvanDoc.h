@@ -69,7 +69,11 @@ public:
     // (bModified) or not.
     bool OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified);
     // Saves to path through a temporary file beside it, so a failed save
-    // leaves the old file untouched; then writes the default file.
+    // leaves the old file untouched; then writes the default file. A save
+    // over the project's own file (under any name) when another program
+    // changed or replaced it since this one read or saved it asks first
+    // ("%s は他で変更されています。上書きしますか？"); いいえ writes nothing
+    // and returns false, so that the user may save under another name.
     bool OnSaveDocument(const std::filesystem::path& path);
     // The document file of the project as it stands (no cell editing ended).
     CFormatResult DocumentBytes(std::string& bytes) const;
@@ -253,8 +257,9 @@ private:
     void SetCurrent(bool bPage, int nIndex);
     void ResetToNew();
     // Opens the project that read reads (see OnOpenDocument).
+    // stamp is that of the file read, when there is one.
     bool OpenProject(const std::function<CFormatResult(CProjectFile&)>& read, const std::filesystem::path& pathName,
-                     bool bModified);
+                     bool bModified, const CFileStamp& stamp);
     // Writes the changed tables, then puts the tables of unit system nSI in
     // place and makes it the one in force; "" or, when nothing changed, the
     // message naming the file that failed.
@@ -283,6 +288,7 @@ private:
     CProfileStore* m_pProfile;
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
+    CFileStamp m_fileStamp;   // of m_strPathName as this program read or wrote it
     bool m_bModified = false;
     std::uint64_t m_nChanges = 0;
     bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
