@@ -91,7 +91,7 @@ std::vector<fs::path> CRecoveryFolder::ClaimLeftovers()
         if (file.extension() != kFileExtension || file == m_own || !entry.is_regular_file(ec)) continue;
         if (std::any_of(m_claims.begin(), m_claims.end(), [&](const CClaim& c) { return c.m_file == file; })) continue;
         // A run still going holds its lock; a lock that cannot be had is taken.
-        CFileLock lock(LockOf(file), ELockMode::kExclusive);
+        CFileLock lock(LockOf(file));
         if (!lock.IsHeld()) continue;
         m_claims.push_back({file, std::move(lock)});
         found.emplace_back(entry.last_write_time(ec), file);

@@ -39,7 +39,6 @@ public:
     CRecoveryFolder& operator=(const CRecoveryFolder&) = delete;
 
     bool IsUsable() const { return m_ownLock.IsHeld(); }
-    const std::filesystem::path& GetFolder() const { return m_folder; }
     // This run's recovery file.
     const std::filesystem::path& OwnFile() const { return m_own; }
 

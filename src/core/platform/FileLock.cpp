@@ -15,10 +15,7 @@ namespace {
 // How often a lock is taken again when the file it took was removed meanwhile.
 constexpr int kAttempts = 8;
 
-bool Flock(int nFd, ELockMode mode)
-{
-    return ::flock(nFd, (mode == ELockMode::kShared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
-}
+bool Flock(int nFd) { return ::flock(nFd, LOCK_EX | LOCK_NB) == 0; }
 
 // Whether the path still names the file open as nFd.
 bool NamesOpenFile(const fs::path& path, int nFd)
@@ -31,12 +28,12 @@ bool NamesOpenFile(const fs::path& path, int nFd)
 
 }  // namespace
 
-CFileLock::CFileLock(fs::path path, ELockMode mode) : m_path(std::move(path))
+CFileLock::CFileLock(fs::path path) : m_path(std::move(path))
 {
     for (int i = 0; i < kAttempts; ++i) {
         const int nFd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (nFd < 0) return;
-        if (!Flock(nFd, mode)) {
+        if (!Flock(nFd)) {
             ::close(nFd);
             return;
         }
@@ -57,7 +54,7 @@ CFileLock CFileLock::MakeUnique(const fs::path& folder, std::string_view prefix,
         const int nFd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
         if (nFd < 0) return lock;
         // Another program may have found it free before the lock and removed it.
-        if (Flock(nFd, ELockMode::kExclusive) && NamesOpenFile(name, nFd)) {
+        if (Flock(nFd) && NamesOpenFile(name, nFd)) {
             lock.m_path = name;
             lock.m_nFd = nFd;
             return lock;
@@ -87,12 +84,10 @@ CFileLock& CFileLock::operator=(CFileLock&& other) noexcept
     return *this;
 }
 
-bool CFileLock::Change(ELockMode mode) { return IsHeld() && Flock(m_nFd, mode); }
-
 void CFileLock::ReleaseAndRemove()
 {
     if (!IsHeld()) return;
-    if (Flock(m_nFd, ELockMode::kExclusive) && NamesOpenFile(m_path, m_nFd)) ::unlink(m_path.c_str());
+    if (NamesOpenFile(m_path, m_nFd)) ::unlink(m_path.c_str());
     ::close(std::exchange(m_nFd, -1));
 }
 
@@ -102,7 +97,6 @@ void RemoveFreeLocks(const fs::path& folder, const std::function<bool(const fs::
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const fs::path& path = entry.path();
         if (path.extension() != ".lock" || !entry.is_regular_file(ec) || entry.is_symlink(ec) || keep(path)) continue;
-        CFileLock lock(path, ELockMode::kExclusive);
-        lock.ReleaseAndRemove();
+        CFileLock(path).ReleaseAndRemove();
     }
 }

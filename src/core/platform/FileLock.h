@@ -1,27 +1,24 @@
 #pragma once
-// Locks on files that the system lets go of when the program holding them
-// ends in any way, cleanly or killed, so that a lock left by a program that
-// is gone never counts. Each lock is held through an open file of its own:
-// two holders in one program exclude each other as two programs do.
+// Exclusive locks on files that the system lets go of when the program
+// holding them ends in any way, cleanly or killed, so that a lock left by a
+// program that is gone never counts. Each lock is held through an open file
+// of its own: two holders in one program exclude each other as two programs
+// do.
 
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
-enum class ELockMode { kExclusive, kShared };
-
 class CFileLock {
 public:
     CFileLock() = default;
     // Takes the lock of the file at path (made, readable by its owner only,
-    // when missing) without waiting. Not held when another holds a lock
-    // that excludes this one, or the file cannot be made. The lock held is
-    // always that of the file the path names (a file another program
-    // removed meanwhile is made anew).
-    CFileLock(std::filesystem::path path, ELockMode mode);
+    // when missing) without waiting. Not held when another holds it, or the
+    // file cannot be made. The lock held is always that of the file the
+    // path names (a file another program removed meanwhile is made anew).
+    explicit CFileLock(std::filesystem::path path);
     // A new lock file of this lock's own in folder, named prefix, six
-    // random characters and suffix, held exclusively (not held when it
-    // cannot be made).
+    // random characters and suffix (not held when it cannot be made).
     static CFileLock MakeUnique(const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix);
     // Lets go (the file stays).
     ~CFileLock();
@@ -33,10 +30,7 @@ public:
     bool IsHeld() const { return m_nFd >= 0; }
     const std::filesystem::path& GetPath() const { return m_path; }
 
-    // Changes the lock held to mode without waiting; false (and the lock
-    // as it was) when another holder excludes it.
-    bool Change(ELockMode mode);
-    // Lets go, and removes the file when no other holder is left.
+    // Removes the file and lets go.
     void ReleaseAndRemove();
 
 private:

@@ -24,6 +24,7 @@
 #include "dialogs/BuildingNameDlg.h"
 #include "dialogs/ConcreteRawDlg.h"
 #include "dialogs/SIConvertDlg.h"
+#include "document/ProjectLock.h"
 #include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -349,6 +350,10 @@ bool CMainFrame::NewDocument()
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    if (m_pProjectLock && m_pProjectLock->IsOpenElsewhere(NativePath(path)) &&
+        CMsgBox::Show(this, QStringLiteral("%1 は他のウィンドウで開かれています。開きますか？").arg(path),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::Yes) != QMessageBox::Yes)
+        return false;
     bool bOk = m_pDoc->OnOpenDocument(NativePath(path));
     if (bOk)
         m_recent.Add(path);
@@ -363,6 +368,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
 
 void CMainFrame::OnDocumentChanged()
 {
+    HoldProjectLock();
     UpdateCaption();
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
@@ -403,6 +409,7 @@ bool CMainFrame::OnFileSaveAs()
 bool CMainFrame::SaveTo(const QString& path)
 {
     if (!m_pDoc->OnSaveDocument(NativePath(path))) return false;
+    HoldProjectLock();
     m_recent.Add(path);
     m_recent.Write(m_profile);
     RebuildRecentMenu();
@@ -434,6 +441,10 @@ void CMainFrame::RunGuarded(const std::function<void()>& run)
 void CMainFrame::EnableRecovery(const std::filesystem::path& folder)
 {
     m_pRecovery = std::make_unique<CRecoveryFolder>(folder);
+    if (m_pRecovery->IsUsable()) {
+        m_pProjectLock = std::make_unique<CProjectLock>(folder);
+        HoldProjectLock();
+    }
     const int nSeconds = m_profile.GetProfileInt(kRecoverySection, "Interval", kDefaultAutosaveSeconds);
     if (nSeconds <= 0 || !m_pRecovery->IsUsable()) return;
     if (!m_pAutosaveTimer) {
@@ -457,6 +468,11 @@ bool CMainFrame::WriteRecovery()
     if (!m_pRecovery->Write(*m_pDoc)) return false;
     m_nRecoveredChanges = nChanges;
     return true;
+}
+
+void CMainFrame::HoldProjectLock()
+{
+    if (m_pProjectLock) m_pProjectLock->Hold(m_pDoc->GetPathName());
 }
 
 void CMainFrame::DropRecoveryWhenSaved()
@@ -527,8 +543,9 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     m_pDoc->SaveBarShapes();
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
-    // A clean end: nothing to recover at the next start.
+    // A clean end: nothing to recover at the next start, the project closed.
     m_pRecovery.reset();
+    m_pProjectLock.reset();
     pEvent->accept();
 }
 

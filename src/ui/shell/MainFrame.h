@@ -17,6 +17,7 @@
 #include "shell/RecentFileList.h"
 
 class CProfileStore;
+class CProjectLock;
 class CRecoveryFolder;
 class CZilvanDoc;
 class CZilvanView;
@@ -44,14 +45,17 @@ public:
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
     // Opens the file; a failure has been shown to the user and leaves
-    // whatever document the failure left.
+    // whatever document the failure left. A file that another running
+    // program of this user has open is opened only when the user says so
+    // ("%1 は他のウィンドウで開かれています。開きますか？"); false otherwise.
     bool OpenDocumentFile(const QString& path);
     // Shows the window with the placement of the last run.
     void ShowWithPlacement();
 
     // Autosave into this run's recovery file in folder, every Interval
     // seconds of the settings section "Recovery" (300 when not set, 0 for
-    // never), while the project is modified.
+    // never), while the project is modified; and the lock of the open
+    // project file beside it (see CProjectLock).
     void EnableRecovery(const std::filesystem::path& folder);
     // At start: for each recovery file left by a run that did not end
     // cleanly, newest first, asks whether to restore it. True when the user
@@ -145,8 +149,11 @@ private:
     CRecentFileList m_recent;
     // Writes the project to the recovery file; true when it was written.
     bool WriteRecovery();
+    // The lock held is that of the document's file (none for a new one).
+    void HoldProjectLock();
 
     std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
+    std::unique_ptr<CProjectLock> m_pProjectLock;   // none: no lock of the open project
     QTimer* m_pAutosaveTimer = nullptr;
     std::optional<std::uint64_t> m_nRecoveredChanges;   // the document's change count the recovery file holds
 };
