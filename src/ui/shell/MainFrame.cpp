@@ -360,6 +360,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     else
         m_recent.Remove(path);
     m_recent.Write(m_profile);
+    m_profile.Flush();
     RebuildRecentMenu();
     OnDocumentChanged();
     DropRecoveryWhenSaved();
@@ -412,6 +413,7 @@ bool CMainFrame::SaveTo(const QString& path)
     HoldProjectLock();
     m_recent.Add(path);
     m_recent.Write(m_profile);
+    m_profile.Flush();
     RebuildRecentMenu();
     UpdateCaption();
     DropRecoveryWhenSaved();
