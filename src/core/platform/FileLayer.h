@@ -83,6 +83,16 @@ struct CFileWrite {
 // earlier ones, which only a failing disk does); m_failed names the file.
 CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
 
+// Writes the bytes as the file relative (folder names and a file name, no
+// "..") below folder, without following any link below folder: each folder
+// on the way must be a real folder, made when missing, and the file a
+// regular file or missing; it is replaced atomically and gets the
+// permissions perms. False (errno ELOOP, ENOTDIR or EINVAL for a part that
+// is something else) when it could not be written: the file, if any, is as
+// it was, though folders made on the way stay.
+bool WriteFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative, std::string_view bytes,
+                    std::filesystem::perms perms);
+
 // Replaces the file's contents by the bytes (written atomically: a failed
 // write leaves the previous file as it was). False on failure.
 bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
