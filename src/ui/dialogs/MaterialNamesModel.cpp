@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "document/MaterialFields.h"
 #include "editors/ListEditor.h"
 
 CMaterialNamesModel::CMaterialNamesModel(const CListEditor& editor, QObject* pParent)
@@ -25,5 +26,6 @@ int CMaterialNamesModel::rowCount(const QModelIndex& parent) const
 QVariant CMaterialNamesModel::data(const QModelIndex& index, int nRole) const
 {
     if (nRole != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QString::fromStdString(m_editor.GetName(static_cast<std::size_t>(index.row())));
+    // A name longer than the name rule allows (from an older table) as far as the edit holds one.
+    return QString::fromStdString(ddx::Excerpt(m_editor.GetName(static_cast<std::size_t>(index.row())), kMaterialNameMax));
 }

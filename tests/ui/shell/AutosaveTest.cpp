@@ -187,14 +187,8 @@ TEST_F(Autosave, YesAtTheNextStartRestoresTheProjectUnderItsFileName)
     const QString path = FilePath(QStringLiteral("killed.zlv"));
     ASSERT_NO_FATAL_FAILURE(LeaveKilledRun(path));
     // Enter on the real box: はい is the default button.
-    CMsgBox::SetHook({});
     QString text;
-    QTimer::singleShot(0, [&text] {
-        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(pBox, nullptr);
-        text = pBox->text();
-        QTest::keyClick(pBox, Qt::Key_Return);
-    });
+    EnterOnTheRealBox(text);
     EXPECT_TRUE(m_pFrame->OfferRecovery());
     EXPECT_EQ(text, kQuestion);
     EXPECT_EQ(CurrentMark(), QStringLiteral("W-killed"));

@@ -62,14 +62,8 @@ TEST_F(TwoPrograms, TheSecondIsAskedBeforeItOpensTheProject)
     EXPECT_TRUE(m_pOther->GetDocument().GetPathName().empty()) << "still its new project";
 
     // はい is the default button: Enter on the real box opens it.
-    CMsgBox::SetHook({});
     QString text;
-    QTimer::singleShot(0, [&text] {
-        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(pBox, nullptr);
-        text = pBox->text();
-        QTest::keyClick(pBox, Qt::Key_Return);
-    });
+    EnterOnTheRealBox(text);
     EXPECT_TRUE(m_pOther->OpenDocumentFile(m_project));
     EXPECT_EQ(text, Question());
     EXPECT_EQ(m_pOther->GetDocument().GetPathName(), Native(m_project));
