@@ -82,7 +82,7 @@ bool IsPdfFile(const std::filesystem::path& path)
     return fp && std::fread(head, 1, sizeof head, fp.get()) == sizeof head && std::string_view(head, sizeof head) == "%PDF-";
 }
 
-// Whether the PDF may be written to out, the project being file; says on
+// Whether the PDF of the project file may be written to out; says on
 // standard error why not.
 bool IsOutputAllowed(const std::string& file, const std::string& out, bool bForce)
 {

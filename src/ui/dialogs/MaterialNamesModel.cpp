@@ -27,5 +27,6 @@ QVariant CMaterialNamesModel::data(const QModelIndex& index, int nRole) const
 {
     if (nRole != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     // A name longer than the name rule allows (from an older table) as far as the edit holds one.
-    return QString::fromStdString(ddx::Excerpt(m_editor.GetName(static_cast<std::size_t>(index.row())), kMaterialNameMax));
+    const std::string& name = m_editor.GetName(static_cast<std::size_t>(index.row()));
+    return QString::fromStdString(ddx::Excerpt(name, kMaterialNameMax));
 }

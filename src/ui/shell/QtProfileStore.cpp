@@ -27,8 +27,9 @@ bool ReadIniText(const QByteArray& text, QSettings::SettingsMap& map)
 // The first kMaxBytes of the file, as far as its last whole line.
 bool ReadBounded(QIODevice& device, QSettings::SettingsMap& map)
 {
-    QByteArray text = device.read(CQtProfileStore::kMaxBytes + 1);
-    if (text.size() > CQtProfileStore::kMaxBytes) text.truncate(text.lastIndexOf('\n', CQtProfileStore::kMaxBytes - 1) + 1);
+    constexpr qint64 kMax = CQtProfileStore::kMaxBytes;
+    QByteArray text = device.read(kMax + 1);
+    if (text.size() > kMax) text.truncate(text.lastIndexOf('\n', kMax - 1) + 1);
     return ReadIniText(text, map);
 }
 
