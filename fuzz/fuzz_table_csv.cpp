@@ -1,4 +1,4 @@
-// Any text read as the CSV form of each of the three material tables, in
+// Any bytes read as the CSV form of each of the three material tables, in
 // both unit systems.
 
 #include <cstddef>
@@ -19,16 +19,12 @@ void ReadAs(std::string_view text, int bSIUnit)
     } catch (const CTableCsvException&) {
         return;
     }
-    // What the program writes always reads back; from the second round on
-    // (once numbers carry the 15 digits written) the text stays the same.
-    std::string written = FormatTableCsv(list, bSIUnit);
-    for (int nRound = 0; nRound < 2; ++nRound) {
-        CObjList<T> again;
-        ParseTableCsv(written, "fuzz.csv", bSIUnit, again);
-        std::string rewritten = FormatTableCsv(again, bSIUnit);
-        if (nRound == 1 && rewritten != written) __builtin_trap();
-        written = std::move(rewritten);
-    }
+    // What the program writes always reads back, bit for bit: the text
+    // written again is the same.
+    const std::string written = FormatTableCsv(list, bSIUnit);
+    CObjList<T> again;
+    ParseTableCsv(written, "fuzz.csv", bSIUnit, again);
+    if (FormatTableCsv(again, bSIUnit) != written) __builtin_trap();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const std::vector<CliCommand>& CliCommands()
          RunSheet},
         {"print",
          "print FILE.zlv -o OUT.pdf [--data-dir DIR] [--calc] [--set KEY=VALUE]... [--paper A4|A3|B4|B5|Letter] "
-         "[--landscape]",
+         "[--landscape] [--force]",
          RunPrint},
     };
     return commands;

@@ -32,6 +32,7 @@ int RunDocCommand(COptions options, const CliArgs& args, const std::function<int
     std::vector<std::string> files;
     std::optional<std::string> dataDir;
     if (!options.Operands(files, 1, 1).DataDir(dataDir).Parse(args)) return UsageError();
+    if (int nExit = CheckGivenProgramDir(dataDir, EProgramDirUse::Tables)) return nExit;
     CStderrHost host;
     CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.SetHost(&host);

@@ -17,6 +17,7 @@ int RunPolicy(const CliArgs& args)
     std::optional<std::string> dataDir;
     bool bOutput = false;
     if (!COptions().DataDir(dataDir).Flag("--output", bOutput).Parse(args)) return UsageError();
+    if (int nExit = CheckGivenProgramDir(dataDir, EProgramDirUse::Files)) return nExit;
 
     CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.OnNewDocument();

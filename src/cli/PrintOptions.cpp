@@ -2,10 +2,14 @@
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "document/ZilvanDoc.h"
 #include "platform/DataExchange.h"
+#include "platform/FileLayer.h"
+#include "platform/FileStamp.h"
 #include "platform/MemoryProfileStore.h"
 #include "print/PageFormat.h"
 
@@ -69,6 +73,32 @@ bool IsSetting(const std::string& text)
     return true;
 }
 
+// Whether the file there begins as a PDF does.
+bool IsPdfFile(const std::filesystem::path& path)
+{
+    std::uint64_t nSize = 0;
+    CFilePtr fp = OpenFileForReading(path, nSize);
+    char head[5] = {};
+    return fp && std::fread(head, 1, sizeof head, fp.get()) == sizeof head && std::string_view(head, sizeof head) == "%PDF-";
+}
+
+// Whether the PDF of the project file may be written to out; says on
+// standard error why not.
+bool IsOutputAllowed(const std::string& file, const std::string& out, bool bForce)
+{
+    if (StampOfFile(out).IsSameFile(StampOfFile(file))) {
+        std::fprintf(stderr, "-o %s: 印刷する文書のファイルには書き出せません。\n", out.c_str());
+        return false;
+    }
+    std::error_code ec;
+    // (Anything but a regular file the file layer refuses by itself.)
+    if (!bForce && std::filesystem::is_regular_file(out, ec) && !IsPdfFile(out)) {
+        std::fprintf(stderr, "-o %s: PDF ではないファイルがあります。置き換えるには --force を付けてください。\n", out.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 COptions CPrintOptions::Declare()
@@ -78,14 +108,16 @@ COptions CPrintOptions::Declare()
         .Flag("--calc", bCalc)
         .Repeated("--set", sets, IsSetting)
         .Value("--paper", paper, IsPaperName)
-        .Flag("--landscape", bLandscape);
+        .Flag("--landscape", bLandscape)
+        .Flag("--force", bForce);
 }
 
 bool CPrintOptions::Parse(const CliArgs& args)
 {
     std::vector<std::string> files;
     std::optional<std::string> dataDir;
-    return Declare().Operands(files, 1, 1).DataDir(dataDir).Parse(args) && out;
+    return Declare().Operands(files, 1, 1).DataDir(dataDir).Parse(args) && out &&
+           IsOutputAllowed(files.front(), *out, bForce);
 }
 
 CliPaper CPrintOptions::Paper() const

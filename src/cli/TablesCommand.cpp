@@ -38,11 +38,11 @@ bool TableToText(const fs::path& file, ETextForm form, std::string& text)
 }
 
 template <class T, int bSIUnit>
-std::string TextToTable(std::string_view text, ETextForm form, std::string_view fileName)
+std::string TextToTable(std::string_view text, ETextForm form, std::string_view fileName, std::string& notice)
 {
     CObjList<T> list;
     if (form == ETextForm::Csv)
-        ParseTableCsv(text, fileName, bSIUnit, list);
+        notice = ParseTableCsv(text, fileName, bSIUnit, list);
     else
         ParseTableText(text, fileName, list);
     std::string bytes;
@@ -52,11 +52,12 @@ std::string TextToTable(std::string_view text, ETextForm form, std::string_view 
 }
 
 // One table file and the conversions of its records. Both throw on bad input
-// (CTableTextException, CTableCsvException).
+// (CTableTextException, CTableCsvException); toBytes gives the notice of
+// values it did not use.
 struct CTableKind {
     const char* pszFile;
     bool (*toText)(const fs::path& file, ETextForm form, std::string& text);   // false: cannot be opened
-    std::string (*toBytes)(std::string_view text, ETextForm form, std::string_view fileName);
+    std::string (*toBytes)(std::string_view text, ETextForm form, std::string_view fileName, std::string& notice);
 };
 
 const CTableKind kTables[] = {
@@ -72,10 +73,11 @@ fs::path TextName(const CTableKind& kind, ETextForm form)
     return fs::path(kind.pszFile).replace_extension(form == ETextForm::Csv ? ".csv" : ".tsv");
 }
 
-// A file to write and its contents.
+// A file to write, its contents, and what the user is told once it is written.
 struct COutput {
     fs::path path;
     std::string bytes;
+    std::string notice;
 };
 
 // Writes every output or none; 1 when that failed.
@@ -88,7 +90,10 @@ int WriteAll(const std::vector<COutput>& outputs)
         std::fprintf(stderr, "%s に書き込めません。\n", result.m_failed.c_str());
         return 1;
     }
-    for (const COutput& out : outputs) std::printf("%s\n", out.path.c_str());
+    for (const COutput& out : outputs) {
+        if (!out.notice.empty()) std::fprintf(stderr, "%s\n", out.notice.c_str());
+        std::printf("%s\n", out.path.c_str());
+    }
     return 0;
 }
 
@@ -111,7 +116,7 @@ int Export(const fs::path& dir, const CProgramFiles& files, ETextForm form)
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
-        outputs.push_back({dir / TextName(kind, form), std::move(text)});
+        outputs.push_back({dir / TextName(kind, form), std::move(text), {}});
     }
     if (outputs.empty()) {
         std::fprintf(stderr, "%s に表のファイルがありません。\n", files.ProgDir().c_str());
@@ -146,7 +151,9 @@ int Import(const fs::path& dir, const CProgramFiles& files, ETextForm form)
             return 1;
         }
         try {
-            outputs.push_back({file, kind.toBytes(text, form, textFile.string())});
+            COutput& out = outputs.emplace_back();
+            out.path = file;
+            out.bytes = kind.toBytes(text, form, textFile.string(), out.notice);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
@@ -167,9 +174,11 @@ int RunTables(const CliArgs& args)
     std::vector<std::string> operands;
     bool bCsv = false;
     if (!COptions().Operands(operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir).Parse(args)) return UsageError();
+    const bool bExport = operands[0] == "export";
+    if (!bExport && operands[0] != "import") return UsageError();
+    // An import may fill a new program directory; an export reads its tables.
+    if (int nExit = CheckGivenProgramDir(dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files)) return nExit;
     const CProgramFiles files = ResolveProgramFiles(dataDir);
     const ETextForm form = bCsv ? ETextForm::Csv : ETextForm::Text;
-    if (operands[0] == "export") return Export(operands[1], files, form);
-    if (operands[0] == "import") return Import(operands[1], files, form);
-    return UsageError();
+    return bExport ? Export(operands[1], files, form) : Import(operands[1], files, form);
 }

@@ -35,6 +35,17 @@ std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, cons
     }
 }
 
+// Whether path names the project's own file, through whatever links.
+bool IsOwnFile(const std::filesystem::path& path, const std::filesystem::path& own)
+{
+    if (own.empty()) return false;
+    std::error_code ec;
+    const std::filesystem::path a = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const std::filesystem::path b = std::filesystem::weakly_canonical(own, ec);
+    return !ec && a == b;
+}
+
 }  // namespace
 
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
@@ -53,16 +64,19 @@ bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
         // A file that could not be read is no damaged file: nothing is reset.
         if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
         return result;
-    }, path, false);
+    }, path, false, StampOfFile(fp.get()));
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
 {
-    return OpenProject([bytes](CProjectFile& project) { return ReadProjectFile(bytes, project); }, pathName, bModified);
+    // The file of that name from now on is the one this project replaces.
+    const CFileStamp stamp = pathName.empty() ? CFileStamp{} : StampOfFile(pathName);
+    return OpenProject([bytes](CProjectFile& project) { return ReadProjectFile(bytes, project); }, pathName, bModified,
+                       stamp);
 }
 
 bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& read,
-                             const std::filesystem::path& pathName, bool bModified)
+                             const std::filesystem::path& pathName, bool bModified, const CFileStamp& stamp)
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
@@ -108,7 +122,8 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
     BuildSheet(0, 0);
     LoadPolicyText(0);
     m_strPathName = pathName;
-    m_bModified = bModified;
+    m_fileStamp = stamp;
+    SetModifiedFlag(bModified);
     m_history.Clear();
     if (bModified) m_history.MarkNotSaved();
     ShowPageIndicator();
@@ -143,6 +158,11 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
 {
     // Ends any cell editing, so that the value being typed is saved too.
     m_pHost->UpdateAllViews();
+    // A file there that is not the one this program read or wrote last.
+    const CFileStamp there = StampOfFile(path);
+    if (IsOwnFile(path, m_strPathName) && there.m_bExists && there != m_fileStamp &&
+        !m_pHost->AskYesNo(path.string() + " は他で変更されています。上書きしますか？"))
+        return false;
     std::string bytes;
     CFormatResult format = DocumentBytes(bytes);
     if (!format) {
@@ -157,7 +177,8 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
         return false;
     }
     m_strPathName = path;
-    m_bModified = false;
+    m_fileStamp = StampOfFile(path);
+    SetModifiedFlag(false);
     m_history.MarkSaved();
     WriteDefaults();
     return true;

@@ -99,7 +99,7 @@ CBar EmptyRecord()
 }
 
 template <class T>
-std::string FieldText(const CMaterialField<T>& field, const T& rec)
+std::string FieldText(const CMaterialField<T>& field, const T& rec, ERealForm form)
 {
     switch (field.type) {
     case EFieldType::Name: return rec.*field.pStr;
@@ -108,17 +108,18 @@ std::string FieldText(const CMaterialField<T>& field, const T& rec)
         return n >= 0 && static_cast<std::size_t>(n) < field.choices.size() ? field.choices[n] : ddx::FormatInt(n);
     }
     case EFieldType::Flag: return rec.*field.pInt ? "1" : "0";
-    case EFieldType::Real: return ddx::FormatReal(rec.*field.pDouble);
+    case EFieldType::Real:
+        return form == ERealForm::Exact ? ddx::FormatRealExactly(rec.*field.pDouble) : ddx::FormatReal(rec.*field.pDouble);
     case EFieldType::Integer: return ddx::FormatInt(rec.*field.pInt);
     }
     return {};
 }
 
 template <class T>
-std::vector<std::string> FieldTexts(const T& rec)
+std::vector<std::string> FieldTexts(const T& rec, ERealForm form)
 {
     std::vector<std::string> texts;
-    for (const CMaterialField<T>& field : MaterialFields<T>()) texts.push_back(FieldText(field, rec));
+    for (const CMaterialField<T>& field : MaterialFields<T>()) texts.push_back(FieldText(field, rec, form));
     return texts;
 }
 
@@ -144,7 +145,7 @@ std::string ReadFieldText(const CMaterialField<T>& field, std::string_view text,
         rec.*field.pInt = text == "1";
         return {};
     case EFieldType::Real: {
-        ddx::CRead<double> read = ddx::ReadReal(text);
+        ddx::CRead<double> read = ddx::ReadReal(text, kMaterialRealMin, kMaterialRealMax);
         if (!read) return read.m_strMessage;
         rec.*field.pDouble = *read.m_value;
         return {};
@@ -165,12 +166,29 @@ void CompleteRecord(CConcreteRaw& rec, int bSIUnit)
     if (!rec.m_nDirect) rec.FillDerivedAllowables(bSIUnit);
 }
 
-std::string NameRefusal(std::string_view name, const std::vector<std::string>& names)
+ddx::CRead<std::string> ReadMaterialName(std::string_view text)
 {
-    if (name.empty()) return "名称を入力して下さい。";
-    if (!cp932::IsEncodable(name)) return "名称にファイルに書けない文字があります。";
-    if (std::find(names.begin(), names.end(), name) != names.end()) return "同じ名称が登録されています。";
-    return {};
+    constexpr std::string_view kWideBlank = "\u3000";
+    for (;;) {
+        if (text.starts_with(' ') || text.starts_with('\t')) {
+            text.remove_prefix(1);
+        } else if (text.ends_with(' ') || text.ends_with('\t')) {
+            text.remove_suffix(1);
+        } else if (text.starts_with(kWideBlank)) {
+            text.remove_prefix(kWideBlank.size());
+        } else if (text.ends_with(kWideBlank)) {
+            text.remove_suffix(kWideBlank.size());
+        } else {
+            break;
+        }
+    }
+    using CRead = ddx::CRead<std::string>;
+    if (text.empty()) return CRead::Refused("名称を入力して下さい。");
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return CRead::Refused("名称にタブや改行などの制御文字は使えません。");
+    if (cp932::ByteLength(text) > kMaterialNameMax) return CRead::Refused(ddx::MaxCharsMessage(kMaterialNameMax));
+    if (!cp932::IsEncodable(text)) return CRead::Refused("名称にファイルに書けない文字があります。");
+    return {std::string(text), {}};
 }
 
 template <class T>
@@ -178,7 +196,7 @@ std::string RecordRefusal(const T& rec)
 {
     for (const CMaterialField<T>& field : MaterialFields<T>()) {
         T typed = rec;
-        std::string refusal = field.type == EFieldType::Name ? NameRefusal(rec.*field.pStr, {})
+        std::string refusal = field.type == EFieldType::Name ? ReadMaterialName(rec.*field.pStr).m_strMessage
                                                              : ReadFieldText(field, FieldText(field, rec), typed);
         if (refusal.empty()) continue;
         // The messages of a choice and a flag name their field already.

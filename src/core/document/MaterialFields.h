@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "model/Materials.h"
+#include "platform/DataExchange.h"
 
 enum class EFieldType {
-    Name,     // the record's name: an edit, taken as typed
+    Name,     // the record's name: an edit, taken as typed (the name rule is the name check's)
     Choice,   // a drop-down list; its text is the chosen entry's
     Flag,     // a check box; its text is "1" (on) or "0" (off)
-    Real,     // a numeric edit under the number rule
+    Real,     // a numeric edit under the number rule, kMaterialRealMin to kMaterialRealMax
     Integer,  // an integer edit: a whole number from 0 to 65535
 };
 
@@ -35,12 +36,22 @@ struct CMaterialField {
 template <class T>
 std::span<const CMaterialField<T>> MaterialFields();
 
-// The text a control shows for the field: a real as "%.*g" with 15 digits.
+// The range of every number of the material editors: no negative strength,
+// stress or size (a stress of 0 is derived when the calculation needs it),
+// and no larger number than the sheet takes.
+inline constexpr double kMaterialRealMin = 0;
+inline constexpr double kMaterialRealMax = ddx::kRealMax;
+
+// How a real is written: as the edits show it ("%.*g" with 15 digits), or
+// so that it reads back bit for bit (the CSV files).
+enum class ERealForm { Shown, Exact };
+
+// The text a control shows for the field.
 template <class T>
-std::string FieldText(const CMaterialField<T>& field, const T& rec);
+std::string FieldText(const CMaterialField<T>& field, const T& rec, ERealForm form = ERealForm::Shown);
 // The texts of every field.
 template <class T>
-std::vector<std::string> FieldTexts(const T& rec);
+std::vector<std::string> FieldTexts(const T& rec, ERealForm form = ERealForm::Shown);
 
 // Reads a control's text into the record's field. Returns the refusal (the
 // program's message) and leaves the field as it was when the text cannot be
@@ -67,11 +78,20 @@ void CompleteRecord(CConcreteRaw& rec, int bSIUnit);
 inline void CompleteRecord(CBarRaw&, int) {}
 inline void CompleteRecord(CBar&, int) {}
 
-// The name check of register, modify and import: "名称を入力して下さい。"
-// for an empty name, "同じ名称が登録されています。" when one of names is the
-// same byte for byte, and a refusal for a name with no cp932 form (it could
-// not be written to the table file). Empty when the name is accepted.
-std::string NameRefusal(std::string_view name, const std::vector<std::string>& names);
+// The longest material name, in bytes of its file form: the longest text
+// the sheet's lists take, so that every material can be chosen on a page.
+inline constexpr std::size_t kMaterialNameMax = ddx::kListMaxChars;
+
+// The name rule of every way a material name comes in: the editors'
+// register and modify, the CSV files and the readable form of the tables.
+// The blanks at its ends (spaces, tabs, full-width spaces, as spreadsheets
+// leave them) are removed; the name is then refused when it is empty
+// ("名称を入力して下さい。"), holds a control character or a character with
+// no cp932 form, or is longer than kMaterialNameMax bytes.
+ddx::CRead<std::string> ReadMaterialName(std::string_view text);
+
+// The refusal of a name that another entry of the list has, byte for byte.
+inline constexpr char kSameNameMessage[] = "同じ名称が登録されています。";
 
 // The check of a record that comes from elsewhere than an editor (a
 // project file): the editor's own refusal of it, as if its values were
@@ -91,8 +111,8 @@ template <> CBarRaw EmptyRecord();
 template <> CBar EmptyRecord();
 
 #define ZILVAN_MATERIAL_FIELD_FUNCTIONS(T, ext)                                            \
-    ext template std::string FieldText(const CMaterialField<T>&, const T&);               \
-    ext template std::vector<std::string> FieldTexts(const T&);                           \
+    ext template std::string FieldText(const CMaterialField<T>&, const T&, ERealForm);    \
+    ext template std::vector<std::string> FieldTexts(const T&, ERealForm);                \
     ext template std::string ReadFieldText(const CMaterialField<T>&, std::string_view, T&); \
     ext template std::string RecordRefusal(const T&);
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CConcreteRaw, extern)

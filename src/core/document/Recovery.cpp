@@ -1,11 +1,8 @@
 #include "document/Recovery.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "document/ZilvanDoc.h"
 #include "platform/Archive.h"
@@ -19,17 +16,7 @@ const char kRecoveryTag[] = "Zilvan recovery 1";
 const char kLockExtension[] = ".lock";
 const char kFileExtension[] = ".zlv";
 
-// Opens and locks a lock file; -1 when it cannot be had (another run holds it).
-int LockFile(const fs::path& path, int nFlags)
-{
-    int fd = ::open(path.c_str(), nFlags | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+fs::path LockOf(const fs::path& file) { return fs::path(file).replace_extension(kLockExtension); }
 
 }  // namespace
 
@@ -61,26 +48,24 @@ CRecoveryFolder::CRecoveryFolder(fs::path folder) : m_folder(std::move(folder))
 {
     std::error_code ec;
     fs::create_directories(m_folder, ec);
-    std::string strLock = (m_folder / "run-XXXXXX").native() + kLockExtension;
-    int fd = ::mkostemps(strLock.data(), static_cast<int>(std::char_traits<char>::length(kLockExtension)), O_CLOEXEC);
-    if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        ::unlink(strLock.c_str());
-        return;
-    }
-    m_nLock = fd;
-    m_ownLock = strLock;
-    m_own = fs::path(strLock).replace_extension(kFileExtension);
+    // The projects in it are the user's, whatever the folder allowed before.
+    fs::permissions(m_folder, fs::perms::owner_all, ec);
+    m_ownLock = CFileLock::MakeUnique(m_folder, "run-", kLockExtension);
+    if (!IsUsable()) return;
+    m_own = fs::path(m_ownLock.GetPath()).replace_extension(kFileExtension);
+    // The locks of programs that are gone; a recovery file keeps its own.
+    RemoveFreeLocks(m_folder, [](const fs::path& lock) {
+        std::error_code ec;
+        return fs::exists(fs::path(lock).replace_extension(kFileExtension), ec);
+    });
 }
 
 CRecoveryFolder::~CRecoveryFolder()
 {
-    for (const CClaim& claim : m_claims) ::close(claim.m_nLock);
+    m_claims.clear();
     if (!IsUsable()) return;
     Remove();
-    ::unlink(m_ownLock.c_str());
-    ::close(m_nLock);
+    m_ownLock.ReleaseAndRemove();
 }
 
 bool CRecoveryFolder::Write(const CZilvanDoc& doc)
@@ -88,7 +73,8 @@ bool CRecoveryFolder::Write(const CZilvanDoc& doc)
     if (!IsUsable()) return false;
     std::string bytes;
     if (!doc.DocumentBytes(bytes)) return false;
-    return static_cast<bool>(WriteFileAtomically(m_own, RecoveryFileBytes(doc.GetPathName(), bytes)));
+    return static_cast<bool>(
+        WriteFileAtomically(m_own, RecoveryFileBytes(doc.GetPathName(), bytes), EFileAccess::kOwnerOnly));
 }
 
 void CRecoveryFolder::Remove()
@@ -105,10 +91,9 @@ std::vector<fs::path> CRecoveryFolder::ClaimLeftovers()
         if (file.extension() != kFileExtension || file == m_own || !entry.is_regular_file(ec)) continue;
         if (std::any_of(m_claims.begin(), m_claims.end(), [&](const CClaim& c) { return c.m_file == file; })) continue;
         // A run still going holds its lock; a lock that cannot be had is taken.
-        fs::path lock = fs::path(file).replace_extension(kLockExtension);
-        int fd = LockFile(lock, fs::exists(lock, ec) ? 0 : O_CREAT);
-        if (fd < 0) continue;
-        m_claims.push_back({file, fd});
+        CFileLock lock(LockOf(file));
+        if (!lock.IsHeld()) continue;
+        m_claims.push_back({file, std::move(lock)});
         found.emplace_back(entry.last_write_time(ec), file);
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -123,7 +108,6 @@ void CRecoveryFolder::Discard(const fs::path& leftover)
     if (it == m_claims.end()) return;
     ::unlink(leftover.c_str());
     RemoveInterruptedWrites(leftover);
-    ::unlink(fs::path(leftover).replace_extension(kLockExtension).c_str());
-    ::close(it->m_nLock);
+    it->m_lock.ReleaseAndRemove();
     m_claims.erase(it);
 }

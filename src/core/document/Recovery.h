@@ -7,12 +7,14 @@
 // Each run holds a lock on a file of its own ("run-XXXXXX.lock", beside its
 // "run-XXXXXX.zlv") for as long as it lives, so two runs never share a file,
 // and only the files of runs that are gone (their lock free) are offered.
+// The folder and its files are for the user alone (0700 and 0600).
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/FileLock.h"
 #include "platform/FormatResult.h"
 
 class CZilvanDoc;
@@ -26,20 +28,23 @@ CFormatResult ReadRecoveryFile(std::string_view bytes, std::filesystem::path& or
 
 class CRecoveryFolder {
 public:
-    // Takes this run's own file in folder (made when missing). Without a
-    // folder that can be used, nothing is ever written or offered.
+    // Takes this run's own file in folder (made when missing, for the user
+    // alone), and removes the lock files that no running program holds and
+    // no recovery file needs. Without a folder that can be used, nothing is
+    // ever written or offered.
     explicit CRecoveryFolder(std::filesystem::path folder);
     // A clean end: this run's files go, and the claims on left ones end.
     ~CRecoveryFolder();
     CRecoveryFolder(const CRecoveryFolder&) = delete;
     CRecoveryFolder& operator=(const CRecoveryFolder&) = delete;
 
-    bool IsUsable() const { return m_nLock >= 0; }
+    bool IsUsable() const { return m_ownLock.IsHeld(); }
     // This run's recovery file.
     const std::filesystem::path& OwnFile() const { return m_own; }
 
     // Writes the project as it stands to this run's file (through the file
-    // layer: the previous recovery file stays whole when that fails).
+    // layer: the previous recovery file stays whole when that fails),
+    // readable by its owner only.
     bool Write(const CZilvanDoc& doc);
     // Removes this run's recovery file (after a save, new or open).
     void Remove();
@@ -53,12 +58,11 @@ public:
 private:
     struct CClaim {
         std::filesystem::path m_file;
-        int m_nLock;
+        CFileLock m_lock;
     };
 
     std::filesystem::path m_folder;
+    CFileLock m_ownLock;
     std::filesystem::path m_own;
-    std::filesystem::path m_ownLock;
-    int m_nLock = -1;
     std::vector<CClaim> m_claims;
 };

@@ -1,12 +1,15 @@
 #pragma once
-// A material table as a spreadsheet file (CSV): UTF-8 with a byte order
-// mark, lines ended by CR LF.
+// A material table as a spreadsheet file (CSV): written in UTF-8 with a byte
+// order mark, lines ended by CR LF, every number exact; read as spreadsheets
+// write it (see platform/Csv.h).
 //
 //   単位系,重力単位                 the unit system of the stresses (ＳＩ単位;
 //                                   共通 for bar shapes, the same in both)
 //   名称,種類,基準強度,...          the editor's field labels, in its order
 //   Fc210,普通,210,0,70,...          one line per record, numbers as the edits
-//                                   show them, kinds by their names
+//                                   show them (with more digits where those
+//                                   would not give the number back), kinds
+//                                   by their names
 //
 // The editor dialogs import and export it, and so does zilvan-cli tables.
 
@@ -28,18 +31,23 @@ public:
 template <class T>
 std::string FormatTableCsv(const CObjList<T>& list, int bSIUnit);
 
-// Reads the records of a file into list (emptied first), for the unit
-// system bSIUnit. Every field goes through the editor's rules: the number
-// rule, the kinds by name, the name check against the lines before it; a
-// concrete without direct input gets its derived stresses, as registering
-// it does. Throws for a file of the other unit system, a wrong header or a
-// line that cannot be read; the list is then empty. fileName is for messages.
+// Reads the records of a file's bytes into list (emptied first), for the
+// unit system bSIUnit. Every field goes through the editor's rules: the name
+// rule and the name check against the rows before it, the number rule with
+// the ranges of the edits, the kinds by name. A concrete without direct
+// input gets its derived stresses, as registering it does; a stress of the
+// file that shows as the derived one is kept as it is, so that what
+// FormatTableCsv wrote reads back bit for bit. Returns the notice that
+// names the other stresses of such rows, which were not used (empty when
+// there were none, or only zeros). Throws for a file of the other unit
+// system, a wrong header, a row that cannot be read or bytes that are no
+// text; the list is then empty. fileName is for messages.
 template <class T>
-void ParseTableCsv(std::string_view text, std::string_view fileName, int bSIUnit, CObjList<T>& list);
+std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int bSIUnit, CObjList<T>& list);
 
 extern template std::string FormatTableCsv(const CObjList<CConcreteRaw>&, int);
 extern template std::string FormatTableCsv(const CObjList<CBarRaw>&, int);
 extern template std::string FormatTableCsv(const CObjList<CBar>&, int);
-extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CConcreteRaw>&);
-extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBarRaw>&);
-extern template void ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBar>&);
+extern template std::string ParseTableCsv(std::string_view, std::string_view, int, CObjList<CConcreteRaw>&);
+extern template std::string ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBarRaw>&);
+extern template std::string ParseTableCsv(std::string_view, std::string_view, int, CObjList<CBar>&);

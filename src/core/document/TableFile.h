@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/ProgramFiles.h"
 #include "model/ZilvanCnt.h"
 #include "platform/Archive.h"
 #include "platform/FileLayer.h"
@@ -19,6 +20,16 @@
 inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.tbl" : "ConcRaw.tbl"; }
 inline const char* BarRawTableName(int bSIUnit) { return bSIUnit ? "BarRawSI.tbl" : "BarRaw.tbl"; }
 inline const char* BarShapeTableName() { return "BarShape.tbl"; }
+
+// Whether any of the five table files is there to read.
+inline bool FindsTableFile(const CProgramFiles& files)
+{
+    std::error_code ec;
+    for (const char* name : {ConcreteTableName(0), ConcreteTableName(1), BarRawTableName(0), BarRawTableName(1),
+                             BarShapeTableName()})
+        if (std::filesystem::exists(files.ForReading(name), ec)) return true;
+    return false;
+}
 
 // Reads the bytes of a table file, appending each record to the list in file
 // order; a file that cannot be read completely leaves the records before the

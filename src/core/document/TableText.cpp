@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "document/MaterialFields.h"
 #include "model/RecordMembers.h"
-#include "platform/Cp932.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ template <class T>
 std::string ReadField(std::string_view text, const CField<T>& field, T& rec)
 {
     if (field.pStr) {
-        if (!cp932::IsEncodable(text))
-            return "名称「" + std::string(text) + "」にファイルに書けない文字があります。";
-        rec.*field.pStr = std::string(text);
+        ddx::CRead<std::string> name = ReadMaterialName(text);
+        if (!name) return "名称「" + ddx::Excerpt(text) + "」: " + name.m_strMessage;
+        rec.*field.pStr = std::move(*name.m_value);
         return {};
     }
     std::string_view num = TrimBlanks(text);
@@ -72,14 +72,14 @@ std::string ReadField(std::string_view text, const CField<T>& field, T& rec)
         int n = -1;
         auto res = std::from_chars(num.data(), end, n);
         if (num.empty() || res.ec != std::errc() || res.ptr != end || n < 0 || n > 65535)
-            return std::string(field.pszName) + " の「" + std::string(text) + "」は 0 から 65535 までの整数ではありません。";
+            return std::string(field.pszName) + " の「" + ddx::Excerpt(text) + "」は 0 から 65535 までの整数ではありません。";
         rec.*field.pWord = n;
         return {};
     }
     double d = 0;
     auto res = std::from_chars(num.data(), end, d);
     if (num.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(d))
-        return std::string(field.pszName) + " の「" + std::string(text) + "」は数ではありません。";
+        return std::string(field.pszName) + " の「" + ddx::Excerpt(text) + "」は数ではありません。";
     rec.*field.pDouble = d;
     return {};
 }

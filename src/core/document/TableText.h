@@ -29,8 +29,9 @@ std::string FormatTableText(const CObjList<T>& list);
 
 // Appends the records of the text to the list. Throws for a missing or wrong
 // header, a line with the wrong number of fields, a field that is no number
-// (integers 0 to 65535, finite decimals) and a name with no cp932 form; the
-// list then holds the records before the bad line. fileName is for messages.
+// (integers 0 to 65535, finite decimals) and a name the name rule refuses
+// (ReadMaterialName, which also removes the blanks at its ends); the list
+// then holds the records before the bad line. fileName is for messages.
 template <class T>
 void ParseTableText(std::string_view text, std::string_view fileName, CObjList<T>& list);
 

@@ -75,7 +75,8 @@ std::string CZilvanDoc::GetTitle() const
 bool CZilvanDoc::OnNewDocument()
 {
     m_strPathName.clear();
-    m_bModified = false;
+    m_fileStamp = {};
+    SetModifiedFlag(false);
     m_strBuilding.clear();
     m_strComment.clear();
     m_strDate = NowText();
@@ -308,7 +309,7 @@ void CZilvanDoc::ShowStep(const CEditCommand& command, const CPagePlace& place)
     // What it brought back was calculated with tables that have changed since.
     if (command.m_nTableChanges != m_nTableChanges) MarkAllUncalculated();
     RestoreCurrentPlace(place);
-    m_bModified = !m_history.IsAtSaved();
+    SetModifiedFlag(!m_history.IsAtSaved());
     ShowCurrentPage();
 }
 

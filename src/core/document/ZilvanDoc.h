@@ -4,6 +4,7 @@
 // lines, and the print font and settings. It is created at start-up and kept
 // to the end; new and open only replace the project inside it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,7 +70,11 @@ public:
     // (bModified) or not.
     bool OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified);
     // Saves to path through a temporary file beside it, so a failed save
-    // leaves the old file untouched; then writes the default file.
+    // leaves the old file untouched; then writes the default file. A save
+    // over the project's own file (under any name) when another program
+    // changed or replaced it since this one read or saved it asks first
+    // ("%s は他で変更されています。上書きしますか？"); いいえ writes nothing
+    // and returns false, so that the user may save under another name.
     bool OnSaveDocument(const std::filesystem::path& path);
     // The document file of the project as it stands (no cell editing ended).
     CFormatResult DocumentBytes(std::string& bytes) const;
@@ -83,7 +88,15 @@ public:
     // The file name of the document, or "無題" for a new one.
     std::string GetTitle() const;
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    void SetModifiedFlag(bool bModified = true)
+    {
+        m_bModified = bModified;
+        ++m_nChanges;
+    }
+    // A count that grows whenever the project may have changed (every
+    // setting of the modified flag, every new, open and save): a copy taken
+    // at one count is the project for as long as the count stays.
+    std::uint64_t GetChangeCount() const { return m_nChanges; }
 
     // ---- the files beside the program ----
 
@@ -269,8 +282,9 @@ private:
     // digests changed marked, the records of unknown types kept.
     void TakeExtras(CProjectExtras& extras, int bSIUnit);
     // Opens the project that read reads (see OnOpenDocument).
+    // stamp is that of the file read, when there is one.
     bool OpenProject(const std::function<CFormatResult(CProjectFile&)>& read, const std::filesystem::path& pathName,
-                     bool bModified);
+                     bool bModified, const CFileStamp& stamp);
     // Writes the changed tables, then puts the tables of unit system nSI in
     // place and makes it the one in force; "" or, when nothing changed, the
     // message naming the file that failed.
@@ -300,7 +314,9 @@ private:
     CProfileStore* m_pProfile;
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
+    CFileStamp m_fileStamp;   // of m_strPathName as this program read or wrote it
     bool m_bModified = false;
+    std::uint64_t m_nChanges = 0;
     bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;

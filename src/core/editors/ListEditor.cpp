@@ -34,18 +34,14 @@ public:
         return FieldTexts(rec);
     }
 
-    std::vector<std::string> GetNames() const override
-    {
-        std::vector<std::string> names;
-        for (const T& rec : m_list) names.push_back(rec.m_strName);
-        return names;
-    }
+    std::size_t GetCount() const override { return m_list.size(); }
+    const std::string& GetName(std::size_t nIndex) const override { return m_list[nIndex].m_strName; }
     int GetCurrent() const override { return m_nCurrent; }
 
     CEditOutcome Register(const std::vector<std::string>& texts) override
     {
         if (CEditOutcome read = ReadFields(texts); !read) return read;
-        if (CEditOutcome named = CheckName(); !named) return named;
+        if (CEditOutcome named = CheckName(nullptr); !named) return named;
         const int nAt = m_nCurrent + 1;
         m_list.insert(m_list.begin() + nAt, m_fields);
         m_nCurrent = nAt;
@@ -56,8 +52,9 @@ public:
     {
         if (m_nCurrent < 0) return {};
         if (CEditOutcome read = ReadFields(texts); !read) return read;
-        if (m_fields.m_strName != m_list[m_nCurrent].m_strName)
-            if (CEditOutcome named = CheckName(); !named) return named;
+        const T& current = m_list[m_nCurrent];
+        if (m_fields.m_strName != current.m_strName)
+            if (CEditOutcome named = CheckName(&current); !named) return named;
         m_list[m_nCurrent] = m_fields;
         return {};
     }
@@ -80,18 +77,20 @@ public:
     bool MoveUp() override { return Move(-1); }
     bool MoveDown() override { return Move(+1); }
 
-    CEditOutcome Import(std::string_view text, std::string_view fileName) override
+    CEditOutcome Import(std::string_view bytes, std::string_view fileName) override
     {
         CObjList<T> read;
+        CEditOutcome outcome;
         try {
-            ParseTableCsv(text, fileName, g_bSIUnit, read);
+            outcome.m_strMessage = ParseTableCsv(bytes, fileName, g_bSIUnit, read);
         } catch (const CTableCsvException& e) {
             return CEditOutcome::Refused(e.what());
         }
         m_list.clear();
+        m_list.reserve(read.GetCount());
         for (const T& rec : read) m_list.push_back(rec);
         Show(m_list.empty() ? -1 : 0);
-        return {};
+        return outcome;
     }
 
     std::string Export() const override
@@ -153,11 +152,16 @@ private:
         return {};
     }
 
-    CEditOutcome CheckName() const
+    // The name check of the name field: the name rule, which removes its
+    // blanks at the ends, then no other entry than pSelf of that name.
+    CEditOutcome CheckName(const T* pSelf)
     {
-        std::string refusal = NameRefusal(m_fields.m_strName, GetNames());
-        if (refusal.empty()) return {};
-        return CEditOutcome::Refused(std::move(refusal), 0);
+        ddx::CRead<std::string> name = ReadMaterialName(m_fields.m_strName);
+        if (!name) return CEditOutcome::Refused(std::move(name.m_strMessage), 0);
+        m_fields.m_strName = std::move(*name.m_value);
+        for (const T& rec : m_list)
+            if (&rec != pSelf && rec.m_strName == m_fields.m_strName) return CEditOutcome::Refused(kSameNameMessage, 0);
+        return {};
     }
 
     bool Move(int nDelta)

@@ -55,12 +55,16 @@ public:
 
     // ---- the working list ----
 
-    virtual std::vector<std::string> GetNames() const = 0;
+    // The entries' names, in list order, for a view that reads only the
+    // lines it shows.
+    virtual std::size_t GetCount() const = 0;
+    virtual const std::string& GetName(std::size_t nIndex) const = 0;
     // The index of the current entry; -1 exactly when the list is empty.
     virtual int GetCurrent() const = 0;
     // Reads the fields and adds them as a new entry after the current one,
     // which it becomes. Refused for a field that cannot be read and by the
-    // name check (an empty name, a name already in the list).
+    // name check: the name rule (ReadMaterialName, whose blanks at the ends
+    // it removes), then a name already in the list.
     virtual CEditOutcome Register(const std::vector<std::string>& texts) = 0;
     // Reads the fields into the current entry; the name check only for a
     // changed name. Nothing without a current entry.
@@ -80,8 +84,9 @@ public:
     // ---- CSV ----
 
     // Replaces the working list by a CSV file's records, only when all of
-    // it reads; the first becomes current.
-    virtual CEditOutcome Import(std::string_view text, std::string_view fileName) = 0;
+    // it reads; the first becomes current. Done with the notice of the
+    // stresses the file gave and the import did not use, if any.
+    virtual CEditOutcome Import(std::string_view bytes, std::string_view fileName) = 0;
     virtual std::string Export() const = 0;
     // The file name an export suggests: the table file's, as CSV.
     virtual std::string GetExportName() const = 0;

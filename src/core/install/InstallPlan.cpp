@@ -23,6 +23,7 @@ std::string WithSlashes(std::string_view strText)
 // folder; none when it names no file there.
 std::optional<fs::path> RelativeName(std::string_view strName)
 {
+    if (strName.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     const fs::path name = WithSlashes(strName);
     if (name.empty() || name.has_root_directory()) return std::nullopt;
     for (const fs::path& part : name)
@@ -30,27 +31,50 @@ std::optional<fs::path> RelativeName(std::string_view strName)
     return name.lexically_normal();
 }
 
-CInstallStep::EAction ActionFor(const fs::path& source, const fs::path& target)
+// Whether the file at name below folder is written without following a
+// link: each folder on the way a real folder or missing, the file a
+// regular file or missing.
+bool IsPlainTarget(const fs::path& folder, const fs::path& name)
 {
-    std::error_code ec;
-    if (!fs::exists(target, ec) || fs::is_directory(target, ec)) return CInstallStep::kCopy;
-    return fs::equivalent(source, target, ec) ? CInstallStep::kInPlace : CInstallStep::kReplace;
+    fs::path at = folder;
+    for (auto it = name.begin(); it != name.end(); ++it) {
+        at /= *it;
+        std::error_code ec;
+        const fs::file_type type = fs::symlink_status(at, ec).type();
+        if (type == fs::file_type::not_found) return true;
+        if (type != (std::next(it) == name.end() ? fs::file_type::regular : fs::file_type::directory)) return false;
+    }
+    return true;
 }
 
-bool CopyInstallFile(const fs::path& source, const fs::path& target)
+// Whether the source, links followed, is still in the current directory
+// (one that is missing is, and fails its copy).
+bool IsInside(const fs::path& sourceDir, const fs::path& source)
+{
+    std::error_code ec;
+    const fs::path file = fs::canonical(source, ec);
+    if (ec) return true;
+    const fs::path dir = fs::canonical(sourceDir, ec);
+    return !ec && std::mismatch(dir.begin(), dir.end(), file.begin(), file.end()).first == dir.end();
+}
+
+CInstallStep::EAction ActionFor(const CInstallStep& step, const fs::path& sourceDir, const fs::path& folder)
+{
+    if (!IsInside(sourceDir, step.m_source) || !IsPlainTarget(folder, step.m_name)) return CInstallStep::kRefuse;
+    std::error_code ec;
+    if (!fs::exists(step.m_target, ec)) return CInstallStep::kCopy;
+    return fs::equivalent(step.m_source, step.m_target, ec) ? CInstallStep::kInPlace : CInstallStep::kReplace;
+}
+
+bool CopyInstallFile(const CInstallStep& step, const fs::path& folder)
 {
     std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(source, nSize);
+    CFilePtr fp = OpenFileForReading(step.m_source, nSize);
     if (!fp) return false;
     std::error_code ec;
-    const fs::perms perms = fs::status(source, ec).permissions() & fs::perms::all;
-    if (ec) return false;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) return false;
+    const fs::perms perms = fs::status(step.m_source, ec).permissions() & fs::perms::all;
     std::string bytes;
-    if (!ReadFileBytes(fp.get(), nSize, bytes) || !WriteFileAtomically(target, bytes)) return false;
-    fs::permissions(target, perms, ec);
-    return !ec;
+    return !ec && ReadFileBytes(fp.get(), nSize, bytes) && WriteFileBelow(folder, step.m_name, bytes, perms);
 }
 
 }  // namespace
@@ -89,9 +113,10 @@ std::vector<CInstallStep> MakeInstallPlan(const CInstallList& list, const std::v
             step.m_action = CInstallStep::kRefuse;
             continue;
         }
+        step.m_name = *name;
         step.m_source = sourceDir / *name;
         step.m_target = folder / *name;
-        step.m_action = ActionFor(step.m_source, step.m_target);
+        step.m_action = ActionFor(step, sourceDir, folder);
     }
     return plan;
 }
@@ -104,12 +129,12 @@ std::vector<std::string> StepNames(const std::vector<CInstallStep>& plan, CInsta
     return names;
 }
 
-CInstallResult RunInstallPlan(const std::vector<CInstallStep>& plan)
+CInstallResult RunInstallPlan(const std::vector<CInstallStep>& plan, const fs::path& folder)
 {
     CInstallResult result;
     for (const CInstallStep& step : plan) {
         const bool bDone = step.m_action == CInstallStep::kInPlace ||
-                           (step.m_action != CInstallStep::kRefuse && CopyInstallFile(step.m_source, step.m_target));
+                           (step.m_action != CInstallStep::kRefuse && CopyInstallFile(step, folder));
         if (bDone)
             result.m_installed.push_back(step.m_target);
         else
@@ -125,7 +150,8 @@ CSetupProgram ChooseSetupProgram(const fs::path& folder, const std::vector<fs::p
     };
     std::error_code ec;
     const fs::path setup = folder / "setup";
-    if (IsInstalled(setup) && fs::is_regular_file(setup, ec) && ::access(setup.c_str(), X_OK) == 0)
+    if (IsInstalled(setup) && fs::symlink_status(setup, ec).type() == fs::file_type::regular &&
+        ::access(setup.c_str(), X_OK) == 0)
         return {CSetupProgram::kRun, setup};
     const fs::path setupExe = folder / "setup.exe";
     if (IsInstalled(setupExe)) return {CSetupProgram::kOpen, setupExe};

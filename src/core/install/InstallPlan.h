@@ -23,9 +23,10 @@ struct CInstallStep {
         kCopy,     // a new file of the install folder
         kReplace,  // replaces a file of the install folder
         kInPlace,  // source and target are the same file: nothing to do
-        kRefuse,   // never copied: no name, an absolute name, or one with a ".." part
+        kRefuse,   // never copied: see MakeInstallPlan
     };
     std::string m_strName;  // as the list gives it
+    std::filesystem::path m_name;  // below the current directory and the install folder
     std::filesystem::path m_source;
     std::filesystem::path m_target;
     EAction m_action = kCopy;
@@ -35,7 +36,11 @@ struct CInstallStep {
 // entry of state 1 when its tick is set. ticks[i] is the tick of the i-th
 // listed entry (those of state 0 are not listed); a missing tick is unset.
 // A name's "/" and "\" separate folders: a name with a folder part goes to
-// the same subfolder of the install folder.
+// the same subfolder of the install folder. Refused: an empty or absolute
+// name, one with a ".." part, a line break or a carriage return; a source
+// that leads out of the current directory through a link; a target that
+// would be written through a link (every folder between the install folder
+// and it must be a real folder or missing, and it a regular file or missing).
 std::vector<CInstallStep> MakeInstallPlan(const CInstallList& list, const std::vector<bool>& ticks,
                                           const std::filesystem::path& sourceDir,
                                           const std::filesystem::path& folder);
@@ -48,9 +53,11 @@ struct CInstallResult {
     std::vector<std::filesystem::path> m_installed;  // targets copied or already in place
 };
 
-// Copies each step's file (making its folder first), with the source's
-// permissions. A failed copy leaves the target as it was.
-CInstallResult RunInstallPlan(const std::vector<CInstallStep>& plan);
+// Copies each step's file into the install folder (making its folders on
+// the way), with the source's permissions, never through a link (one put
+// there since the plan fails the copy). A failed copy leaves the target as
+// it was.
+CInstallResult RunInstallPlan(const std::vector<CInstallStep>& plan, const std::filesystem::path& folder);
 
 struct CSetupProgram {
     enum EHow {
@@ -63,7 +70,7 @@ struct CSetupProgram {
 };
 
 // The setup program to start: "setup" of the install folder when this run
-// installed it and it may be executed, else "setup.exe" when this run
-// installed it, else none.
+// installed it and it is a regular file (no link) that may be executed,
+// else "setup.exe" when this run installed it, else none.
 CSetupProgram ChooseSetupProgram(const std::filesystem::path& folder,
                                  const std::vector<std::filesystem::path>& installed);

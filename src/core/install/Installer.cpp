@@ -4,17 +4,23 @@
 #include <system_error>
 
 #include "install/InstallPlan.h"
+#include "platform/DataExchange.h"
+#include "platform/ShortList.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The heading, then one name a line.
+// The longest part of a name a box shows, in bytes.
+constexpr std::size_t kShownNameBytes = 100;
+
+// The heading, then one name a line, as many as a box shows ("ほか N 件"
+// for the rest).
 std::string NameList(const char* pszHeading, const std::vector<std::string>& names)
 {
-    std::string strText = pszHeading;
-    for (const std::string& name : names) strText += "\n" + name;
-    return strText;
+    CShortList lines;
+    for (const std::string& name : names) lines.Add(ddx::Excerpt(name, kShownNameBytes));
+    return lines.Text(pszHeading);
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ bool CInstaller::Install(std::string_view strFolder, const std::vector<bool>& ti
     const std::vector<std::string> replaced = StepNames(plan, CInstallStep::kReplace);
     if (!replaced.empty() && !m_host.AskOkCancel(NameList("次のファイルを上書きします。", replaced))) return false;
 
-    const CInstallResult result = RunInstallPlan(plan);
+    const CInstallResult result = RunInstallPlan(plan, *folder);
     if (!result.m_arrNotCopied.empty())
         m_host.ShowMessage(NameList("次のファイルをコピーできませんでした。", result.m_arrNotCopied));
 

@@ -35,8 +35,9 @@ public:
 
     // OK of the dialog: the folder is checked (and made, when the user
     // agrees), the user confirms the start and any file to be replaced, the
-    // ticked entries are copied, what was not copied is reported, and the
-    // setup program this run installed is started. ticks[i] is the tick of
+    // ticked entries are copied, what was not copied is reported (each list
+    // as long as a box shows, see CShortList), and the setup program this
+    // run installed is started. ticks[i] is the tick of
     // the i-th listed entry. False when the dialog stays open (a question
     // answered Cancel, a folder refused or not made): nothing was copied.
     bool Install(std::string_view strFolder, const std::vector<bool>& ticks);

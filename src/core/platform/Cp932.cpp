@@ -162,6 +162,27 @@ std::string ToUtf8(std::string_view bytes)
     return out;
 }
 
+bool ToUtf8Strictly(std::string_view bytes, std::string& out)
+{
+    out.clear();
+    const char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    return Cp932ToUtf8().Run(in, inLeft, out);
+}
+
+bool IsUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = Utf8CharLength(bytes, i);
+        if (n == 0) return false;
+        const std::uint32_t cp = CodePoint(bytes, i, n);
+        static const std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return false;
+        i += n;
+    }
+    return true;
+}
+
 std::string WideToUtf8(std::string_view utf16le)
 {
     std::string out;

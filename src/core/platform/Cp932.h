@@ -24,6 +24,13 @@ bool FromUtf8(std::string_view utf8, std::string& out);
 // cut off at the end) is kept as its reserved code point.
 std::string ToUtf8(std::string_view bytes);
 
+// cp932 to UTF-8 when every byte belongs to a cp932 character; false (out
+// then holds nothing useful) otherwise.
+bool ToUtf8Strictly(std::string_view bytes, std::string& out);
+
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view bytes);
+
 // UTF-16LE (the wide form of older files) to UTF-8; a character without a
 // cp932 form becomes '?', as the conversion to the code page would give.
 std::string WideToUtf8(std::string_view utf16le);

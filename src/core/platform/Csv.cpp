@@ -1,5 +1,9 @@
 #include "platform/Csv.h"
 
+#include <algorithm>
+
+#include "platform/Cp932.h"
+
 namespace csv {
 
 namespace {
@@ -32,75 +36,55 @@ void AppendLine(std::string& out, const std::vector<std::string>& fields)
     out += "\r\n";
 }
 
-std::vector<CRecord> Parse(std::string_view text)
+std::string_view DecodeFile(std::string_view bytes, std::string& converted)
 {
-    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-    std::vector<CRecord> records;
-    CRecord record;
-    std::string field;
-    std::size_t nLine = 1;
-    bool bInQuotes = false;
-    bool bLineHasText = false;   // anything at all on the line, an empty field included
-    std::size_t nQuoteLine = 0;
+    const bool bBom = bytes.starts_with(kBom);
+    if (bBom) bytes.remove_prefix(kBom.size());
+    if (cp932::IsUtf8(bytes)) return bytes;
+    if (!bBom && cp932::ToUtf8Strictly(bytes, converted)) return converted;
+    throw CCsvException(0, "文字コードが UTF-8 でもシフトJIS (cp932) でもありません。");
+}
 
-    auto endField = [&] {
-        record.m_fields.push_back(std::move(field));
-        field.clear();
-    };
-    auto endLine = [&] {
-        if (bLineHasText) {
-            endField();
-            records.push_back(std::move(record));
-        }
-        record = CRecord{};
-        field.clear();
-        bLineHasText = false;
-    };
-
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!bLineHasText) record.m_nLine = nLine;
-        if (bInQuotes) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
+bool CReader::Next(CRecord& record)
+{
+    while (m_nPos < m_text.size()) {
+        record.m_nLine = m_nLine;
+        record.m_fields.clear();
+        std::string* pField = &record.m_fields.emplace_back();
+        bool bInQuotes = false;
+        std::size_t nQuoteLine = 0;
+        while (m_nPos < m_text.size()) {
+            const char c = m_text[m_nPos++];
+            if (bInQuotes) {
+                if (c != '"') {
+                    if (c == '\n') ++m_nLine;
+                    *pField += c;
+                } else if (m_nPos < m_text.size() && m_text[m_nPos] == '"') {
+                    *pField += '"';
+                    ++m_nPos;
                 } else {
                     bInQuotes = false;
                 }
-            } else {
-                if (c == '\n') ++nLine;
-                field += c;
+                continue;
             }
-            continue;
+            if (c == '"') {
+                bInQuotes = true;
+                nQuoteLine = m_nLine;
+            } else if (c == ',') {
+                pField = &record.m_fields.emplace_back();
+            } else if (c == '\n') {
+                ++m_nLine;
+                break;
+            } else if (c != '\r' || m_nPos >= m_text.size() || m_text[m_nPos] != '\n') {
+                *pField += c;
+            }
         }
-        switch (c) {
-        case '"':
-            bInQuotes = true;
-            nQuoteLine = nLine;
-            bLineHasText = true;
-            break;
-        case ',':
-            bLineHasText = true;
-            endField();
-            break;
-        case '\r':
-            if (i + 1 < text.size() && text[i + 1] == '\n') break;
-            field += c;
-            bLineHasText = true;
-            break;
-        case '\n':
-            endLine();
-            ++nLine;
-            break;
-        default:
-            field += c;
-            bLineHasText = true;
-        }
+        if (bInQuotes) throw CCsvException(nQuoteLine, "引用符が閉じられていません。");
+        const bool bEmpty = std::all_of(record.m_fields.begin(), record.m_fields.end(),
+                                        [](const std::string& field) { return field.empty(); });
+        if (!bEmpty) return true;
     }
-    if (bInQuotes) throw CCsvException(nQuoteLine, "引用符が閉じられていません。");
-    endLine();
-    return records;
+    return false;
 }
 
 }  // namespace csv

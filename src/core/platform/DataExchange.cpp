@@ -162,6 +162,15 @@ std::string FormatReal(double d)
     return std::string(sz, ec == std::errc() ? p : sz);
 }
 
+std::string FormatRealExactly(double d)
+{
+    std::string text = FormatReal(d);
+    if (ReadReal(text).m_value == d) return text;
+    char sz[64];
+    auto [p, ec] = std::to_chars(sz, sz + sizeof sz, d);
+    return std::string(sz, ec == std::errc() ? p : sz);
+}
+
 std::string FormatInt(long n) { return std::to_string(n); }
 
 std::string FoldWidth(std::string_view text)
@@ -227,6 +236,13 @@ CRead<long> ReadInt(std::string_view text, long nMin, long nMax)
     if (bNegative) n = -n;
     if (bHuge || n < nMin || n > nMax) return CRead<long>::Refused(IntRangeMessage(nMin, nMax));
     return {n, {}};
+}
+
+std::string Excerpt(std::string_view text, std::size_t nMaxBytes)
+{
+    std::string shown = cp932::CutToBytes(text, nMaxBytes);
+    if (shown.size() < text.size()) shown += "…";
+    return shown;
 }
 
 CRead<std::string> ReadFileText(std::string_view text)

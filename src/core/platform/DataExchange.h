@@ -42,6 +42,10 @@ std::string NotEncodableMessage(std::string_view text);
 
 // A double as an edit shows it: up to 15 significant digits ("%.*g", 15).
 std::string FormatReal(double d);
+// A double as FormatReal writes it when that reads back as the same double,
+// else the shortest text that does (up to 17 digits): for files that must
+// give back every bit.
+std::string FormatRealExactly(double d);
 std::string FormatInt(long n);
 
 // Full-width digits, signs, points, exponent letters and blanks typed with
@@ -60,6 +64,10 @@ CRead<double> ReadReal(std::string_view text, double dMin, double dMax);
 // Refused with "整数を入力してください。", or with the range message when it
 // lies outside nMin to nMax.
 CRead<long> ReadInt(std::string_view text, long nMin, long nMax);
+
+// The beginning of a text for a message: at most nMaxBytes bytes of its
+// file form, and "…" when that is not all of it.
+std::string Excerpt(std::string_view text, std::size_t nMaxBytes = 40);
 
 // A text the files can hold: every character has a cp932 form.
 CRead<std::string> ReadFileText(std::string_view text);

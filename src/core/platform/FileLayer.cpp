@@ -1,11 +1,14 @@
 #include "platform/FileLayer.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 
 namespace fs = std::filesystem;
@@ -83,7 +86,7 @@ struct CTempFile {
 };
 
 // Writes the temporary file of one target; on failure nothing is left.
-CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTempFile& temp)
+CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, EFileAccess access, CTempFile& temp)
 {
     CFileWriteResult result;
     result.m_failed = target;
@@ -99,7 +102,7 @@ CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTemp
         result.m_bCreateFailed = true;
         return result;
     }
-    ::fchmod(fd, TargetMode(temp.m_target));
+    ::fchmod(fd, access == EFileAccess::kOwnerOnly ? S_IRUSR | S_IWUSR : TargetMode(temp.m_target));
     int nErr = 0;
     if (!WriteAll(fd, bytes)) nErr = errno ? errno : EIO;
     if (!nErr && (g_faults.m_bFailFlush || ::fsync(fd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
@@ -111,7 +114,87 @@ CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, CTemp
     return result;
 }
 
+// An open folder, closed at the end of its scope.
+class CFolderFd {
+public:
+    explicit CFolderFd(int nFd) : m_nFd(nFd) {}
+    ~CFolderFd()
+    {
+        if (m_nFd >= 0) ::close(m_nFd);
+    }
+    CFolderFd(const CFolderFd&) = delete;
+    CFolderFd& operator=(const CFolderFd&) = delete;
+    CFolderFd& operator=(CFolderFd&& other) noexcept
+    {
+        std::swap(m_nFd, other.m_nFd);
+        return *this;
+    }
+    int Get() const { return m_nFd; }
+    // The folder name inside this one, made when missing; never a link.
+    CFolderFd Enter(const char* pszName) const
+    {
+        constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        int nFd = ::openat(m_nFd, pszName, kFlags);
+        if (nFd < 0 && errno == ENOENT && (::mkdirat(m_nFd, pszName, 0777) == 0 || errno == EEXIST))
+            nFd = ::openat(m_nFd, pszName, kFlags);
+        return CFolderFd(nFd);
+    }
+
+private:
+    int m_nFd;
+};
+
+// A new file of its own beside name in the folder: name.tmp-XXXXXX.
+int CreateTempAt(int nDir, const std::string& name, std::string& temp)
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int nTry = 0; nTry < 100; ++nTry) {
+        unsigned char random[kTempSuffix];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        temp = name + std::string(kTempMark);
+        for (unsigned char c : random) temp += kChars[c % (sizeof kChars - 1)];
+        const int nFd = ::openat(nDir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (nFd >= 0 || errno != EEXIST) return nFd;
+    }
+    return -1;
+}
+
 }  // namespace
+
+bool WriteFileBelow(const fs::path& folder, const fs::path& relative, std::string_view bytes, fs::perms perms)
+{
+    CFolderFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) return false;
+    for (const fs::path& part : relative.parent_path()) {
+        dir = dir.Enter(part.c_str());
+        if (dir.Get() < 0) return false;
+    }
+    const std::string name = relative.filename().native();
+    struct stat st {};
+    if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISLNK(st.st_mode) ? ELOOP : EINVAL;
+        return false;
+    }
+    std::string temp;
+    const int nFd = CreateTempAt(dir.Get(), name, temp);
+    if (nFd < 0) return false;
+    int nErr = 0;
+    if (!WriteAll(nFd, bytes)) nErr = errno ? errno : EIO;
+    if (!nErr && ::fchmod(nFd, static_cast<mode_t>(perms)) != 0) nErr = errno;
+    if (!nErr && (g_faults.m_bFailFlush || ::fsync(nFd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
+    if (::close(nFd) != 0 && !nErr) nErr = errno;
+    // The rename puts the file in the place of whatever has the name now:
+    // a link put there meanwhile is replaced, never followed.
+    if (!nErr && (g_faults.m_bFailRename || ::renameat(dir.Get(), temp.c_str(), dir.Get(), name.c_str()) != 0))
+        nErr = g_faults.m_bFailRename ? EIO : errno;
+    if (nErr) {
+        ::unlinkat(dir.Get(), temp.c_str(), 0);
+        errno = nErr;
+        return false;
+    }
+    ::fsync(dir.Get());
+    return true;
+}
 
 void RemoveInterruptedWrites(const fs::path& target)
 {
@@ -186,7 +269,7 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     };
     for (const CFileWrite& file : files) {
         CTempFile temp;
-        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, temp);
+        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, file.m_access, temp);
         if (!result) {
             removeTemps(0);
             return result;
@@ -210,9 +293,9 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     return {};
 }
 
-CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes)
+CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes, EFileAccess access)
 {
-    return WriteFilesAtomically({{target, bytes}});
+    return WriteFilesAtomically({{target, bytes, access}});
 }
 
 bool WriteFileBytes(const fs::path& path, std::string_view bytes)

@@ -56,25 +56,42 @@ struct CFileWriteResult {
     explicit operator bool() const { return m_nErrno == 0; }
 };
 
+// Who may read a file written: as before (the permissions of the file it
+// replaces, or those the umask gives a new one), or its owner only (0600,
+// whatever the file it replaces allowed).
+enum class EFileAccess { kAsBefore, kOwnerOnly };
+
 // Writes the bytes into "<target>.tmp-XXXXXX", then renames it over the
-// target (a link is followed to the file it names; the file keeps its
-// permissions). A target that exists and is no regular file, or a link that
+// target (a link is followed to the file it names; the file's permissions
+// are as access says). A target that exists and is no regular file, or a link that
 // leads to none, is refused (EINVAL) and left alone. On failure the
 // temporary file is removed and the target is as it was; on success the
 // temporary files that earlier, interrupted writes of the target left are
 // removed too.
-CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                     EFileAccess access = EFileAccess::kAsBefore);
 
 // A file to write and its contents.
 struct CFileWrite {
     std::filesystem::path m_target;
     std::string_view m_bytes;  // kept alive by the caller
+    EFileAccess m_access = EFileAccess::kAsBefore;
 };
 
 // Writes every file or none: all temporary files first, then all renames.
 // On failure no target has changed (unless a rename itself fails after
 // earlier ones, which only a failing disk does); m_failed names the file.
 CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
+
+// Writes the bytes as the file relative (folder names and a file name, no
+// "..") below folder, without following any link below folder: each folder
+// on the way must be a real folder, made when missing, and the file a
+// regular file or missing; it is replaced atomically and gets the
+// permissions perms. False (errno ELOOP, ENOTDIR or EINVAL for a part that
+// is something else) when it could not be written: the file, if any, is as
+// it was, though folders made on the way stay.
+bool WriteFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative, std::string_view bytes,
+                    std::filesystem::perms perms);
 
 // Replaces the file's contents by the bytes (written atomically: a failed
 // write leaves the previous file as it was). False on failure.

@@ -15,6 +15,13 @@ struct CFileStamp {
     std::int64_t m_nModifiedNs = 0;
 
     bool operator==(const CFileStamp&) const = default;
+
+    // Whether both are there and are the one file, whatever became of its
+    // contents: the same device and inode.
+    bool IsSameFile(const CFileStamp& other) const
+    {
+        return m_bExists && other.m_bExists && m_nDevice == other.m_nDevice && m_nInode == other.m_nInode;
+    }
 };
 
 // The stamp of the regular file at path (a link is followed); a missing

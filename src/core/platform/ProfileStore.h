@@ -21,4 +21,8 @@ public:
     virtual void WriteProfileInt(std::string_view section, std::string_view key, int nValue) = 0;
     virtual void WriteProfileString(std::string_view section, std::string_view key,
                                     std::string_view value) = 0;
+
+    // Writes what was written to the store's file now; a store without a
+    // file has nothing to do.
+    virtual void Flush() {}
 };

@@ -36,10 +36,16 @@ fs::path ProgramDirOfExecutable(const fs::path& exeDir)
     return fs::is_directory(installed, ec) ? installed : exeDir;
 }
 
+std::optional<fs::path> GivenProgramDir(const std::optional<std::string>& dataDir)
+{
+    if (dataDir) return fs::path(*dataDir);
+    if (const char* home = NonEmptyEnv("ZILVAN_HOME")) return fs::path(home).lexically_normal();
+    return std::nullopt;
+}
+
 fs::path ResolveProgramDir(const std::optional<std::string>& dataDir)
 {
-    if (dataDir) return *dataDir;
-    if (const char* home = NonEmptyEnv("ZILVAN_HOME")) return fs::path(home).lexically_normal();
+    if (std::optional<fs::path> given = GivenProgramDir(dataDir)) return *given;
     return ProgramDirOfExecutable(ExecutableDir());
 }
 

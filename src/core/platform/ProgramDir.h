@@ -12,6 +12,9 @@
 // ZILVAN_HOME when set and not empty, else ProgramDirOfExecutable of the
 // running executable's directory.
 std::filesystem::path ResolveProgramDir(const std::optional<std::string>& dataDir = std::nullopt);
+// The first two of these, which a user typed; none when the program
+// directory is the executable's.
+std::optional<std::filesystem::path> GivenProgramDir(const std::optional<std::string>& dataDir);
 
 // The running executable's directory; "." when it cannot be told.
 std::filesystem::path ExecutableDir();

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "document/MaterialFields.h"
+
 namespace {
 int CharWidth(const QWidget* pWidget) { return pWidget->fontMetrics().horizontalAdvance(QLatin1Char('0')); }
 }  // namespace
@@ -21,6 +23,7 @@ QLineEdit* NameEdit(QWidget* pParent)
 {
     auto* pEdit = new QLineEdit(pParent);
     pEdit->setFixedWidth(CharWidth(pEdit) * 14);
+    pEdit->setMaxLength(static_cast<int>(kMaterialNameMax));
     return pEdit;
 }
 

@@ -5,16 +5,19 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include "dialogs/MaterialNamesModel.h"
 #include "platform/FileLayer.h"
 #include "shell/FileNameDlg.h"
 #include "shell/MsgBox.h"
 #include "view/DialogExchange.h"
+#include "view/LongList.h"
 
 namespace {
 
@@ -25,13 +28,16 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 CMaterialDlg::CMaterialDlg(std::unique_ptr<CListEditor> pEditor, const QString& title, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_pEditor(std::move(pEditor)),
-      m_pList(new QListWidget(this)),
+      m_pNames(new CMaterialNamesModel(*m_pEditor, this)),
+      m_pList(new QTableView(this)),
       m_pFieldGrid(new QGridLayout)
 {
     setWindowTitle(title);
+    m_pList->setModel(m_pNames);
+    MakeLongList(*m_pList);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setObjectName(QStringLiteral("list"));
-    connect(m_pList, &QListWidget::itemSelectionChanged, this, &CMaterialDlg::OnSelect);
+    connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMaterialDlg::OnSelect);
 
     const struct {
         const char* name;
@@ -148,19 +154,22 @@ void CMaterialDlg::WriteFields()
     }
     UpdateEnabled();
     // The program's own selection is no choice of the user's.
-    const QSignalBlocker block(m_pList);
+    QItemSelectionModel* pSelection = m_pList->selectionModel();
+    const QSignalBlocker block(pSelection);
     const int nCurrent = m_pEditor->GetCurrent();
-    if (nCurrent < 0)
-        m_pList->clearSelection();
-    else
-        m_pList->setCurrentRow(nCurrent, QItemSelectionModel::ClearAndSelect);
+    if (nCurrent < 0) {
+        pSelection->clear();
+        return;
+    }
+    const QModelIndex line = m_pNames->index(nCurrent);
+    pSelection->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_pList->scrollTo(line);
 }
 
 void CMaterialDlg::RefreshList()
 {
-    const QSignalBlocker block(m_pList);
-    m_pList->clear();
-    for (const std::string& name : m_pEditor->GetNames()) m_pList->addItem(Q(name));
+    const QSignalBlocker block(m_pList->selectionModel());
+    m_pNames->Refresh();
 }
 
 void CMaterialDlg::UpdateEnabled()
@@ -177,7 +186,10 @@ void CMaterialDlg::WriteDerivedFields(const std::vector<std::string>& texts)
 
 bool CMaterialDlg::Report(const CEditOutcome& outcome)
 {
-    if (outcome) return true;
+    if (outcome) {
+        if (!outcome.m_strMessage.empty()) CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
+        return true;
+    }
     if (outcome.m_nField >= 0 && static_cast<std::size_t>(outcome.m_nField) < m_controls.size())
         RefuseField(m_controls[outcome.m_nField], outcome.m_strMessage);
     else
@@ -211,9 +223,9 @@ void CMaterialDlg::OnDelete()
 
 void CMaterialDlg::OnSelect()
 {
-    const QList<QListWidgetItem*> selected = m_pList->selectedItems();
+    const QModelIndexList selected = m_pList->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
-    m_pEditor->Select(m_pList->row(selected.first()));
+    m_pEditor->Select(selected.first().row());
     WriteFields();
 }
 
@@ -262,8 +274,5 @@ void CMaterialDlg::OnExport()
 
 void CMaterialDlg::accept()
 {
-    const CEditOutcome outcome = m_pEditor->Accept(ControlTexts());
-    if (!Report(outcome)) return;
-    if (!outcome.m_strMessage.empty()) CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
-    QDialog::accept();
+    if (Report(m_pEditor->Accept(ControlTexts()))) QDialog::accept();
 }

@@ -12,14 +12,16 @@
 
 #include "editors/ListEditor.h"
 
+class CMaterialNamesModel;
 class QGridLayout;
-class QListWidget;
 class QPushButton;
+class QTableView;
 
 class CMaterialDlg : public QDialog {
     Q_OBJECT
 public:
-    QListWidget* GetList() const { return m_pList; }
+    // The list of the entries' names, one column.
+    QTableView* GetList() const { return m_pList; }
     // The control of field nField, in the editor's field order.
     QWidget* GetFieldControl(std::size_t nField) const { return m_controls.at(nField); }
     // The buttons by object name: "up", "down", "register", "modify",
@@ -48,7 +50,8 @@ private:
     // The texts of the fields the user cannot edit (derived ones) into
     // their controls; none for no texts.
     void WriteDerivedFields(const std::vector<std::string>& texts);
-    // Shows a refusal and puts the focus on its field; true when done.
+    // Shows a refusal and puts the focus on its field; true when done (a
+    // notice that came with it is shown then).
     bool Report(const CEditOutcome& outcome);
 
     void OnRegister();
@@ -63,7 +66,8 @@ private:
     void OnExport();
 
     std::unique_ptr<CListEditor> m_pEditor;
-    QListWidget* m_pList;
+    CMaterialNamesModel* m_pNames;
+    QTableView* m_pList;
     QGridLayout* m_pFieldGrid;
     std::vector<QWidget*> m_controls;
     std::vector<QPushButton*> m_buttons;

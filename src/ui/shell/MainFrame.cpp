@@ -25,6 +25,7 @@
 #include "dialogs/ConcreteRawDlg.h"
 #include "calc/Verdict.h"
 #include "dialogs/SIConvertDlg.h"
+#include "document/ProjectLock.h"
 #include "document/Recovery.h"
 #include "document/ZilvanDoc.h"
 #include "model/Globals.h"
@@ -400,12 +401,17 @@ bool CMainFrame::NewDocument()
 
 bool CMainFrame::OpenDocumentFile(const QString& path)
 {
+    if (m_pProjectLock && m_pProjectLock->IsOpenElsewhere(NativePath(path)) &&
+        CMsgBox::Show(this, QStringLiteral("%1 は他のウィンドウで開かれています。開きますか？").arg(path),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::Yes) != QMessageBox::Yes)
+        return false;
     bool bOk = m_pDoc->OnOpenDocument(NativePath(path));
     if (bOk)
         m_recent.Add(path);
     else
         m_recent.Remove(path);
     m_recent.Write(m_profile);
+    m_profile.Flush();
     RebuildRecentMenu();
     OnDocumentChanged();
     if (bOk) ShowCarriedNotice();
@@ -415,6 +421,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
 
 void CMainFrame::OnDocumentChanged()
 {
+    HoldProjectLock();
     UpdateCaption();
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
@@ -467,8 +474,10 @@ bool CMainFrame::OnFileSaveAs()
 bool CMainFrame::SaveTo(const QString& path)
 {
     if (!m_pDoc->OnSaveDocument(NativePath(path))) return false;
+    HoldProjectLock();
     m_recent.Add(path);
     m_recent.Write(m_profile);
+    m_profile.Flush();
     RebuildRecentMenu();
     UpdateCaption();
     DropRecoveryWhenSaved();
@@ -498,6 +507,10 @@ void CMainFrame::RunGuarded(const std::function<void()>& run)
 void CMainFrame::EnableRecovery(const std::filesystem::path& folder)
 {
     m_pRecovery = std::make_unique<CRecoveryFolder>(folder);
+    if (m_pRecovery->IsUsable()) {
+        m_pProjectLock = std::make_unique<CProjectLock>(folder);
+        HoldProjectLock();
+    }
     const int nSeconds = m_profile.GetProfileInt(kRecoverySection, "Interval", kDefaultAutosaveSeconds);
     if (nSeconds <= 0 || !m_pRecovery->IsUsable()) return;
     if (!m_pAutosaveTimer) {
@@ -511,12 +524,28 @@ void CMainFrame::Autosave()
 {
     // During a print job the current page and the sheet hold the print build.
     if (!m_pRecovery || !m_pDoc->IsModified() || m_pDoc->IsPrinting()) return;
-    RunGuarded([this] { m_pRecovery->Write(*m_pDoc); });
+    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;   // written as it stands
+    RunGuarded([this] { WriteRecovery(); });
+}
+
+bool CMainFrame::WriteRecovery()
+{
+    const std::uint64_t nChanges = m_pDoc->GetChangeCount();
+    if (!m_pRecovery->Write(*m_pDoc)) return false;
+    m_nRecoveredChanges = nChanges;
+    return true;
+}
+
+void CMainFrame::HoldProjectLock()
+{
+    if (m_pProjectLock) m_pProjectLock->Hold(m_pDoc->GetPathName());
 }
 
 void CMainFrame::DropRecoveryWhenSaved()
 {
-    if (m_pRecovery && !m_pDoc->IsModified()) m_pRecovery->Remove();
+    if (!m_pRecovery || m_pDoc->IsModified()) return;
+    m_pRecovery->Remove();
+    m_nRecoveredChanges.reset();
 }
 
 bool CMainFrame::OfferRecovery()
@@ -541,7 +570,7 @@ bool CMainFrame::OfferRecovery()
         if (!m_pDoc->OpenDocumentBytes(document, original, true)) return false;
         OnDocumentChanged();
         ShowCarriedNotice();
-        m_pRecovery->Write(*m_pDoc);
+        WriteRecovery();
         m_pRecovery->Discard(leftover);
         return true;
     }
@@ -581,8 +610,9 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     m_pDoc->SaveBarShapes();
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
-    // A clean end: nothing to recover at the next start.
+    // A clean end: nothing to recover at the next start, the project closed.
     m_pRecovery.reset();
+    m_pProjectLock.reset();
     pEvent->accept();
 }
 

@@ -7,7 +7,9 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "document/DocHost.h"
@@ -15,6 +17,7 @@
 #include "shell/RecentFileList.h"
 
 class CProfileStore;
+class CProjectLock;
 class CRecoveryFolder;
 class CZilvanDoc;
 class CZilvanView;
@@ -42,21 +45,25 @@ public:
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
     // Opens the file; a failure has been shown to the user and leaves
-    // whatever document the failure left.
+    // whatever document the failure left. A file that another running
+    // program of this user has open is opened only when the user says so
+    // ("%1 は他のウィンドウで開かれています。開きますか？"); false otherwise.
     bool OpenDocumentFile(const QString& path);
     // Shows the window with the placement of the last run.
     void ShowWithPlacement();
 
     // Autosave into this run's recovery file in folder, every Interval
     // seconds of the settings section "Recovery" (300 when not set, 0 for
-    // never), while the project is modified.
+    // never), while the project is modified; and the lock of the open
+    // project file beside it (see CProjectLock).
     void EnableRecovery(const std::filesystem::path& folder);
     // At start: for each recovery file left by a run that did not end
     // cleanly, newest first, asks whether to restore it. True when the user
     // took one: it is open, modified, under the name of the file it came from.
     bool OfferRecovery();
     // What the timer does: writes the recovery file when the project is
-    // modified and no print job or preview holds it.
+    // modified, has changed since it was last written or saved, and no
+    // print job or preview holds it.
     void Autosave();
 
     // CDocHost
@@ -159,6 +166,13 @@ private:
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
     CRecentFileList m_recent;
+    // Writes the project to the recovery file; true when it was written.
+    bool WriteRecovery();
+    // The lock held is that of the document's file (none for a new one).
+    void HoldProjectLock();
+
     std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
+    std::unique_ptr<CProjectLock> m_pProjectLock;   // none: no lock of the open project
     QTimer* m_pAutosaveTimer = nullptr;
+    std::optional<std::uint64_t> m_nRecoveredChanges;   // the document's change count the recovery file holds
 };

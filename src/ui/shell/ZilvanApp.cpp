@@ -17,7 +17,12 @@ static void InitResources() { Q_INIT_RESOURCE(Resources); }
 
 CZilvanApp::CZilvanApp() = default;
 
-CZilvanApp::~CZilvanApp() = default;
+CZilvanApp::~CZilvanApp()
+{
+    // The frame and its document write their settings as they go.
+    m_pFrame.reset();
+    if (m_pProfile) m_pProfile->Flush();
+}
 
 void CZilvanApp::SetupApplication()
 {

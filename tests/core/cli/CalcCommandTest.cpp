@@ -8,6 +8,7 @@
 
 #include "platform/Csv.h"
 #include "support/CliTestSupport.h"
+#include "support/CsvRows.h"
 #include "support/JsonTree.h"
 
 namespace fs = std::filesystem;
@@ -139,7 +140,7 @@ TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
     const CliResult r = Calc(Q(path) + DataDir() + " --csv");
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.out.rfind("\xEF\xBB\xBF符号,ｺﾝｸﾘｰﾄ材質,", 0), 0u) << r.out;
-    const std::vector<csv::CRecord> lines = csv::Parse(r.out);
+    const std::vector<csv::CRecord> lines = CsvRows(r.out);
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string>& w2 = lines[2].m_fields;
     ASSERT_EQ(w2.size(), 57u);
@@ -275,6 +276,53 @@ TEST_F(CalcCommand, FilesThatCannotBeReadOrWrittenExitWith1)
     EXPECT_EQ(r.nExit, 1);
     EXPECT_NE(r.err, "");
     EXPECT_FALSE(fs::exists(m_docDir / "no-such-folder"));
+}
+
+// A mistyped program directory would read as a program without tables: every
+// page rewritten with missing materials. It is refused before anything is
+// read or written, whether --data-dir or ZILVAN_HOME names it.
+TEST_F(CalcCommand, ProgramDirectoryThatIsNoFolderOrHoldsNoTableIsRefused)
+{
+    const fs::path good = SaveProject("good.zlv", {WorkedExample("W1")});
+    const std::string before = ReadBytes(good);
+    const fs::path plainFile = m_root / "plain-file";
+    WriteBytes(plainFile, "x");
+    const fs::path empty = m_root / "empty";
+    fs::create_directories(empty);
+    const struct {
+        fs::path dir;
+        std::string message;
+    } dirs[] = {
+        {m_root / "nonexistent", " はフォルダではありません。\n"},
+        {plainFile, " はフォルダではありません。\n"},
+        {empty, " に表のファイルがありません。\n"},
+    };
+    std::vector<std::string> commands = {"calc " + Q(good) + " -o " + Q(good), "dump " + Q(good), "sheet " + Q(good)};
+#ifdef ZILVAN_CLI_PRINTS
+    commands.push_back("print " + Q(good) + " -o " + Q(m_docDir / "good.pdf"));
+#endif
+    for (const auto& d : dirs) {
+        for (const std::string& command : commands) {
+            for (const bool bHome : {false, true}) {
+                SCOPED_TRACE(command + (bHome ? " ZILVAN_HOME=" : " --data-dir ") + d.dir.string());
+                const CliResult r = bHome ? RunCli(command, "ZILVAN_HOME=" + Q(d.dir))
+                                          : RunCli(command + " --data-dir " + Q(d.dir));
+                EXPECT_EQ(r.nExit, 1);
+                EXPECT_EQ(r.out, "");
+                EXPECT_EQ(r.err, d.dir.string() + d.message);
+                EXPECT_EQ(ReadBytes(good), before) << "nothing is written";
+            }
+        }
+    }
+    // The policy and an import need no table there; a folder they need.
+    EXPECT_EQ(RunCli("policy --data-dir " + Q(empty)).nExit, 0);
+    EXPECT_EQ(RunCli("policy --data-dir " + Q(plainFile)).nExit, 1);
+    const std::string shipped = Q(fs::path(ZILVAN_DATA_SOURCE_DIR) / "tables");
+    EXPECT_EQ(RunCli("tables import " + shipped + " --data-dir " + Q(m_root / "nonexistent")).nExit, 1);
+    EXPECT_FALSE(fs::exists(m_root / "nonexistent"));
+    EXPECT_EQ(RunCli("tables import " + shipped + " --data-dir " + Q(empty)).nExit, 0);
+    EXPECT_EQ(RunCli("calc " + Q(good) + " --data-dir " + Q(empty)).nExit, 0) << "a program folder now";
+    EXPECT_FALSE(fs::exists(m_docDir / "good.pdf"));
 }
 
 TEST_F(CalcCommand, WrongUsageExitsWith2)

@@ -240,6 +240,44 @@ TEST_F(PrintCommand, ProjectOrPdfThatCannotBeHandledExitsWith1)
     EXPECT_EQ(left, (std::vector<std::string>{"taken.pdf", "walls.zlv"}));
 }
 
+// The PDF never takes the place of the project itself, whatever name leads
+// to it, nor of another file that is no PDF unless --force says so.
+TEST_F(PrintCommand, OutputThatIsTheProjectOrNoPdfIsRefusedWith2)
+{
+    const fs::path project = Project();
+    const std::string before = ReadBytes(project);
+    fs::create_directories(m_docDir / "sub");
+    fs::create_symlink(project, m_docDir / "link.zlv");
+    fs::create_hard_link(project, m_docDir / "hard.zlv");
+    const fs::path notes = m_docDir / "notes.txt";
+    WriteBytes(notes, "not a PDF");
+    const struct {
+        fs::path out;
+        const char* message;
+    } cases[] = {
+        {project, "印刷する文書のファイルには書き出せません。"},
+        {m_docDir / "sub" / ".." / "walls.zlv", "印刷する文書のファイルには書き出せません。"},
+        {m_docDir / "link.zlv", "印刷する文書のファイルには書き出せません。"},
+        {m_docDir / "hard.zlv", "印刷する文書のファイルには書き出せません。"},
+        {notes, "PDF ではないファイルがあります。置き換えるには --force を付けてください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out.string());
+        const CliResult r = Print(Q(project) + " -o " + Q(c.out) + DataDir());
+        EXPECT_EQ(r.nExit, 2);
+        EXPECT_TRUE(Has(r.err, "-o " + c.out.string() + ": " + c.message)) << r.err;
+        EXPECT_TRUE(Has(r.err, "print FILE.zlv -o OUT.pdf")) << r.err;
+        // --force replaces a file that is no PDF, never the project.
+        EXPECT_EQ(Print(Q(project) + " -o " + Q(c.out) + DataDir() + " --force").nExit, c.out == notes ? 0 : 2);
+    }
+    EXPECT_EQ(ReadBytes(project), before);
+    if (!HasPdfOutput()) return;
+    EXPECT_TRUE(ReadBytes(notes).starts_with("%PDF-"));
+    // A PDF there is replaced without a word.
+    const CliResult r = Print(Q(project) + " -o " + Q(notes) + DataDir());
+    EXPECT_EQ(r.nExit, 0) << r.err;
+}
+
 TEST_F(PrintCommand, WrongUsageExitsWith2BeforeAnythingIsRead)
 {
     const fs::path project = Project();

@@ -127,7 +127,7 @@ protected:
     {
         CliTest::SetUp();
         for (const char* name : {"ConcRaw.tbl", "ConcRawSI.tbl", "BarRaw.tbl", "BarRawSI.tbl", "BarShape.tbl"})
-            fs::copy_file(fs::path(ZILVAN_PROGRAM_DIR) / name, m_progDir / name);
+            fs::copy_file(fs::path(ZILVAN_PROGRAM_DIR) / name, m_progDir / name, fs::copy_options::overwrite_existing);
     }
 
     // The project's file: the example, or the random pages saved.

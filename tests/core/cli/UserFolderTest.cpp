@@ -13,36 +13,32 @@ namespace {
 
 class UserFolder : public CliTest {
 protected:
-    // A program directory nobody may write, whoever runs the test: it
-    // cannot even be made.
-    fs::path LockedProgDir()
-    {
-        WriteBytes(m_root / "plain-file", "x");
-        return m_root / "plain-file" / "prog";
-    }
     static std::string Shipped() { return Q(fs::path(ZILVAN_DATA_SOURCE_DIR) / "tables"); }
     static std::string Example() { return Q(fs::path(ZILVAN_DATA_SOURCE_DIR) / "examples" / "office-building.zlv"); }
 };
 
-TEST_F(UserFolder, LockedProgramDirectoryKeepsTablesAndDefaultsInTheUsersFolder)
+// (Writes that go to the user's folder when the program directory may not
+// be written are the core's, tested with CProgramFiles: a program directory
+// given on the command line must be a folder.)
+TEST_F(UserFolder, UsersTablesCalculateAsTheSameTablesInTheProgramDirectory)
 {
-    const std::string home = "ZILVAN_HOME=" + Q(LockedProgDir());
-    CliResult r = RunCli("tables import " + Shipped(), home);
-    ASSERT_EQ(r.nExit, 0) << r.err;
-    for (const char* name : {"ConcRaw.tbl", "ConcRawSI.tbl", "BarRaw.tbl", "BarRawSI.tbl", "BarShape.tbl"})
-        EXPECT_TRUE(fs::is_regular_file(UserDataDir() / name)) << name;
+    const fs::path empty = m_root / "empty-prog";
+    fs::create_directories(empty);
+    const std::string home = "ZILVAN_HOME=" + Q(empty);
+    CliResult r = RunCli("calc " + Example(), home);
+    EXPECT_EQ(r.nExit, 1) << "no table anywhere";
 
-    // The user's tables calculate as the same tables in a program directory do.
+    fs::create_directories(UserDataDir());
+    ASSERT_EQ(RunCli("tables import " + Shipped() + " --data-dir " + Q(UserDataDir())).nExit, 0);
     ASSERT_EQ(RunCli("tables import " + Shipped() + DataDir()).nExit, 0);
     const CliResult expected = RunCli("calc " + Example() + DataDir());
     ASSERT_EQ(expected.nExit, 0) << expected.err;
     r = RunCli("calc " + Example() + " -o " + Q(m_docDir / "out.zlv"), home);
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.out, expected.out);
-    EXPECT_TRUE(fs::is_regular_file(UserDataDir() / "Zilvan.def")) << "saving writes the default file there";
 
     // --data-dir is the one folder: the user's copies are not looked at.
-    r = RunCli("tables export " + Q(m_root / "out") + " --data-dir " + Q(LockedProgDir()));
+    r = RunCli("tables export " + Q(m_root / "out") + " --data-dir " + Q(empty));
     EXPECT_EQ(r.nExit, 1);
     EXPECT_FALSE(fs::exists(m_root / "out"));
 }

@@ -146,10 +146,8 @@ TEST_F(CarriedMaterials, ANameTheTablesLackIsServedFromTheProject)
         EXPECT_TRUE(bListed);
         const std::unique_ptr<CListEditor> editors[] = {MakeListEditor<CConcreteRaw>(doc), MakeListEditor<CBarRaw>(doc),
                                                         MakeListEditor<CBar>(doc)};
-        for (const auto& editor : editors) {
-            const std::vector<std::string> names = editor->GetNames();
-            EXPECT_EQ(std::count(names.begin(), names.end(), c.name), 0);
-        }
+        for (const auto& editor : editors)
+            for (std::size_t i = 0; i < editor->GetCount(); ++i) EXPECT_NE(editor->GetName(i), c.name);
 
         // It travels on with the project, and never into the tables.
         ASSERT_TRUE(doc.OnSaveDocument(m_docDir / "again.zlv"));

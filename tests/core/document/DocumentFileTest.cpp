@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "document/TableFile.h"
 #include "platform/FileLayer.h"
@@ -697,6 +699,74 @@ TEST_F(DocumentSave, TargetThatIsNoRegularFileIsRefusedAndLeftAlone)
         EXPECT_EQ(m_pDoc->GetPathName(), m_target);
     }
     EXPECT_FALSE(fs::exists(Doc("nowhere.zlv")));
+}
+
+// Two programs on one project: a save over the project's file that another
+// program wrote meanwhile, in place or by putting another file there, asks
+// first, and いいえ leaves that program's file as it is.
+TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    fs::create_symlink(m_target, Doc("link.zlv"));
+    fs::create_directories(Doc("sub"));
+    const std::string other = "the other program's project";
+    const struct {
+        const char* what;
+        std::function<void()> change;   // what the other program does
+        fs::path saveAs;                // the name this program saves under
+    } cases[] = {
+        {"replaced", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, m_target},
+        {"written in place", [&] { std::ofstream(m_target, std::ios::binary | std::ios::app) << "x"; }, m_target},
+        {"only touched",
+         [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); }, m_target},
+        {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, Doc("link.zlv")},
+        {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); },
+         Doc("sub") / ".." / "target.zlv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_pDoc->OnSaveDocument(m_target)) << "its own file, unchanged: no question";
+        m_pDoc->ApplyBuildingName(c.what, "", "");
+        c.change();
+        const std::string theirs = ReadBytes(m_target);
+        m_host.m_arrYesNoQuestions.clear();
+        m_host.m_yesNoAnswers = {false};
+        EXPECT_FALSE(m_pDoc->OnSaveDocument(c.saveAs));
+        ASSERT_EQ(m_host.m_arrYesNoQuestions.size(), 1u);
+        EXPECT_EQ(m_host.m_arrYesNoQuestions[0], c.saveAs.string() + " は他で変更されています。上書きしますか？");
+        EXPECT_EQ(ReadBytes(m_target), theirs) << "nothing written";
+        EXPECT_TRUE(m_pDoc->IsModified());
+        EXPECT_TRUE(m_host.m_arrMessages.empty());
+
+        m_host.m_yesNoAnswers = {true};
+        ASSERT_TRUE(m_pDoc->OnSaveDocument(c.saveAs));
+        EXPECT_EQ(m_host.m_arrYesNoQuestions.size(), 2u);
+        EXPECT_NE(ReadBytes(m_target).find(c.what), std::string::npos);
+    }
+    // A file removed meanwhile has nothing to lose: it is written again.
+    m_host.m_arrYesNoQuestions.clear();
+    fs::remove(m_target);
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(m_target));
+    // Saved under another name, the project is that file's from then on.
+    ASSERT_TRUE(WriteFileBytes(m_target, other));
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
+    EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
+    EXPECT_EQ(ReadBytes(m_target), other);
+}
+
+TEST_F(DocumentSave, OpenedFileChangedByAnotherProgramAsksBeforeItIsOverwritten)
+{
+    CZilvanDoc& doc = Start();
+    ASSERT_TRUE(doc.OnOpenDocument(m_target));
+    ASSERT_TRUE(WriteFileBytes(m_target, "the other program's project"));
+    EXPECT_FALSE(doc.OnSaveDocument(m_target));
+    EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
+    EXPECT_EQ(ReadBytes(m_target), "the other program's project");
+    // A new project has no file of its own to ask about.
+    doc.OnNewDocument();
+    m_host.m_arrYesNoQuestions.clear();
+    EXPECT_TRUE(doc.OnSaveDocument(m_target)) << "saving as: the file dialog asked";
+    EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
 }
 
 TEST_F(DocumentSave, LinkedTargetReplacesTheFileItNames)

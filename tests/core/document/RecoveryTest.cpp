@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "support/DocTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +85,48 @@ TEST_F(Recovery, FileOfARunThatIsGoneIsOfferedOnceAndReadsBackWhole)
     EXPECT_FALSE(fs::exists(left));
     EXPECT_FALSE(fs::exists(Folder() / "run-dead01.zlv.tmp-Ab12Cd"));
     EXPECT_FALSE(fs::exists(Folder() / "run-dead01.lock"));
+}
+
+TEST_F(Recovery, FolderAndFilesAreTheUsersAlone)
+{
+    // A folder that an older program made readable by all.
+    fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const mode_t oldMask = ::umask(022);
+    CZilvanDoc& doc = StartNew();
+    CRecoveryFolder folder(Folder());
+    ASSERT_TRUE(folder.Write(doc));
+    EXPECT_EQ(fs::status(Folder()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.OwnFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // One written before by all readable is the user's alone after the next write.
+    fs::permissions(folder.OwnFile(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_TRUE(folder.Write(doc));
+    EXPECT_EQ(fs::status(folder.OwnFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(oldMask);
+}
+
+TEST_F(Recovery, LocksOfRunsThatAreGoneAreRemovedAtTheStart)
+{
+    CZilvanDoc& doc = StartNew();
+    CRecoveryFolder running(Folder());
+    ASSERT_TRUE(running.Write(doc));
+    // Runs killed before they wrote anything, and one that left its project.
+    for (const char* name : {"run-dead01.lock", "run-dead02.lock", "open-0123456789abcdef.lock"})
+        WriteBytes(Folder() / name, "");
+    const fs::path left = LeaveFileOfADeadRun("run-dead03", doc);
+
+    CRecoveryFolder next(Folder());
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {"run-dead03.lock", "run-dead03.zlv",
+                                         running.OwnFile().filename().string(),
+                                         fs::path(running.OwnFile()).replace_extension(".lock").filename().string(),
+                                         fs::path(next.OwnFile()).replace_extension(".lock").filename().string()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(next.ClaimLeftovers(), std::vector<fs::path>{left});
 }
 
 TEST_F(Recovery, DamagedRecoveryFileIsRefused)

@@ -46,7 +46,7 @@ TEST(TableText, RecordsComeBackBitForBit)
     CConcreteList list;
     for (double d : values) {
         auto c = std::make_unique<CConcreteRaw>();
-        c->m_strName = " 名称 with spaces ";
+        c->m_strName = "名称 with spaces";
         c->m_nKind = 65535;
         c->m_dFc = d;
         c->m_dBondRndS = -d;
@@ -58,11 +58,11 @@ TEST(TableText, RecordsComeBackBitForBit)
     ASSERT_EQ(back.GetCount(), list.GetCount());
     // The binary form compares every field bit for bit.
     EXPECT_EQ(TableFileBytes(back), TableFileBytes(list));
-    EXPECT_EQ(back.GetHead()->m_strName, " 名称 with spaces ");
+    EXPECT_EQ(back.GetHead()->m_strName, "名称 with spaces");
     EXPECT_TRUE(std::signbit(back.GetAtIndex(2)->m_dFc));
 }
 
-TEST(TableText, CommentsBlankLinesLineEndingsAndBlanksAroundNumbers)
+TEST(TableText, CommentsBlankLinesLineEndingsAndBlanksAroundNumbersAndNames)
 {
     const std::string text = "\xEF\xBB\xBF# bar shapes\r\n"
                              "\r\n"
@@ -70,7 +70,7 @@ TEST(TableText, CommentsBlankLinesLineEndingsAndBlanksAroundNumbers)
                              "# JIS sizes\n"
                              "D13\t0\t 14 \t12.7\t1.27 \t4\r\n"
                              "   \t \n"
-                             "D16\t0\t18\t15.9\t1.99\t5";
+                             " D16 \t0\t18\t15.9\t1.99\t5";
     CBarList list;
     ParseTableText(text, "BarShape.tsv", list);
     ASSERT_EQ(list.GetCount(), 2u);
@@ -78,6 +78,7 @@ TEST(TableText, CommentsBlankLinesLineEndingsAndBlanksAroundNumbers)
     EXPECT_EQ(list.GetHead()->m_nOuterDia, 14);
     EXPECT_EQ(list.GetHead()->m_dArea, 1.27);
     EXPECT_EQ(list.GetTail()->m_dPerimeter, 5.0);
+    EXPECT_EQ(list.GetTail()->m_strName, "D16") << "the name rule takes the blanks off its ends";
 }
 
 TEST(TableText, BadTextIsRefusedNamingFileAndLine)
@@ -100,7 +101,12 @@ TEST(TableText, BadTextIsRefusedNamingFileAndLine)
         {"double infinite", header + "A\t0\t1\t1\t1\t1\tinf\n", "m_dTens29L の「inf」は"},
         {"double nan", header + "A\t0\tnan\t1\t1\t1\t1\n", "m_dTensL の「nan」は"},
         {"double out of range", header + "A\t0\t1e999\t1\t1\t1\t1\n", "m_dTensL の「1e999」は"},
-        {"name without cp932 form", header + "A\xF0\x9F\x98\x80\t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「A\xF0\x9F\x98\x80」にファイルに書けない文字があります。"},
+        {"name without cp932 form", header + "A\xF0\x9F\x98\x80\t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「A\xF0\x9F\x98\x80」: 名称にファイルに書けない文字があります。"},
+        // The name rule of the editors.
+        {"name with a control character", header + "A\x01\t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「A\x01」: 名称にタブや改行などの制御文字は使えません。"},
+        {"name of blanks", header + "  \t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「  」: 名称を入力して下さい。"},
+        {"name too long", header + std::string(1 << 20, 'N') + "\t0\t1\t1\t1\t1\t1\n",
+         "2 行目: 名称「" + std::string(40, 'N') + "…」: 128 文字以内で入力してください。"},
         {"wrong header", "m_strName\tm_nKind\tm_dTensL\n", "BarRaw.tsv の 1 行目: 見出しの行が違います。"},
         {"header of another table", std::string(kBarHeader), "1 行目: 見出しの行が違います。"},
         {"no header", "# only a comment\n\n", "BarRaw.tsv: 見出しの行がありません。"},

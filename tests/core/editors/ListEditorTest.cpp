@@ -14,6 +14,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// The names of the editor's working list, in order.
+Texts EntryNames(const CListEditor& editor)
+{
+    Texts names;
+    for (std::size_t i = 0; i < editor.GetCount(); ++i) names.push_back(editor.GetName(i));
+    return names;
+}
+
 // The texts of the concrete dialog's controls: name, kind, Fc, direct input,
 // then the twelve stresses (long-term row, short-term row).
 Texts Concrete(const std::string& name, const std::string& fc = "210", const std::string& direct = "0",
@@ -38,7 +46,7 @@ protected:
     static std::string Shown(const CListEditor& editor)
     {
         std::string out;
-        Texts names = editor.GetNames();
+        Texts names = EntryNames(editor);
         for (int i = 0; i < static_cast<int>(names.size()); ++i)
             out += (i ? " " : "") + (i == editor.GetCurrent() ? "[" + names[i] + "]" : names[i]);
         return out;
@@ -81,20 +89,31 @@ TEST_F(ListEditorTest, RegisterInsertsAfterTheCurrentEntry)
     EXPECT_TRUE(m_pDoc->m_pCnt->m_listConcrete.IsEmpty()) << "the table waits for OK";
 }
 
-TEST_F(ListEditorTest, NameCheckIsExactAndCaseSensitive)
+TEST_F(ListEditorTest, NameCheckIsExactAndCaseSensitiveAfterTheBlanksAtTheEndsAreGone)
 {
     StartWithConcretes({"Fc210"});
     const struct {
-        const char* name;
+        std::string name;
         const char* refusal;   // empty: accepted
+        std::string registered;
     } cases[] = {
-        {"Fc210", "同じ名称が登録されています。"},
-        {"", "名称を入力して下さい。"},
-        {"fc210", ""},
-        {"Fc21", ""},
-        {"Fc2100", ""},
-        {"Fc210 ", ""},
-        {"Fc\xF0\x9F\x98\x80", "名称にファイルに書けない文字があります。"},
+        {"Fc210", "同じ名称が登録されています。", ""},
+        {"", "名称を入力して下さい。", ""},
+        {" \t\u3000", "名称を入力して下さい。", ""},
+        {"fc210", "", "fc210"},
+        {"Fc21", "", "Fc21"},
+        {"Fc2100", "", "Fc2100"},
+        // What a spreadsheet or a slip of the thumb leaves around a name.
+        {"Fc210 ", "同じ名称が登録されています。", ""},
+        {"\u3000Fc210\t", "同じ名称が登録されています。", ""},
+        {" Fc 300  ", "", "Fc 300"},
+        {"Fc\xF0\x9F\x98\x80", "名称にファイルに書けない文字があります。", ""},
+        {"Fc\t210", "名称にタブや改行などの制御文字は使えません。", ""},
+        {"Fc\n210", "名称にタブや改行などの制御文字は使えません。", ""},
+        {std::string("Fc\0" "210", 6), "名称にタブや改行などの制御文字は使えません。", ""},
+        {"Fc\x7F", "名称にタブや改行などの制御文字は使えません。", ""},
+        {std::string(128, 'N'), "", std::string(128, 'N')},
+        {std::string(129, 'N'), "128 文字以内で入力してください。", ""},
     };
     for (const auto& c : cases) {
         auto editor = ConcreteEditor();
@@ -103,9 +122,17 @@ TEST_F(ListEditorTest, NameCheckIsExactAndCaseSensitive)
         EXPECT_EQ(outcome.m_bDone, std::string(c.refusal).empty()) << c.name;
         if (!outcome) {
             EXPECT_EQ(outcome.m_nField, 0) << "the focus goes to the name";
-            EXPECT_EQ(editor->GetNames().size(), 1u);
+            EXPECT_EQ(EntryNames(*editor).size(), 1u);
+        } else {
+            EXPECT_EQ(editor->GetName(1), c.registered);
+            EXPECT_EQ(editor->GetFieldTexts()[0], c.registered) << "the name shown is the one kept";
         }
     }
+    // Double-byte characters count two bytes each.
+    std::string kana;
+    for (int i = 0; i < 64; ++i) kana += "材";
+    EXPECT_TRUE(ConcreteEditor()->Register(Concrete(kana)));
+    EXPECT_EQ(ConcreteEditor()->Register(Concrete(kana + "質")).m_strMessage, "128 文字以内で入力してください。");
 }
 
 TEST_F(ListEditorTest, ModifyChecksOnlyAChangedName)
@@ -123,7 +150,7 @@ TEST_F(ListEditorTest, ModifyChecksOnlyAChangedName)
     m_pDoc->m_pCnt->ClearConcrete();
     auto empty = ConcreteEditor();
     EXPECT_TRUE(empty->Modify(Concrete("X")));
-    EXPECT_TRUE(empty->GetNames().empty()) << "nothing to modify";
+    EXPECT_TRUE(EntryNames(*empty).empty()) << "nothing to modify";
 }
 
 TEST_F(ListEditorTest, DeleteAsksAndMakesTheEntryBeforeItCurrent)
@@ -145,7 +172,7 @@ TEST_F(ListEditorTest, DeleteAsksAndMakesTheEntryBeforeItCurrent)
         EXPECT_EQ(Shown(*editor), c.nSelect == 0 ? "[A] B C" : c.nSelect == 1 ? "A [B] C" : "A B [C]");
         EXPECT_TRUE(editor->Delete([&](const std::string& q) { asked.push_back(q); return true; }));
         EXPECT_EQ(Shown(*editor), c.shown);
-        EXPECT_EQ(editor->GetFieldTexts()[0], editor->GetNames()[editor->GetCurrent()]) << "the new current is shown";
+        EXPECT_EQ(editor->GetFieldTexts()[0], EntryNames(*editor)[editor->GetCurrent()]) << "the new current is shown";
         EXPECT_EQ(asked, (std::vector<std::string>{"削除します。", "削除します。"}));
     }
 
@@ -197,7 +224,7 @@ TEST_F(ListEditorTest, ReadStopsAtTheFirstFieldThatIsNoNumber)
     EXPECT_EQ(now[6], "0") << "the refused one and those after it stay";
     EXPECT_TRUE(editor->IsFieldEnabled(6)) << "direct input was read on";
     EXPECT_FALSE(editor->Register(texts));
-    EXPECT_EQ(editor->GetNames().size(), 1u);
+    EXPECT_EQ(EntryNames(*editor).size(), 1u);
 }
 
 TEST_F(ListEditorTest, RegisterDerivesTheStressesWithoutDirectInput)
@@ -273,7 +300,7 @@ TEST_F(ListEditorTest, CancelAfterManyOperationsLeavesTheTableAsItWas)
             "名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,長期 異形付着 その他,長期 丸鋼付着 上端,"
             "長期 丸鋼付着 その他,短期 圧縮,短期 せん断,短期 異形付着 上端,短期 異形付着 その他,短期 丸鋼付着 上端,"
             "短期 丸鋼付着 その他\r\n"), "x.csv"));
-        EXPECT_TRUE(editor->GetNames().empty());
+        EXPECT_TRUE(EntryNames(*editor).empty());
     }
     EXPECT_EQ(TableBytes(), before);
     EXPECT_EQ(g_bConcModified, 0);
@@ -430,10 +457,10 @@ TEST_F(ListEditorTest, ImportReplacesTheWorkingListOnlyWhenAllOfItReads)
     CEditOutcome outcome = editor->Import(broken, "鉄筋.csv");
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.m_strMessage, "鉄筋.csv の 4 行目: 「長期 引張(D≧29)」の「x」: 数字を入力してください。");
-    EXPECT_EQ(editor->GetNames(), Texts{"SD295"});
+    EXPECT_EQ(EntryNames(*editor), Texts{"SD295"});
 
     ASSERT_TRUE(editor->Import(good + "SD345,丸鋼,2200,2200,2200,3500,3500\r\n", "鉄筋.csv"));
-    EXPECT_EQ(editor->GetNames(), (Texts{"SD295", "SD345"}));
+    EXPECT_EQ(EntryNames(*editor), (Texts{"SD295", "SD345"}));
     EXPECT_EQ(editor->GetCurrent(), 0);
 }
 

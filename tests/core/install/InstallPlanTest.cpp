@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/DocTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -126,7 +128,7 @@ TEST_F(InstallPlan, CopiesWithFoldersAndPermissionsAndReportsWhatFailed)
     const std::vector<CInstallStep> plan =
         Plan("0 always.txt\n0 sub\\inner.txt\n0 setup\n0 missing.txt\n0 sub\n0 ../up.txt\n0 a/b/c.txt\n", {});
 
-    const CInstallResult result = RunInstallPlan(plan);
+    const CInstallResult result = RunInstallPlan(plan, m_folder);
     EXPECT_EQ(ReadBytes(m_folder / "always.txt"), "new");
     EXPECT_EQ(ReadBytes(m_folder / "sub" / "inner.txt"), "内側");
     EXPECT_EQ(fs::status(m_folder / "setup").permissions(), fs::status(m_source / "setup").permissions());
@@ -139,13 +141,91 @@ TEST_F(InstallPlan, CopiesWithFoldersAndPermissionsAndReportsWhatFailed)
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
+// Links already in the install folder, or in the current directory, never
+// take a copy elsewhere: the entry is refused and reported with the others.
+TEST_F(InstallPlan, NoCopyIsMadeThroughALink)
+{
+    const fs::path outside = m_root / "outside";
+    fs::create_directories(outside);
+    WriteBytes(m_root / "victim", "the victim's own");
+    WriteBytes(m_root / "elsewhere.txt", "not the firm's");
+    for (const char* name : {"a.txt", "new.txt", "setup", "x.txt", "dangling.txt", "inner.txt"})
+        WriteBytes(m_source / name, std::string("new ") + name);
+    WriteBytes(m_source / "sub" / "new.txt", "new sub file");
+    fs::create_symlink("../elsewhere.txt", m_source / "out-link.txt");
+    fs::create_symlink("inner.txt", m_source / "in-link.txt");
+    const struct {
+        const char* what;
+        std::function<void()> layout;
+        const char* name;
+        CInstallStep::EAction action;
+    } cases[] = {
+        {"a file that is a link out", [&] { fs::create_symlink("../victim", m_folder / "a.txt"); }, "a.txt",
+         CInstallStep::kRefuse},
+        {"a folder that is a link out", [&] { fs::create_directory_symlink("../outside", m_folder / "sub"); }, "sub/new.txt",
+         CInstallStep::kRefuse},
+        {"a planted setup", [&] { fs::create_symlink(m_root / "victim", m_folder / "setup"); }, "setup",
+         CInstallStep::kRefuse},
+        {"a folder that is a file", [&] { WriteBytes(m_folder / "sub", "a file"); }, "sub/new.txt", CInstallStep::kRefuse},
+        {"a dangling link", [&] { fs::create_symlink("nowhere", m_folder / "dangling.txt"); }, "dangling.txt",
+         CInstallStep::kRefuse},
+        {"a file that is a folder", [&] { fs::create_directories(m_folder / "x.txt"); }, "x.txt", CInstallStep::kRefuse},
+        {"a source that is a link out", [] {}, "out-link.txt", CInstallStep::kRefuse},
+        {"a source that is a link in", [] {}, "in-link.txt", CInstallStep::kCopy},
+        {"real folders on the way", [&] { fs::create_directories(m_folder / "sub"); }, "sub/new.txt", CInstallStep::kCopy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        c.layout();
+        const std::vector<CInstallStep> plan = Plan(std::string("0 ") + c.name + "\n", {});
+        ASSERT_EQ(plan.size(), 1u);
+        EXPECT_EQ(plan[0].m_action, c.action);
+        const CInstallResult result = RunInstallPlan(plan, m_folder);
+        EXPECT_EQ(result.m_arrNotCopied.empty(), c.action == CInstallStep::kCopy);
+        EXPECT_EQ(ReadBytes(m_root / "victim"), "the victim's own");
+        EXPECT_TRUE(fs::is_empty(outside));
+        EXPECT_EQ(ChooseSetupProgram(m_folder, result.m_installed).m_how, CSetupProgram::kNone);
+    }
+    EXPECT_EQ(ReadBytes(m_folder / "sub" / "new.txt"), "new sub file");
+    fs::remove_all(m_folder / "sub");
+    RunInstallPlan(Plan("0 in-link.txt\n", {}), m_folder);
+    EXPECT_EQ(ReadBytes(m_folder / "in-link.txt"), "new inner.txt");
+    EXPECT_FALSE(fs::is_symlink(m_folder / "in-link.txt")) << "the file is copied, not the link";
+
+    // Names with line breaks never name a file.
+    CInstallList list;
+    for (const char* name : {"a\rb.txt", "a\nb.txt", "a.txt\r"}) list.m_files.push_back({name, "", kInstallAlways});
+    for (const CInstallStep& step : MakeInstallPlan(list, {}, m_source, m_folder))
+        EXPECT_EQ(step.m_action, CInstallStep::kRefuse) << step.m_strName;
+}
+
+// A link put in the way between the plan and the copy is never followed.
+TEST_F(InstallPlan, ALinkPutThereAfterThePlanIsNotFollowed)
+{
+    WriteBytes(m_source / "a.txt", "new a");
+    WriteBytes(m_source / "sub" / "b.txt", "new b");
+    WriteBytes(m_root / "victim", "the victim's own");
+    fs::create_directories(m_root / "outside");
+    const std::vector<CInstallStep> plan = Plan("0 a.txt\n0 sub/b.txt\n", {});
+    fs::create_symlink("../victim", m_folder / "a.txt");
+    fs::create_directory_symlink("../outside", m_folder / "sub");
+    const CInstallResult result = RunInstallPlan(plan, m_folder);
+    EXPECT_EQ(ReadBytes(m_root / "victim"), "the victim's own");
+    EXPECT_TRUE(fs::is_symlink(m_folder / "a.txt")) << "left as it is";
+    EXPECT_TRUE(fs::is_empty(m_root / "outside"));
+    EXPECT_EQ(result.m_arrNotCopied, (std::vector<std::string>{"a.txt", "sub/b.txt"}));
+    EXPECT_TRUE(result.m_installed.empty());
+}
+
 TEST_F(InstallPlan, TheCurrentDirectoryAsInstallFolderKeepsItsFiles)
 {
     WriteBytes(m_source / "table.tbl", "the only copy");
     const std::vector<CInstallStep> plan = MakeInstallPlan(List("0 table.tbl\n"), {}, m_source, m_source);
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(plan[0].m_action, CInstallStep::kInPlace);
-    const CInstallResult result = RunInstallPlan(plan);
+    const CInstallResult result = RunInstallPlan(plan, m_source);
     EXPECT_EQ(ReadBytes(m_source / "table.tbl"), "the only copy");
     EXPECT_TRUE(result.m_arrNotCopied.empty());
     EXPECT_EQ(result.m_installed, std::vector<fs::path>{m_source / "table.tbl"});

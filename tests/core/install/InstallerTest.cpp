@@ -141,6 +141,31 @@ TEST_F(Installer, FailedCopiesAndAFailedStartAreReported)
     EXPECT_EQ(m_host.m_shown[3], (Target() / "setup").string() + "\nセットアッププログラムを起動できませんでした");
 }
 
+TEST_F(Installer, ABoxNamesAtMostTwentyFilesAndCutsLongNames)
+{
+    std::string list = "/x\n";
+    for (int i = 0; i < 25; ++i) list += "0 missing-" + std::to_string(100 + i) + ".txt\n";
+    list += "0 " + std::string(200, 'n') + "\n";
+    list += "0 line\rbreak.txt\n";
+    WriteBytes(m_source / "Program.txt", list);
+    m_pInstaller->ReadList();
+    m_host.m_answers = {true, true};
+    ASSERT_TRUE(Ok());
+    ASSERT_EQ(m_host.m_shown.size(), 3u);
+    std::string expected = "次のファイルをコピーできませんでした。";
+    for (int i = 0; i < 20; ++i) expected += "\nmissing-" + std::to_string(100 + i) + ".txt";
+    EXPECT_EQ(m_host.m_shown[2], expected + "\nほか 7 件");
+
+    // A long name is shown as far as a box holds it.
+    list = "/x\n0 " + std::string(200, 'n') + "\n";
+    WriteBytes(m_source / "Program.txt", list);
+    m_pInstaller->ReadList();
+    m_host.m_shown.clear();
+    m_host.m_answers = {true};
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(m_host.m_shown.back(), "次のファイルをコピーできませんでした。\n" + std::string(100, 'n') + "…");
+}
+
 TEST_F(Installer, SetupLeftFromBeforeIsNotStarted)
 {
     fs::create_directories(Target());

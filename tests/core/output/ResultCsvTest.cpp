@@ -8,6 +8,7 @@
 
 #include "calc/CalcProject.h"
 #include "platform/Csv.h"
+#include "support/CsvRows.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         const std::string text = MakeResultCsv(m_cnt);
         EXPECT_EQ(text.substr(0, 3), csv::kBom);
         std::vector<std::vector<std::string>> lines;
-        for (csv::CRecord& record : csv::Parse(text)) lines.push_back(std::move(record.m_fields));
+        for (csv::CRecord& record : CsvRows(text)) lines.push_back(std::move(record.m_fields));
         return lines;
     }
     // The field of a line under the header's column.

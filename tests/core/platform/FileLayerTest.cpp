@@ -147,6 +147,13 @@ TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
         EXPECT_FALSE(result.m_bCreateFailed);
         EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
         EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+        // The same for a file written below a folder, links refused.
+        errno = 0;
+        EXPECT_FALSE(WriteFileBelow(m_dir, "f", bytes, fs::perms::owner_read | fs::perms::owner_write));
+        EXPECT_EQ(errno, c.nErrno);
+        EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
+        EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+        SetFileFaults({});
     }
     SetFileFaults(CFileFaults::AfterBytes(1000));
     EXPECT_TRUE(WriteFileAtomically(m_dir / "f", bytes));

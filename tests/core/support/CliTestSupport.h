@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/TableFile.h"
 #include "support/DocTestSupport.h"
 
 struct CliResult {
@@ -19,9 +20,19 @@ struct CliResult {
     std::string err;
 };
 
-// A document test that runs zilvan-cli.
+// A document test that runs zilvan-cli, in a program directory that holds
+// a table file as any program directory does: the built-in bar shapes.
 class CliTest : public DocTest {
 protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        CBarList shapes;
+        shapes.AddTail(std::make_unique<CBar>());
+        shapes.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
+        ASSERT_TRUE(WriteTableFile(m_progDir / BarShapeTableName(), shapes));
+    }
+
     // Runs "zilvan-cli ARGS" (ARGS already quoted for the shell) with
     // ZILVAN_HOME unset and the user's folder in UserDataDir(); env is put
     // in front, and before it the shell runs prefix (a memory limit, say).

@@ -6,8 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "dialogs/BarRawDlg.h"
 #include "dialogs/ConcreteRawDlg.h"
 #include "document/TableFile.h"
+#include "platform/Cp932.h"
 #include "support/FrameFixture.h"
 
 namespace {
@@ -74,18 +76,19 @@ protected:
     static QStringList Entries(CMaterialDlg& dlg)
     {
         QStringList entries;
-        for (int i = 0; i < dlg.GetList()->count(); ++i) entries.append(dlg.GetList()->item(i)->text());
+        const QAbstractItemModel* pModel = dlg.GetList()->model();
+        for (int i = 0; i < pModel->rowCount(); ++i) entries.append(pModel->index(i, 0).data().toString());
         return entries;
     }
     static QString Selected(CMaterialDlg& dlg)
     {
-        const QList<QListWidgetItem*> selected = dlg.GetList()->selectedItems();
-        return selected.isEmpty() ? QString() : selected.first()->text();
+        const QModelIndexList selected = dlg.GetList()->selectionModel()->selectedRows();
+        return selected.isEmpty() ? QString() : selected.first().data().toString();
     }
     static void ClickLine(CMaterialDlg& dlg, int nRow)
     {
-        QListWidget* pList = dlg.GetList();
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pList->item(nRow)).center());
+        QTableView* pList = dlg.GetList();
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualRect(pList->model()->index(nRow, 0)).center());
     }
     static bool HasLabel(CMaterialDlg& dlg, const QString& text)
     {
@@ -107,7 +110,7 @@ TEST_F(MaterialDialog, ConcreteOpensOnTheFirstEntryWithTheTwelveEditsByDirectInp
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("コンクリート材質の設定"));
         EXPECT_EQ(Entries(dlg).size(), static_cast<int>(before.size()));
         EXPECT_EQ(Selected(dlg), QString::fromStdString(before[0]));
-        EXPECT_EQ(dlg.focusWidget(), dlg.GetList());
+        EXPECT_EQ(dlg.focusWidget(), static_cast<QWidget*>(dlg.GetList()));
         EXPECT_EQ(Edit(dlg, 0)->text(), QString::fromStdString(before[0]));
         EXPECT_TRUE(HasLabel(dlg, QStringLiteral("kg/cm2")));
         for (std::size_t i = 4; i < 16; ++i) EXPECT_FALSE(dlg.GetFieldControl(i)->isEnabled()) << i;
@@ -229,7 +232,7 @@ TEST_F(MaterialDialog, DeleteAsksAndTheLastDeleteLeavesEmptyFields)
         Click(dlg, "delete");
         EXPECT_EQ(Entries(dlg).size(), entries.size() - 1);
         EXPECT_EQ(Selected(dlg), entries[0]) << "the entry before it";
-        while (dlg.GetList()->count() > 0) {
+        while (dlg.GetList()->model()->rowCount() > 0) {
             Answer(QMessageBox::Ok);
             Click(dlg, "delete");
         }
@@ -356,6 +359,47 @@ TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
         Click(dlg, "ok");
     });
     EXPECT_EQ(ConcreteNames(), std::vector<std::string>{"Fc999"});
+}
+
+TEST_F(MaterialDialog, ImportsASpreadsheetsCp932FileAndNamesTheStressesItDidNotUse)
+{
+    // What a spreadsheet in Japan saves: cp932, a blank after a name, empty rows.
+    const QString text = QStringLiteral(
+        "単位系,重力単位\r\n名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,長期 異形付着 その他,"
+        "長期 丸鋼付着 上端,長期 丸鋼付着 その他,短期 圧縮,短期 せん断,短期 異形付着 上端,短期 異形付着 その他,"
+        "短期 丸鋼付着 上端,短期 丸鋼付着 その他\r\n,,,,,,,,,,,,,,,\r\nFc300 ,普通,300,0,999,0,0,0,0,0,0,0,0,0,0,0\r\n"
+        ",,,,,,,,,,,,,,,\r\n");
+    QFile file(FilePath(QStringLiteral("sheet.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    std::string cp932;
+    ASSERT_TRUE(cp932::FromUtf8(text.toStdString(), cp932));
+    file.write(cp932.data(), static_cast<qint64>(cp932.size()));
+    file.close();
+    RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
+        EXPECT_EQ(Edit(dlg, 0)->maxLength(), 128) << "the longest name the sheet's list takes";
+        m_strNextFileName = file.fileName();
+        Answer(QMessageBox::Ok);
+        Click(dlg, "import");
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_EQ(m_shown[0], QStringLiteral("「直接入力」が 0 の行の許容応力度は、基準強度から求めた値にしました。次の値は使っていません。\n"
+                                             "sheet.csv の 4 行目 「長期 圧縮」の「999」"));
+        EXPECT_EQ(Entries(dlg), QStringList{QStringLiteral("Fc300")});
+        EXPECT_EQ(Selected(dlg), QStringLiteral("Fc300"));
+        EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("100"));
+
+        // A name typed with blanks around it is registered without them.
+        Type(dlg, 0, QStringLiteral("  Fc330 "));
+        Type(dlg, 2, QStringLiteral("330"));
+        Click(dlg, "register");
+        EXPECT_EQ(Entries(dlg), (QStringList{QStringLiteral("Fc300"), QStringLiteral("Fc330")}));
+        EXPECT_EQ(Edit(dlg, 0)->text(), QStringLiteral("Fc330"));
+        // A negative strength is refused as the number edits refuse it.
+        Type(dlg, 2, QStringLiteral("-1"));
+        Answer(QMessageBox::Ok);
+        Click(dlg, "modify");
+        EXPECT_EQ(m_shown.value(1), QStringLiteral("0 から 99999 までの数字を入力してください。"));
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 2));
+    });
 }
 
 TEST_F(MaterialDialog, OkWritesTheTableAndAsksWhenAnotherProgramChangedIt)

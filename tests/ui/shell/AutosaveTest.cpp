@@ -9,6 +9,7 @@
 
 #include "document/Recovery.h"
 #include "platform/FileLayer.h"
+#include "platform/FileStamp.h"
 #include "support/FrameFixture.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +89,49 @@ TEST_F(Autosave, TimerWritesTheModifiedProjectToTheRecoveryFileOnly)
     EXPECT_EQ(FileBytes(mine), saved) << "the user's own file is never written";
 }
 
+TEST_F(Autosave, WritesOnlyWhatChangedSinceTheLastAutosaveOrSave)
+{
+    m_pFrame->EnableRecovery(Folder());
+    // Each write puts a new file in place: its inode tells whether it was written.
+    auto written = [this] {
+        const std::vector<fs::path> files = RecoveryFiles();
+        return files.size() == 1 ? StampOfFile(files.front()).m_nInode : 0;
+    };
+    Edit("W-1");
+    m_pFrame->Autosave();
+    const std::uint64_t first = written();
+    ASSERT_NE(first, 0u);
+    m_pFrame->Autosave();
+    EXPECT_EQ(written(), first) << "nothing changed since";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"an edit", [this] { Edit("W-2"); }},
+        {"a command", [this] { Doc().OnPageInsert(); }},
+        {"another", [this] { Doc().OnPageCopy(); }},
+        {"an undo", [this] { Doc().OnEditUndo(); }},
+    };
+    std::uint64_t last = first;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        m_pFrame->Autosave();
+        EXPECT_NE(written(), last);
+        last = written();
+        m_pFrame->Autosave();
+        EXPECT_EQ(written(), last);
+    }
+    // After a save the project is written again only once it changes.
+    ASSERT_TRUE(Doc().OnSaveDocument(Native(FilePath(QStringLiteral("p.zlv")))));
+    m_pFrame->Autosave();
+    EXPECT_EQ(written(), last);
+    Edit("W-3");
+    m_pFrame->Autosave();
+    EXPECT_NE(written(), last);
+}
+
 TEST_F(Autosave, NeverDuringAPrintJob)
 {
     m_pFrame->EnableRecovery(Folder());
@@ -143,14 +187,8 @@ TEST_F(Autosave, YesAtTheNextStartRestoresTheProjectUnderItsFileName)
     const QString path = FilePath(QStringLiteral("killed.zlv"));
     ASSERT_NO_FATAL_FAILURE(LeaveKilledRun(path));
     // Enter on the real box: はい is the default button.
-    CMsgBox::SetHook({});
     QString text;
-    QTimer::singleShot(0, [&text] {
-        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(pBox, nullptr);
-        text = pBox->text();
-        QTest::keyClick(pBox, Qt::Key_Return);
-    });
+    EnterOnTheRealBox(text);
     EXPECT_TRUE(m_pFrame->OfferRecovery());
     EXPECT_EQ(text, kQuestion);
     EXPECT_EQ(CurrentMark(), QStringLiteral("W-killed"));

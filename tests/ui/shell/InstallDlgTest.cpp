@@ -2,6 +2,7 @@
 // three states, the browse button, OK through its questions to the copies
 // and the setup program, and the start-up that runs it for "/install".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +147,37 @@ TEST_F(InstallDialog, TicksThenOkCopiesAndStartsSetup)
     waited.start();
     while (!fs::exists(m_target / "started-in") && waited.elapsed() < 10000) QTest::qWait(20);
     EXPECT_EQ(ReadBytes(m_target / "started-in"), m_target.string() + "\n");
+}
+
+TEST_F(InstallDialog, ManyFilesNotCopiedGiveABoxWhoseOkStaysOnTheScreen)
+{
+    std::string list = m_target.string() + "\n";
+    for (int i = 0; i < 200; ++i) list += "0 " + std::to_string(i) + "-" + std::string(200, 'n') + ".txt\n";
+    WriteBytes(m_source / "Program.txt", list);
+    CInstallDlg dialog(m_source);
+    dialog.show();
+    m_answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    QTest::mouseClick(Button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(m_shown.size(), 3);
+    const QString failures = m_shown[2];
+    EXPECT_EQ(failures.count(QLatin1Char('\n')), 21);
+    EXPECT_TRUE(failures.endsWith(QStringLiteral("\nほか 180 件"))) << failures.toStdString();
+
+    // The box as the user meets it: its OK button on the screen.
+    CMsgBox::SetHook({});
+    QRect screen, box, ok;
+    QTimer::singleShot(0, [&] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(pBox, nullptr);
+        screen = pBox->screen()->availableGeometry();
+        box = pBox->frameGeometry();
+        QAbstractButton* pOk = pBox->button(QMessageBox::Ok);
+        ok = QRect(pOk->mapToGlobal(QPoint(0, 0)), pOk->size());
+        QTest::mouseClick(pOk, Qt::LeftButton);
+    });
+    CMsgBox::Show(&dialog, failures);
+    EXPECT_TRUE(screen.contains(ok)) << ok.y() << " of " << screen.height();
+    EXPECT_LE(box.height(), screen.height());
 }
 
 TEST_F(InstallDialog, BrowseFillsTheFolderAndCancelEndsIt)

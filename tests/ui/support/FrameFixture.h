@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -127,6 +128,18 @@ protected:
     }
     // The next message box is answered with answer.
     void Answer(CMsgBox::Button answer) { m_answers.push_back(answer); }
+    // The next message box is the program's real one, answered with Enter
+    // (its default button); text gets its text.
+    void EnterOnTheRealBox(QString& text)
+    {
+        CMsgBox::SetHook({});
+        QTimer::singleShot(0, [&text] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(pBox, nullptr);
+            text = pBox->text();
+            QTest::keyClick(pBox, Qt::Key_Return);
+        });
+    }
 
     // nPages pages marked W1 to Wn replace the project at once (the page
     // commands would take too long for a large project); the first is current.
