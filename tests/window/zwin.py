@@ -6,6 +6,8 @@ Every wait is on a condition with a time limit; a step that times out
 raises Failure with what it waited for. See README.md beside this file.
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -106,8 +108,9 @@ class Session:
 
     def _start_x(self):
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
+        fixed = os.environ.get("ZILVAN_WINDOW_DISPLAY")
+        self._spawn(["Xvfb", *([fixed] if fixed else []), "-displayfd", str(write_end),
+                     "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
         os.close(write_end)
         number = b""
         end = time.monotonic() + TIMEOUT
@@ -256,7 +259,7 @@ class Session:
         main window shows, for the project saved at path."""
         cells = [c for c in self.sheet(path) if c["id"] == nId]
         check(cells, "no input cell %d" % nId)
-        x0, y0, cw, ch = self._sheet_grid()
+        x0, y0, cw, ch = wait_for("the sheet in the main window", self._sheet_grid)
         cell = cells[0]
         return x0 + (cell["x"] * 2 + cell["width"]) * cw // 2, y0 + cell["y"] * ch + ch // 2
 
@@ -264,19 +267,19 @@ class Session:
         """The sheet's origin on the screen and its character cell, read
         from the frame lines the window shows: the top line of the first
         row, the line under it, and the right edge of its label (16
-        characters wide)."""
+        characters wide). None while there is none: a window not painted
+        yet is black all over."""
         image = Image.grab(self.env)
-        geometry = self.xdotool("getwindowgeometry", "--shell", self.main)
-        g = dict(line.split("=") for line in geometry.splitlines())
-        left, top = int(g["X"]), int(g["Y"])
-        right, bottom = left + int(g["WIDTH"]), top + int(g["HEIGHT"])
+        left, top, width, height = self.geometry(self.main)
+        right, bottom = left + width, top + height
         for y in range(top, bottom):
             xs = [x for x in range(left, min(right, left + 200)) if image.black(x, y)]
-            if len(xs) >= 120 and xs[-1] - xs[0] == len(xs) - 1:
+            painted = not all(image.black(x, y) for x in range(left, right))
+            if len(xs) >= 120 and xs[-1] - xs[0] == len(xs) - 1 and painted:
                 x0, y0 = xs[0], y
                 break
         else:
-            raise Failure("no sheet in the main window")
+            return None
         # Frame lines run the whole way; a letter's pixels do not. The label's
         # first character is a blank.
         y1 = next(y for y in range(y0 + 2, bottom) if all(image.black(x0 + dx, y) for dx in (1, 3, 5)))
@@ -284,26 +287,115 @@ class Session:
         x1 = next(x for x in range(x0 + 2, right) if all(image.black(x, y0 + dy) for dy in (1, ch // 2, ch - 1)))
         return x0, y0, (x1 - x0) // 16, ch
 
+    def geometry(self, wid):
+        """Where the inside of a window is on the screen: (left, top, width,
+        height), without the frame the window manager draws around it."""
+        with _Display(self.env) as display:
+            return display.geometry(wid)
+
     def screenshot(self, path):
         Image.grab(self.env).save_png(path)
 
 
-class Image:
-    """A picture of the whole screen, from xwd (24 or 32 bits a pixel)."""
+class _XImage(ctypes.Structure):
+    """The head of libX11's XImage, as far as a picture needs it."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
-    def __init__(self, data):
-        header = struct.unpack(">25I", data[:100])
-        header_size, self.width, self.height = header[0], header[4], header[5]
-        byte_order, bits_per_pixel, self.bytes_per_line = header[7], header[11], header[12]
-        check(bits_per_pixel in (24, 32), "xwd gave %d bits a pixel" % bits_per_pixel)
+
+def _libx11():
+    lib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    c_int, c_uint, c_ulong, c_void_p = ctypes.c_int, ctypes.c_uint, ctypes.c_ulong, ctypes.c_void_p
+    out_int, out_uint, out_ulong = ctypes.POINTER(c_int), ctypes.POINTER(c_uint), ctypes.POINTER(c_ulong)
+    for name, result, args in [
+            ("XOpenDisplay", c_void_p, [ctypes.c_char_p]),
+            ("XCloseDisplay", c_int, [c_void_p]),
+            ("XDefaultRootWindow", c_ulong, [c_void_p]),
+            ("XGetImage", ctypes.POINTER(_XImage), [c_void_p, c_ulong, c_int, c_int, c_uint, c_uint, c_ulong, c_int]),
+            ("XDestroyImage", c_int, [ctypes.POINTER(_XImage)]),
+            ("XSetErrorHandler", c_void_p, [c_void_p]),
+            ("XGetGeometry", c_int, [c_void_p, c_ulong, out_ulong, out_int, out_int, out_uint, out_uint,
+                                     out_uint, out_uint]),
+            ("XTranslateCoordinates", c_int, [c_void_p, c_ulong, c_ulong, c_int, c_int, out_int, out_int,
+                                              out_ulong])]:
+        function = getattr(lib, name)
+        function.restype, function.argtypes = result, args
+    return lib
+
+
+class _Display:
+    """A connection of libX11 to the session's display, for what xdotool
+    does not give: the screen's pixels and where a window's inside is."""
+
+    _lib = None
+    # A window that is gone gives an X error: the call fails, the test goes on.
+    _on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+
+    def __init__(self, env):
+        if not _Display._lib:
+            _Display._lib = _libx11()
+            _Display._lib.XSetErrorHandler(ctypes.cast(_Display._on_error, ctypes.c_void_p))
+        self.name = env["DISPLAY"].encode()
+
+    def __enter__(self):
+        self.display = self._lib.XOpenDisplay(self.name)
+        check(self.display, "no X display " + self.name.decode())
+        self.root = self._lib.XDefaultRootWindow(self.display)
+        return self
+
+    def __exit__(self, *exc):
+        self._lib.XCloseDisplay(self.display)
+
+    def geometry(self, wid):
+        width, height = self._size(int(wid))
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        check(self._lib.XTranslateCoordinates(self.display, int(wid), self.root, 0, 0, x, y, child),
+              "no window %s" % wid)
+        return x.value, y.value, width, height
+
+    def image(self):
+        """The whole screen as one GetImage of the root window gives it."""
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self._lib.XGetImage(self.display, self.root, 0, 0, *self._size(self.root), all_planes, z_pixmap)
+        check(image, "no picture of the screen")
+        try:
+            head = image.contents
+            return Image(head.width, head.height, head.bytes_per_line, head.bits_per_pixel, head.byte_order == 0,
+                         (head.red_mask, head.green_mask, head.blue_mask),
+                         ctypes.string_at(head.data, head.bytes_per_line * head.height))
+        finally:
+            self._lib.XDestroyImage(image)
+
+    def _size(self, drawable):
+        root, x, y, border, depth = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(), ctypes.c_uint()
+        width, height = ctypes.c_uint(), ctypes.c_uint()
+        check(self._lib.XGetGeometry(self.display, drawable, root, x, y, width, height, border, depth),
+              "no window %s" % drawable)
+        return width.value, height.value
+
+
+class Image:
+    """A picture of the whole screen (24 or 32 bits a pixel), as one GetImage
+    of the root window gives it. Not xwd: it reads the windows that have a
+    colormap of their own (every Qt window) through the lowest of them, and
+    a dialog in front of the main window comes out black."""
+
+    def __init__(self, width, height, bytes_per_line, bits_per_pixel, little, masks, pixels):
+        check(bits_per_pixel in (24, 32), "the screen has %d bits a pixel" % bits_per_pixel)
+        self.width, self.height, self.bytes_per_line = width, height, bytes_per_line
         self.step = bits_per_pixel // 8
-        self.little = byte_order == 0
-        self.shifts = [(mask, (mask & -mask).bit_length() - 1) for mask in header[14:17]]
-        self.pixels = data[header_size + 12 * header[19]:]
+        self.little = little
+        self.shifts = [(mask, (mask & -mask).bit_length() - 1) for mask in masks]
+        self.pixels = pixels
 
     @classmethod
     def grab(cls, env):
-        return cls(subprocess.run(["xwd", "-root", "-silent"], env=env, capture_output=True, check=True).stdout)
+        with _Display(env) as display:
+            return display.image()
 
     def rgb(self, x, y):
         at = y * self.bytes_per_line + x * self.step
