@@ -6,7 +6,7 @@ import os
 import zwin
 from zwin import check, wait_for
 
-OFFICE = os.path.join(zwin.REPO, "data", "examples", "office-building.zlv")
+OFFICE = os.path.join(zwin.EXAMPLES, "office-building.zlv")
 
 
 def message_lines(s, wid):

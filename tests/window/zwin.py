@@ -20,7 +20,8 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-EXAMPLE = os.path.join(REPO, "data", "examples", "worked-example.zlv")
+EXAMPLES = os.path.join(REPO, "data", "examples")
+EXAMPLE = os.path.join(EXAMPLES, "worked-example.zlv")
 
 TIMEOUT = 15.0    # seconds for any one condition
 POLL = 0.05
@@ -48,10 +49,11 @@ def check(condition, message):
 
 
 class App:
-    """One running zilvan."""
+    """One running zilvan; main is the id of its main window once shown."""
 
     def __init__(self, proc):
         self.proc = proc
+        self.main = None
 
     def wait_exit(self, timeout=TIMEOUT):
         wait_for("zilvan to end", lambda: self.proc.poll() is not None, timeout)
@@ -91,6 +93,8 @@ class Session:
         self.env.update(HOME=self._dir("home"), XDG_CONFIG_HOME=self._dir("config"),
                         XDG_DATA_HOME=self._dir("data"), XDG_RUNTIME_DIR=runtime,
                         ZILVAN_HOME=self.prog, LC_ALL="C.UTF-8")
+        # The program's per-user data folder: recovery files, project locks.
+        self.user_data = os.path.join(self.env["XDG_DATA_HOME"], "Vusk", "Zilvan")
         self._start_x()
         self._start_wm()
 
@@ -158,12 +162,23 @@ class Session:
     def start(self, *args, title=r"無題 - Zilvan"):
         """zilvan with args; waits until its main window, whose title
         matches title, is shown and active."""
+        app = self.launch(*args)
+        self.wait_main(app, title)
+        return app
+
+    def launch(self, *args):
+        """zilvan with args, not waited for: a question may come before
+        its main window does (then wait_main once it is answered)."""
         log = open(os.path.join(self.root, "zilvan-%d.log" % len(self.apps)), "w")
         app = App(self._spawn([os.path.join(self.bin_dir, "zilvan"), *args], stdout=log, stderr=log))
         log.close()
         self.apps.append(app)
-        self.main = self.wait_active(title)
         return app
+
+    def wait_main(self, app, title):
+        """The main window of app, titled title, once it is active; app
+        becomes the program the steps use."""
+        app.main = self.main = self.wait_active(title, app)
 
     def cli(self, *args):
         out = subprocess.run([os.path.join(self.bin_dir, "zilvan-cli"), *args], env=self.env,
@@ -199,21 +214,28 @@ class Session:
         wid = self.xdotool("getactivewindow", check_exit=False)
         return (wid, self.xdotool("getwindowname", wid, check_exit=False)) if wid else (None, "")
 
-    def wait_active(self, title):
-        """The window whose whole title matches the pattern, once it is active."""
+    def wait_active(self, title, app=None):
+        """The window whose whole title matches the pattern, once it is
+        active; with app, only a window of that program."""
         def active():
             wid, name = self.active_title()
-            return wid if wid and re.fullmatch(title, name) else None
+            if not wid or not re.fullmatch(title, name):
+                return None
+            return wid if app is None or self.xdotool("getwindowpid", wid, check_exit=False) == str(app.proc.pid) else None
         return wait_for("an active window titled " + title, active)
 
     def wait_gone(self, title):
         wait_for("no window titled " + title,
                  lambda: not any(re.fullmatch(title, name) for _, name, _ in self.windows()))
 
-    def activate_main(self):
-        """The main window active again, as a click on it makes it."""
+    def activate_main(self, app=None):
+        """The main window active again, as a click on it makes it; with
+        app, that program's, and app becomes the program the steps use."""
+        if app:
+            self.main = app.main
         self.xdotool("windowactivate", "--sync", self.main)
-        return self.wait_active(re.escape(self.title()))
+        wait_for("the main window to be active", lambda: self.xdotool("getactivewindow", check_exit=False) == self.main)
+        return self.main
 
     def title(self):
         return self.xdotool("getwindowname", self.main)
