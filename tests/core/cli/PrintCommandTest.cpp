@@ -132,6 +132,56 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
         EXPECT_TRUE(Has(messages, part)) << part << "\n" << messages;
 }
 
+TEST_F(PrintCommand, HeaderDetailsAndSummaryFromTheSettings)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    CZilvan w1;
+    w1.m_strMark = "W1";
+    w1.m_dOpeningWidth = w1.m_dOpeningHeight = 1000;
+    w1.m_dQs = 50;
+    CZilvan w2 = w1;
+    w2.m_strMark = "W2";
+    w2.m_strConcrete = "Fc999";
+    NewProject({w1, w2}).ApplyBuildingName("第一ビル", "2027/01/15", "");
+    const fs::path project = SaveAndClose("named.zlv");
+    const fs::path pdf = m_docDir / "named.pdf";
+    const CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() +
+                              " --calc --set IsHeader=1 --set IsSummary=1 --set IsDetail=1");
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(Has(Info(pdf), "Pages:           4")) << "policy, sheets, summary, messages";
+    for (int nPaper = 1; nPaper <= 4; ++nPaper) {
+        const std::string text = Text(pdf, nPaper);
+        EXPECT_TRUE(Has(text, "第一ビル") && Has(text, "2027/01/15")) << nPaper << "\n" << text;
+    }
+    const std::string sheets = Text(pdf, 2);
+    for (const char* part : {"Fc, fs(N/mm2)", "20.594", "294.199", "r*Qw", "905.2", "0.730", "コンクリート材質", "が未定義です"})
+        EXPECT_TRUE(Has(sheets, part)) << part << "\n" << sheets;
+    const std::string summary = Text(pdf, 3);
+    for (const char* part : {"検定比", "QD(kN)", "1343.0", "エラー", "全 2 ページ: OK 1, NG 0, エラー 1, 適用範囲外 0, 未計算 0"})
+        EXPECT_TRUE(Has(summary, part)) << part << "\n" << summary;
+}
+
+TEST_F(PrintCommand, WhatDoesNotFitIsSaidAndAJobOfPageNumbersOnlyIsRefused)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    const fs::path project = Project();
+    const fs::path pdf = m_docDir / "out.pdf";
+    CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --set OutputRow=2 --set IsDetail=1 --set IsHeader=1 --set TopWhite=3");
+    EXPECT_EQ(r.nExit, 0);
+    EXPECT_EQ(r.err, "シートが用紙に収まりません。\n上余白にヘッダーが収まりません。\n");
+    EXPECT_TRUE(fs::exists(pdf));
+
+    fs::remove(pdf);
+    for (const char* setting : {"TopWhite=300", "LeftWhite=-999", "FontPoint=512 --set TopWhite=200"}) {
+        r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --set " + setting);
+        EXPECT_EQ(r.nExit, 2) << setting;
+        EXPECT_TRUE(Has(r.err, "用紙にはページ番号のほかに何も印刷されません。")) << r.err;
+        EXPECT_FALSE(Has(r.err, "print FILE.zlv")) << "no usage text: the settings are well formed";
+        EXPECT_FALSE(fs::exists(pdf)) << setting;
+    }
+}
+
 TEST_F(PrintCommand, ThreeSheetsStandSideBySideOnTheSheetPaper)
 {
     if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
