@@ -44,8 +44,8 @@ CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, 
     const std::int64_t ym = MillimetresToPixels(canvas.GetLogPixelsY(), settings.m_nTopWhite);
 
     CPaperFit fit;
-    const bool bAcross = xm + w > area.cx || xm + w <= 0;
-    if (bAcross || ym + h > area.cy || ym + h <= 0) {
+    const bool bAcross = xm + w > area.cx;
+    if (bAcross || ym + h > area.cy) {
         fit.m_bNothingFits = true;
         fit.m_bAcross = bAcross;
         return fit;

@@ -17,7 +17,8 @@ struct CPrintFont;
 struct CPrintSettings;
 
 struct CPaperFit {
-    // Not one character of the print font fits at the margins.
+    // Not one character of the print font fits between the margins and the
+    // paper's right or bottom edge (margins or font far too large).
     bool m_bNothingFits = false;
     // Then, whether the left margin (rather than the top one) is the cause.
     bool m_bAcross = false;

@@ -173,7 +173,7 @@ TEST_F(PrintCommand, WhatDoesNotFitIsSaidAndAJobOfPageNumbersOnlyIsRefused)
     EXPECT_TRUE(fs::exists(pdf));
 
     fs::remove(pdf);
-    for (const char* setting : {"TopWhite=300", "LeftWhite=-999", "FontPoint=512 --set TopWhite=200"}) {
+    for (const char* setting : {"TopWhite=300", "LeftWhite=220", "FontPoint=512 --set TopWhite=200"}) {
         r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --set " + setting);
         EXPECT_EQ(r.nExit, 2) << setting;
         EXPECT_TRUE(Has(r.err, "用紙にはページ番号のほかに何も印刷されません。")) << r.err;

@@ -99,9 +99,9 @@ TEST(PaperFit, NothingButPageNumbersIsRefused)
     const Refusal cases[] = {
         {"a top margin of 297 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 297; }, true, false},
         {"a left margin of 210 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = 210; }, true, true},
-        {"a left margin of -999 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = -999; }, true, true},
         {"a font of 999 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -1332; }, true, false},
-        {"a small negative margin", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = -1; }, false, false},
+        {"negative margins: the lines go on into the paper",
+         [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = -5; s.m_nTopWhite = -5; }, false, false},
         {"one line at the foot", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 292; }, false, false},
     };
     const CZilvanCnt cnt;
