@@ -21,6 +21,7 @@ class CZilvanView;
 class CFontSource;
 class CHelpWindow;
 class CPrintCommands;
+class CWallListDlg;
 class QAction;
 class QLabel;
 class QMenu;
@@ -38,6 +39,8 @@ public:
     CZilvanDoc& GetDocument() { return *m_pDoc; }
     CZilvanView& GetView() { return *m_pView; }
     CPrintCommands& GetPrintCommands() { return *m_pPrint; }
+    // The wall list window, once it has been opened.
+    CWallListDlg* GetWallList() const { return m_pWallList; }
 
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
@@ -127,6 +130,10 @@ private:
     void EndEdit();
     void OnHelp();
     void OnAbout();
+    // Shows the wall list window, or closes it when it is shown.
+    void OnViewWallList();
+    // After anything that may change the pages: the wall list, when shown, follows.
+    void RefreshWallList();
     void SavePlacement();
 
     struct Command {
@@ -150,11 +157,13 @@ private:
     QAction* m_pToolBarCmd = nullptr;
     QAction* m_pStatusBarCmd = nullptr;
     QAction* m_pMessageCmd = nullptr;
+    QAction* m_pWallListCmd = nullptr;
     QAction* m_pSICmd = nullptr;
     QAction* m_pGravityCmd = nullptr;
     QAction* m_pUndoCmd = nullptr;
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
+    CWallListDlg* m_pWallList = nullptr;
     CRecentFileList m_recent;
     std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
     QTimer* m_pAutosaveTimer = nullptr;
