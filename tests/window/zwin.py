@@ -212,6 +212,33 @@ class Session:
         self.xdotool("windowactivate", "--sync", self.main)
         return self.wait_active(re.escape(self.title()))
 
+    def activate(self, title):
+        """The shown window whose whole title matches, active, as a click on it makes it."""
+        wid = wait_for("a window titled " + title,
+                       lambda: next((w for w, name, _ in self.windows() if re.fullmatch(title, name)), None))
+        self.xdotool("windowactivate", "--sync", wid)
+        return self.wait_active(title)
+
+    def geometry(self, wid):
+        """The window's client area on the screen: x, y, width, height."""
+        g = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", wid).splitlines())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def clipboard(self):
+        """The text the clipboard holds now."""
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                             text=True, timeout=TIMEOUT)
+        return out.stdout if out.returncode == 0 else ""
+
+    def copy(self, *keys):
+        """What the keys put on the clipboard (waited for)."""
+        marker = "(nothing copied yet)"
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=marker, text=True,
+                       timeout=TIMEOUT, check=True)
+        wait_for("the clipboard cleared", lambda: self.clipboard() == marker)
+        self.key(*keys)
+        return wait_for("the keys to copy", lambda: (lambda t: t if t != marker else None)(self.clipboard()))
+
     def title(self):
         return self.xdotool("getwindowname", self.main)
 
@@ -266,10 +293,8 @@ class Session:
         row, the line under it, and the right edge of its label (16
         characters wide)."""
         image = Image.grab(self.env)
-        geometry = self.xdotool("getwindowgeometry", "--shell", self.main)
-        g = dict(line.split("=") for line in geometry.splitlines())
-        left, top = int(g["X"]), int(g["Y"])
-        right, bottom = left + int(g["WIDTH"]), top + int(g["HEIGHT"])
+        left, top, width, height = self.geometry(self.main)
+        right, bottom = left + width, top + height
         for y in range(top, bottom):
             xs = [x for x in range(left, min(right, left + 200)) if image.black(x, y)]
             if len(xs) >= 120 and xs[-1] - xs[0] == len(xs) - 1:

@@ -57,10 +57,12 @@ CWallListDlg::CWallListDlg(const CZilvanDoc& doc, CProfileStore& profile, QWidge
     m_pList->setModel(m_pModel);
     m_pList->setSortingEnabled(true);
     const QFontMetrics metrics(m_pList->font());
+    int nWidth = 0;
     for (int c = 0; c < kWallColumnCount; ++c) {
         const QString header = m_pModel->headerData(c, Qt::Horizontal).toString();
         const QString widest = c == static_cast<int>(EWallColumn::verdict) ? QStringLiteral("適用範囲外") : QStringLiteral("00000.00");
         m_pList->setColumnWidth(c, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(widest)) + 16);
+        nWidth += m_pList->columnWidth(c);
     }
     // Enter and a double click.
     connect(m_pList, &QTableView::activated, this, [this](const QModelIndex& index) {
@@ -81,7 +83,8 @@ CWallListDlg::CWallListDlg(const CZilvanDoc& doc, CProfileStore& profile, QWidge
     pLayout->addLayout(pTop);
     pLayout->addWidget(m_pList, 1);
 
-    resize(760, 420);
+    // Every column in view at first, and a screenful of rows.
+    resize(nWidth + m_pList->verticalScrollBar()->sizeHint().width() + 2 * m_pList->frameWidth() + 24, 420);
     const QByteArray geometry =
         QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kSection, kGeometryKey, "")));
     if (!geometry.isEmpty()) restoreGeometry(geometry);
