@@ -95,7 +95,7 @@ protected:
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
     // Three walls; W2 has no concrete of that name, so calculating gives it an error.
-    fs::path Project()
+    static std::vector<CZilvan> Walls()
     {
         CZilvan w1;
         w1.m_strMark = "W1";
@@ -106,8 +106,9 @@ protected:
         w2.m_strConcrete = "Fc999";
         CZilvan w3 = w1;
         w3.m_strMark = "W3";
-        return SaveProject("walls.zlv", {w1, w2, w3});
+        return {w1, w2, w3};
     }
+    fs::path Project() { return SaveProject("walls.zlv", Walls()); }
 };
 
 TEST_F(PrintCommand, WritesThePapersAsRealText)
@@ -135,14 +136,9 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
 TEST_F(PrintCommand, HeaderDetailsAndSummaryFromTheSettings)
 {
     if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
-    CZilvan w1;
-    w1.m_strMark = "W1";
-    w1.m_dOpeningWidth = w1.m_dOpeningHeight = 1000;
-    w1.m_dQs = 50;
-    CZilvan w2 = w1;
-    w2.m_strMark = "W2";
-    w2.m_strConcrete = "Fc999";
-    NewProject({w1, w2}).ApplyBuildingName("第一ビル", "2027/01/15", "");
+    std::vector<CZilvan> walls = Walls();
+    walls.pop_back();   // W1 and W2
+    NewProject(walls).ApplyBuildingName("第一ビル", "2027/01/15", "");
     const fs::path project = SaveAndClose("named.zlv");
     const fs::path pdf = m_docDir / "named.pdf";
     const CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() +

@@ -20,6 +20,8 @@ struct Case {
     const char* what;
     void (*change)(CPrintSettings& settings, CPrintFont& font);
     std::vector<std::string> overflows;
+    bool bNothing = false;   // refused: not one character fits
+    bool bAcross = false;    // and the left margin is why
 };
 
 // The print font of empty settings: 12 points.
@@ -33,7 +35,7 @@ CPaperFit Check(const CPrintSettings& settings, const CPrintFont& font, const CZ
     return fit;
 }
 
-TEST(PaperFit, SheetsAcrossAndDownWithThePageNumbersLine)
+TEST(PaperFit, NamesWhatDoesNotFitAndRefusesPapersOfPageNumbersOnly)
 {
     const std::string sheets(kSheetsOverflow);
     const Case cases[] = {
@@ -55,21 +57,6 @@ TEST(PaperFit, SheetsAcrossAndDownWithThePageNumbersLine)
         {"5 x 1", [](CPrintSettings& s, CPrintFont&) { s.m_nOutputColm = 5; }, {sheets}},
         {"3 x 1 in 16 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -21; }, {}},
         {"3 x 1 in 20 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -27; }, {sheets}},
-    };
-    const CZilvanCnt cnt;
-    for (const Case& c : cases) {
-        CPrintSettings settings;
-        CPrintFont font = DefaultPrintFont();
-        c.change(settings, font);
-        const CPaperFit fit = Check(settings, font, cnt);
-        EXPECT_FALSE(fit.m_bNothingFits) << c.what;
-        EXPECT_EQ(fit.m_arrOverflows, c.overflows) << c.what;
-    }
-}
-
-TEST(PaperFit, HeaderAndSummary)
-{
-    const Case cases[] = {
         {"a header in the default margin", [](CPrintSettings& s, CPrintFont&) { s.m_bIsHeader = 1; }, {}},
         // 4 mm are 94 pixels, one line 97.
         {"a header in 4 mm", [](CPrintSettings& s, CPrintFont&) { s.m_bIsHeader = 1; s.m_nTopWhite = 4; },
@@ -79,39 +66,22 @@ TEST(PaperFit, HeaderAndSummary)
         {"the summary", [](CPrintSettings& s, CPrintFont&) { s.m_bIsSummary = 1; }, {}},
         {"the summary in 14 points, 56 a byte",
          [](CPrintSettings& s, CPrintFont& f) { s.m_bIsSummary = 1; f.m_nHeight = -19; }, {std::string(kSummaryOverflow)}},
+        // Papers of page numbers only; negative margins leave the lines going on into the paper.
+        {"a top margin of 297 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 297; }, {}, true, false},
+        {"a left margin of 210 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = 210; }, {}, true, true},
+        {"a font of 999 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -1332; }, {}, true, false},
+        {"margins of -5 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = s.m_nTopWhite = -5; }, {}},
+        {"one line at the foot", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 292; s.m_bIsPageNo = 0; }, {sheets}},
     };
     const CZilvanCnt cnt;
     for (const Case& c : cases) {
         CPrintSettings settings;
         CPrintFont font = DefaultPrintFont();
         c.change(settings, font);
-        EXPECT_EQ(Check(settings, font, cnt).m_arrOverflows, c.overflows) << c.what;
-    }
-}
-
-TEST(PaperFit, NothingButPageNumbersIsRefused)
-{
-    struct Refusal {
-        const char* what;
-        void (*change)(CPrintSettings& settings, CPrintFont& font);
-        bool bNothing, bAcross;
-    };
-    const Refusal cases[] = {
-        {"a top margin of 297 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 297; }, true, false},
-        {"a left margin of 210 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = 210; }, true, true},
-        {"a font of 999 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -1332; }, true, false},
-        {"negative margins: the lines go on into the paper",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = -5; s.m_nTopWhite = -5; }, false, false},
-        {"one line at the foot", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 292; }, false, false},
-    };
-    const CZilvanCnt cnt;
-    for (const Refusal& c : cases) {
-        CPrintSettings settings;
-        CPrintFont font = DefaultPrintFont();
-        c.change(settings, font);
         const CPaperFit fit = Check(settings, font, cnt);
         EXPECT_EQ(fit.m_bNothingFits, c.bNothing) << c.what;
         EXPECT_EQ(fit.m_bNothingFits && fit.m_bAcross, c.bAcross) << c.what;
+        EXPECT_EQ(fit.m_arrOverflows, c.overflows) << c.what;
     }
 }
 

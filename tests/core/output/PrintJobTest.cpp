@@ -110,6 +110,7 @@ TEST(PaperCounts, FollowTheSectionsAndTheirSettings)
         int bDescript, bWarning, nColm, nRow, nLineMax;
         std::size_t nPolicy, nPages, nMessages;
         CPaperCounts expected;
+        int bHeader = 0, bSummary = 0, bDetail = 0;
     };
     const Case cases[] = {
         {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}},      // the defaults
@@ -119,6 +120,16 @@ TEST(PaperCounts, FollowTheSectionsAndTheirSettings)
         {1, 0, 3, 1, 60, 25, 7, 70, {1, 3, 0}},      // messages not printed
         {1, 1, 2, 2, 5, 25, 9, 11, {5, 3, 3}},
         {1, 1, 0, -3, 0, 3, 2, 1, {3, 2, 1}},        // below 1 counts as 1
+        // The summary after the sheets: its header and 59 lines a paper.
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 1, 0, 0},         // the header takes no paper
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 0, 0, 1},         // nor do the rows under the sheets
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2, 1}, 0, 1, 0},      // 7 pages and the totals: 8 lines
+        {1, 1, 3, 1, 60, 25, 58, 70, {1, 20, 2, 1}, 0, 1, 0},    // 59 lines: one paper
+        {1, 1, 3, 1, 60, 25, 59, 70, {1, 20, 2, 2}, 0, 1, 0},    // 60: the totals on a paper of their own
+        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 0, 1, 0},   // 131 lines: 59 + 59 + 13
+        {1, 1, 3, 1, 5, 25, 7, 70, {5, 3, 14, 2}, 0, 1, 0},      // 4 lines a summary paper
+        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 1, 1, 1},   // all on
+        {1, 1, 3, 1, 60, 25, 0, 0, {1, 0, 0, 0}, 0, 1, 0},       // no pages, no summary
     };
     for (const Case& c : cases) {
         CPrintSettings settings;
@@ -127,39 +138,12 @@ TEST(PaperCounts, FollowTheSectionsAndTheirSettings)
         settings.m_nOutputColm = c.nColm;
         settings.m_nOutputRow = c.nRow;
         settings.m_nLineMax = c.nLineMax;
-        EXPECT_EQ(CountPapers(settings, c.nPolicy, c.nPages, c.nMessages), c.expected)
-            << c.nColm << "x" << c.nRow << " " << c.nLineMax << " lines";
-    }
-}
-
-TEST(PaperCounts, SummaryComesAfterTheSheetsAndDetailsAddNoPaper)
-{
-    struct Case {
-        int bHeader, bSummary, bDetail, nLineMax;
-        std::size_t nPages;
-        CPaperCounts expected;
-    };
-    // 25 policy lines and 70 message lines, 3 sheets a paper.
-    const Case cases[] = {
-        {0, 0, 0, 60, 7, {1, 3, 2, 0}},      // the defaults: Part 6.1's papers
-        {1, 0, 0, 60, 7, {1, 3, 2, 0}},      // the header takes no paper
-        {0, 0, 1, 60, 7, {1, 3, 2, 0}},      // nor do the rows under the sheets
-        {0, 1, 0, 60, 7, {1, 3, 2, 1}},      // 7 pages and the totals: 8 of 59 lines
-        {0, 1, 0, 60, 58, {1, 20, 2, 1}},    // 59 lines: one paper
-        {0, 1, 0, 60, 59, {1, 20, 2, 2}},    // 60 lines: the totals on a paper of their own
-        {0, 1, 0, 60, 130, {1, 44, 2, 3}},   // 131 lines: 59 + 59 + 13
-        {0, 1, 0, 5, 7, {5, 3, 14, 2}},      // 4 lines a summary paper
-        {1, 1, 1, 60, 130, {1, 44, 2, 3}},   // all on
-        {0, 1, 0, 60, 0, {1, 0, 2, 0}},      // no pages, no summary
-    };
-    for (const Case& c : cases) {
-        CPrintSettings settings;
         settings.m_bIsHeader = c.bHeader;
         settings.m_bIsSummary = c.bSummary;
         settings.m_bIsDetail = c.bDetail;
-        settings.m_nLineMax = c.nLineMax;
-        const CPaperCounts counts = CountPapers(settings, 25, c.nPages, 70);
-        EXPECT_EQ(counts, c.expected) << c.bHeader << c.bSummary << c.bDetail << " " << c.nPages << " pages";
+        const CPaperCounts counts = CountPapers(settings, c.nPolicy, c.nPages, c.nMessages);
+        EXPECT_EQ(counts, c.expected) << c.nColm << "x" << c.nRow << " " << c.nLineMax << " lines, " << c.nPages
+                                      << " pages, " << c.bHeader << c.bSummary << c.bDetail;
         EXPECT_EQ(counts.Total(), c.expected.nPolicy + c.expected.nSheets + c.expected.nSummary + c.expected.nMessages);
     }
 }
