@@ -161,7 +161,8 @@ void BM_OpenWallList(benchmark::State& state)
 }
 BENCHMARK(BM_OpenWallList)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// Sorted by QD or by the mark (range 1), and refreshed as after an edit.
+// Sorted by QD (0, 0), by the mark (1, 0) or back to page order (0, 1), then
+// brought up to date as after an edit.
 void BM_WallListSortAndRefresh(benchmark::State& state)
 {
     CLargeProject& project = Project(1000000);
