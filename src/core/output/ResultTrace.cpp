@@ -31,6 +31,8 @@ std::optional<CWallTrace> TraceOfStoredResults(const CZilvanCnt& cnt, const CZil
     scratch = page;
     CWallTrace trace;
     cnt.CheckPage(scratch, &trace);
+    // The results alone count, not whether the page is marked uncalculated.
+    scratch.m_bUncalculated = page.m_bUncalculated;
     if (!CPageResults(page).Matches(scratch)) return std::nullopt;
     return trace;
 }

@@ -18,7 +18,8 @@ class CZilvanCnt;
 // (overwritten with a copy of the page) within the calculation begun last
 // with cnt.BeginCalculation(). None when the results and messages it gives
 // differ from the page's, bit for bit: the page was never calculated, or
-// its inputs or the tables changed since.
+// its inputs or the tables changed since. Its "uncalculated" mark plays no
+// part.
 std::optional<CWallTrace> TraceOfStoredResults(const CZilvanCnt& cnt, const CZilvan& page, CZilvan& scratch);
 
 // A trace made under input unit system nInputSI, in output unit system

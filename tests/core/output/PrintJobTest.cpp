@@ -41,6 +41,7 @@ protected:
         for (int i = 1; i <= nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = "W" + std::to_string(i);
+            pPage->m_bUncalculated = false;   // no 未計算 under its sheet
             for (int k = 0; k < nWarnings; ++k) pPage->m_arrWarnings.push_back("warning " + std::to_string(k));
             doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
         }

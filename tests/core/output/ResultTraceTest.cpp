@@ -34,7 +34,8 @@ TEST_F(ResultTrace, IsTheCalculationsOwnWhileTheResultsStand)
     EXPECT_EQ(m_page.m_dQ1, before.m_dQ1) << "the page itself is not calculated";
 
     m_page.m_strMark = "W9";   // an input no result depends on
-    EXPECT_TRUE(Stored());
+    m_page.m_bUncalculated = true;
+    EXPECT_TRUE(Stored()) << "the mark plays no part";
     m_page.m_dQs = 60;         // the results no longer follow from the inputs
     EXPECT_FALSE(Stored());
     EXPECT_EQ(m_page.m_dQs, 60);
