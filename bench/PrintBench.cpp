@@ -1,8 +1,10 @@
 // Printing a project of 1,000 calculated pages: the print job's own work on
 // a canvas that draws nothing, and the whole zilvan-cli print process, from
 // opening the file to the PDF written (its processor time is the counter
-// cpu_s; the time of one core is what counts). ZILVAN_BENCH_DIR keeps the
-// project and the PDF in that folder, for timing the command by hand.
+// cpu_s; the time of one core is what counts), each with the default papers
+// (/0) and with the summary and the rows of the calculation under every
+// sheet (/1). ZILVAN_BENCH_DIR keeps the project and the PDF in that
+// folder, for timing the command by hand.
 
 #include <benchmark/benchmark.h>
 
@@ -70,13 +72,19 @@ CZilvanDoc& LargeDoc()
 void BM_PrintJobPapers(benchmark::State& state)
 {
     CZilvanDoc& doc = LargeDoc();
+    const bool bDocument = state.range(0) != 0;
+    doc.m_printSettings.m_bIsSummary = doc.m_printSettings.m_bIsDetail = bDocument ? 1 : 0;
     CNullCanvas canvas(600, CTextMetrics{48, 96, 1});
+    int nPapers = 0;
     for (auto _ : state) {
         CPrintJob job(doc);
-        for (int n = 1; n <= job.GetPaperCount(); ++n) job.PrintPaper(canvas, n, CSize{4958, 7017});
+        nPapers = job.GetPaperCount();
+        for (int n = 1; n <= nPapers; ++n) job.PrintPaper(canvas, n, CSize{4958, 7017});
     }
+    doc.m_printSettings = CPrintSettings();
+    state.counters["papers"] = nPapers;
 }
-BENCHMARK(BM_PrintJobPapers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintJobPapers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CliPrintToPdf(benchmark::State& state)
 {
@@ -92,7 +100,8 @@ void BM_CliPrintToPdf(benchmark::State& state)
         return;
     }
     const std::string command = bench::Quoted(cli) + " print " + bench::Quoted(project) + " -o " + bench::Quoted(pdf) +
-                                " --data-dir " + bench::Quoted(BenchProgramDir());
+                                " --data-dir " + bench::Quoted(BenchProgramDir()) +
+                                (state.range(0) ? " --set IsSummary=1 --set IsDetail=1" : "");
     double dCpu = 0;
     for (auto _ : state) {
         const double dSeconds = bench::RunTimed(command);
@@ -105,7 +114,7 @@ void BM_CliPrintToPdf(benchmark::State& state)
     state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
     state.counters["pdf_MB"] = double(fs::file_size(pdf)) / 1e6;
 }
-BENCHMARK(BM_CliPrintToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CliPrintToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

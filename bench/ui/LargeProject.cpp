@@ -1,9 +1,10 @@
 // The desktop program on projects of 100,000 and 1,000,000 pages, each step
 // as the user meets it: "calculate all pages" until the next key is
 // answered (the message window filled and painted), the jump dialog open
-// and painted, one "↓" in it, and a page shown by its number. The peak
-// memory of the process (counter peak_MiB) includes the project, the
-// history of the calculation and the message lines.
+// and painted, one "↓" in it, a page shown by its number, and the wall list
+// opened and painted, sorted by a column, and brought up to date after a
+// change. The peak memory of the process (counter peak_MiB) includes the
+// project, the history of the calculation and the message lines.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@
 #include "shell/QtProfileStore.h"
 #include "view/JumpDlg.h"
 #include "view/MessageDlg.h"
+#include "view/WallListDlg.h"
+#include "view/WallListModel.h"
 #include "view/ZilvanView.h"
 
 namespace {
@@ -144,6 +147,43 @@ void BM_ShowPageByNumber(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowPageByNumber)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+void BM_OpenWallList(benchmark::State& state)
+{
+    CLargeProject& project = Project(static_cast<int>(state.range(0)));
+    CZilvanDoc& doc = project.frame.GetDocument();
+    for (auto _ : state) {
+        CWallListDlg dlg(doc, project.profile, &project.frame);
+        dlg.show();
+        dlg.repaint();
+    }
+    state.counters["peak_MiB"] = PeakMiB();
+}
+BENCHMARK(BM_OpenWallList)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Sorted by QD (0, 0), by the mark (1, 0) or back to page order (0, 1), then
+// brought up to date as after an edit.
+void BM_WallListSortAndRefresh(benchmark::State& state)
+{
+    CLargeProject& project = Project(1000000);
+    CZilvanDoc& doc = project.frame.GetDocument();
+    CWallListDlg dlg(doc, project.profile, &project.frame);
+    dlg.show();
+    Settle();
+    const int nColumn = static_cast<int>(state.range(0) ? EWallColumn::mark : EWallColumn::QD);
+    for (auto _ : state) {
+        dlg.GetModel()->sort(state.range(1) ? -1 : nColumn, Qt::DescendingOrder);
+        dlg.Refresh();
+        dlg.repaint();
+    }
+}
+BENCHMARK(BM_WallListSortAndRefresh)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 

@@ -4,7 +4,29 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "QtCanvas.h"
 #include "output/PrintJob.h"
+
+namespace {
+
+// A writer of the PDF output's papers: the whole paper printable.
+void SetUpWriter(QPdfWriter& writer, const QPageSize& paper, QPageLayout::Orientation orientation)
+{
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
+}
+
+}  // namespace
+
+CPaperFit CheckPdfFit(const CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpWriter(writer, paper, orientation);
+    CQtCanvas canvas(writer, nullptr, QFont());
+    return job.CheckFit(canvas, CSize{writer.width(), writer.height()});
+}
 
 std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
                                           QPageLayout::Orientation orientation, const QString& title,
@@ -17,8 +39,7 @@ std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper
     bool bDone = false;
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0)));
+        SetUpWriter(writer, paper, orientation);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Zilvan"));
         QPainter painter(&writer);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "PaperPainter.h"
+#include "output/PaperFit.h"
 
 class CPrintJob;
 
@@ -20,3 +21,6 @@ inline constexpr int kPdfResolution = 600;
 std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
                                           QPageLayout::Orientation orientation, const QString& title,
                                           const PaperProgress& progress = {});
+
+// Whether the job's papers fit PDF paper of that size and orientation.
+CPaperFit CheckPdfFit(const CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation);

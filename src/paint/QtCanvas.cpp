@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "FontSubstitutes.h"
+#include "platform/Cp932.h"
 #include "print/PrintFont.h"
 
 namespace {
@@ -68,6 +69,8 @@ QFont CQtCanvas::MakeFont(const CPrintFont& font)
     if (nHeight > 0) made.setPixelSize(font.m_nHeight < 0 ? nHeight : std::max(1, nHeight * 7 / 8));
     if (font.m_nWeight > 0) made.setWeight(QFont::Weight(std::clamp(font.m_nWeight, 1, 1000)));
     made.setItalic(font.m_nItalic != 0);
+    // Each character's own width: a line drawn at once lands on the fixed grid.
+    made.setKerning(false);
     made.setUnderline(font.m_nUnderline != 0);
     made.setStrikeOut(font.m_nStrikeOut != 0);
     return made;
@@ -78,6 +81,7 @@ void CQtCanvas::UseFont(const QFont& font)
     m_font = QFont(font, &m_device);
     m_nAscent = QFontMetrics(m_font, &m_device).ascent();
     m_strFontKey = m_font.key().toStdString() + '\x1f' + std::to_string(m_device.logicalDpiY()) + '\x1f';
+    m_pAdvances = &m_advances[m_strFontKey];
     if (m_pPainter) m_pPainter->setFont(m_font);
 }
 
@@ -115,6 +119,28 @@ void CQtCanvas::DrawText(int x, int y, std::string_view text)
         m_pPainter->drawStaticText(x, y, StaticTexts().Get(m_font, m_strFontKey, text));
     else
         m_pPainter->drawText(x, y + m_nAscent, Utf8(text));
+}
+
+bool CQtCanvas::IsOnGrid(std::string_view text, int w)
+{
+    const QFontMetricsF metrics(m_font, &m_device);
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string ch(text.substr(i, n));
+        auto [it, bNew] = m_pAdvances->try_emplace(ch, 0.0);
+        if (bNew) it->second = metrics.horizontalAdvance(Utf8(ch));
+        if (it->second != double(w) * double(cp932::ByteLength(ch))) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool CQtCanvas::DrawTextOnGrid(int x, int y, int w, std::string_view text)
+{
+    if (!m_pPainter || !IsOnGrid(text, w)) return false;
+    DrawText(x, y, text);
+    return true;
 }
 
 void CQtCanvas::DrawTextInRect(const CRect& rect, std::string_view text, TextAlign align)

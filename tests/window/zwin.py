@@ -237,6 +237,33 @@ class Session:
         wait_for("the main window to be active", lambda: self.xdotool("getactivewindow", check_exit=False) == self.main)
         return self.main
 
+    def activate(self, title):
+        """The shown window whose whole title matches, active, as a click on it makes it."""
+        wid = wait_for("a window titled " + title,
+                       lambda: next((w for w, name, _ in self.windows() if re.fullmatch(title, name)), None))
+        self.xdotool("windowactivate", "--sync", wid)
+        return self.wait_active(title)
+
+    def geometry(self, wid):
+        """The window's client area on the screen: x, y, width, height."""
+        g = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", wid).splitlines())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def clipboard(self):
+        """The text the clipboard holds now."""
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                             text=True, timeout=TIMEOUT)
+        return out.stdout if out.returncode == 0 else ""
+
+    def copy(self, *keys):
+        """What the keys put on the clipboard (waited for)."""
+        marker = "(nothing copied yet)"
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=marker, text=True,
+                       timeout=TIMEOUT, check=True)
+        wait_for("the clipboard cleared", lambda: self.clipboard() == marker)
+        self.key(*keys)
+        return wait_for("the keys to copy", lambda: (lambda t: t if t != marker else None)(self.clipboard()))
+
     def title(self):
         return self.xdotool("getwindowname", self.main)
 

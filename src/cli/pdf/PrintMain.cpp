@@ -1,6 +1,8 @@
 // zilvan-cli-print: what zilvan-cli print hands over to. Opens the project
 // as the program does, calculates it with --calc (nothing is saved), and
-// writes the print job as a PDF: the program's own papers at 600 dpi.
+// writes the print job as a PDF: the program's own papers at 600 dpi. What
+// does not fit the paper is said on standard error; a job whose papers
+// would carry nothing but page numbers is refused (exit 2).
 
 #include <QGuiApplication>
 
@@ -54,9 +56,16 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     RegisterFontSubstitutes();
 
     CPrintJob job(doc);
-    const std::optional<QByteArray> pdf =
-        MakePrintJobPdf(job, PageSize(opts.Paper()), opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                        QString::fromStdString(doc.GetTitle()));
+    const QPageSize paper = PageSize(opts.Paper());
+    const QPageLayout::Orientation orientation = opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const CPaperFit fit = CheckPdfFit(job, paper, orientation);
+    if (fit.m_bNothingFits) {
+        std::fprintf(stderr, "%s\n", std::string(kNothingFitsMessage).c_str());
+        return 2;
+    }
+    // What does not fit is said; the papers print all the same.
+    for (const std::string& overflow : fit.m_arrOverflows) std::fprintf(stderr, "%s\n", overflow.c_str());
+    const std::optional<QByteArray> pdf = MakePrintJobPdf(job, paper, orientation, QString::fromStdString(doc.GetTitle()));
     const std::filesystem::path out = *opts.out;
     if (!pdf || !WriteFileBytes(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
         std::fprintf(stderr, "%s\n", OutputWriteFailedMessage(out).c_str());

@@ -4,6 +4,7 @@
 
 #include "calc/IsZero.h"
 #include "model/PageList.h"
+#include "platform/FormatNumber.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ CWallVerdict GetWallVerdict(const CZilvan& page)
 
 std::string RatioText(const std::optional<double>& dRatio)
 {
-    if (!dRatio) return "-";
-    char sz[32];
-    std::snprintf(sz, sizeof sz, "%.3f", *dRatio);
-    return sz;
+    return dRatio ? FormatNumber("%.3f", *dRatio) : "-";
 }
 
 std::string VerdictPaneText(const CWallVerdict& verdict)
@@ -74,12 +72,14 @@ CVerdictCounts CountVerdicts(const CPageList& pages)
     return counts;
 }
 
-std::string VerdictCountsText(const CVerdictCounts& counts)
+std::string VerdictCountsText(const CVerdictCounts& counts, bool bUncalculated)
 {
     const auto& n = counts.m_nCounts;
-    char sz[160];
-    std::snprintf(sz, sizeof sz, "全 %d ページ: OK %d, NG %d, エラー %d, 適用範囲外 %d", counts.m_nPages,
-                  n[Index(EVerdict::ok)], n[Index(EVerdict::ng)], n[Index(EVerdict::error)],
-                  n[Index(EVerdict::outOfScope)]);
+    char sz[192];
+    const int nLength = std::snprintf(sz, sizeof sz, "全 %d ページ: OK %d, NG %d, エラー %d, 適用範囲外 %d", counts.m_nPages,
+                                      n[Index(EVerdict::ok)], n[Index(EVerdict::ng)], n[Index(EVerdict::error)],
+                                      n[Index(EVerdict::outOfScope)]);
+    if (bUncalculated)
+        std::snprintf(sz + nLength, sizeof sz - static_cast<std::size_t>(nLength), ", 未計算 %d", n[Index(EVerdict::none)]);
     return sz;
 }

@@ -48,6 +48,6 @@ struct CVerdictCounts {
     int m_nPages = 0;
 };
 CVerdictCounts CountVerdicts(const CPageList& pages);
-// "全 8 ページ: OK 6, NG 2, エラー 0, 適用範囲外 0" (pages shown "-" add to
-// the whole only).
-std::string VerdictCountsText(const CVerdictCounts& counts);
+// "全 8 ページ: OK 6, NG 2, エラー 0, 適用範囲外 0": pages shown "-" add to
+// the whole only, unless bUncalculated counts them too (", 未計算 0").
+std::string VerdictCountsText(const CVerdictCounts& counts, bool bUncalculated = false);

@@ -7,3 +7,10 @@ extern int g_bSIUnit;
 // kN per t: the weight of one tonne under standard gravity, which turns
 // gravity-unit forces into SI ones.
 inline constexpr double kGravity = 9.80665;
+
+// A force of unit system nFromSI in unit system nToSI (0 gravity t, 1 SI kN).
+inline double ForceInUnits(double dForce, int nFromSI, int nToSI)
+{
+    if ((nFromSI != 0) == (nToSI != 0)) return dForce;
+    return nFromSI ? dForce / kGravity : dForce * kGravity;
+}

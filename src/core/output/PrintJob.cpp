@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "document/ZilvanDoc.h"
+#include "model/Globals.h"
+#include "output/ResultTrace.h"
+#include "output/SummaryTable.h"
 #include "platform/Cp932.h"
 #include "print/PageFormat.h"
 #include "sheet/SheetDrawing.h"
@@ -35,9 +38,13 @@ CPaperCounts CountPapers(const CPrintSettings& settings, std::size_t nPolicyLine
     CPaperCounts counts;
     if (settings.m_bIsDescript) counts.nPolicy = PapersFor(nPolicyLines, nLines);
     counts.nSheets = PapersFor(nPages, nSheets);
+    if (settings.m_bIsSummary && nPages > 0)
+        counts.nSummary = PapersFor(nPages + 1, static_cast<std::size_t>(SummaryLinesPerPaper(settings)));
     if (settings.m_bIsWarning) counts.nMessages = PapersFor(nMessageLines, nLines);
     return counts;
 }
+
+int SummaryLinesPerPaper(const CPrintSettings& settings) { return AtLeastOne(settings.m_nLineMax - 1); }
 
 std::int64_t MillimetresToPixels(int nLogPixels, int nMillimetres)
 {
@@ -88,6 +95,11 @@ std::string CPrintJob::PageNumberText(int nPaper) const
     return FormatPageNumber(settings.m_strPageFormat, nNumber);
 }
 
+CPaperFit CPrintJob::CheckFit(CCanvas& canvas, CSize area) const
+{
+    return CheckPaperFit(m_doc.m_printSettings, m_doc.m_lfPrint, *m_doc.m_pCnt, canvas, area);
+}
+
 void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 {
     if (m_doc.GetPageCount() == 0 || nPaper < 1 || nPaper > GetPaperCount()) return;
@@ -102,54 +114,112 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 
     const int d = nPaper - 1;
     const int nSheetsEnd = m_counts.nPolicy + m_counts.nSheets;
+    const int nSummaryEnd = nSheetsEnd + m_counts.nSummary;
+    int nBottom = ym;
     if (d < m_counts.nPolicy) {
-        PrintLines(canvas, m_arrPolicyText, d, xm, ym, w, h);
+        nBottom = PrintLines(canvas, m_arrPolicyText, d, xm, ym, w, h);
     } else if (d < nSheetsEnd) {
         w = EnlargeGrid(w);
         h = EnlargeGrid(h);
-        PrintSheets(canvas, d - m_counts.nPolicy, xm, ym, w, h);
+        nBottom = PrintSheets(canvas, d - m_counts.nPolicy, xm, ym, w, h);
+    } else if (d < nSummaryEnd) {
+        nBottom = PrintSummary(canvas, d - nSheetsEnd, xm, ym, w, h);
     } else {
-        PrintLines(canvas, m_doc.m_arrMessageText, d - nSheetsEnd, xm, ym, w, h);
+        nBottom = PrintLines(canvas, m_doc.m_arrMessageText, d - nSummaryEnd, xm, ym, w, h);
     }
+    if (settings.m_bIsHeader) PrintHeader(canvas, area, xm, ym, tm.nAveCharWidth, tm.LineHeight());
 
     const std::string strNumber = PageNumberText(nPaper);
     if (!strNumber.empty()) {
-        const CPoint pt = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
-                                             static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
+        CPoint pt = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
+                                       static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
+        // Never over what the paper holds: below it instead.
+        if (pt.y < nBottom && pt.y + h > ym) pt.y = nBottom + h / 2;
         canvas.DrawText(pt.x, pt.y, strNumber);
     }
     canvas.SelectDefaultFont();
 }
 
+void CPrintJob::PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const
+{
+    const int y = y0 - h;
+    if (y < 0) return;
+    const std::int64_t nDateX = std::int64_t{area.cx} - x0 - std::int64_t(cp932::ByteLength(m_doc.m_strDate)) * w;
+    DrawFixedPitchText(canvas, ToInt(std::max<std::int64_t>(nDateX, x0)), y, w, m_doc.m_strDate);
+    // The name ends a character before the date.
+    const std::int64_t nNameBytes = (nDateX - x0) / std::max(w, 1) - 1;
+    if (nNameBytes > 0)
+        DrawFixedPitchText(canvas, x0, y, w, cp932::CutToBytes(m_doc.m_strBuilding, static_cast<std::size_t>(nNameBytes)));
+}
+
 template <class Lines>
-void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
-                           int h) const
+int CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
+                          int h) const
 {
     const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_doc.m_printSettings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
-    for (std::size_t k = 0; k < nPerPaper && nFirst + k < lines.size(); ++k)
+    std::size_t k = 0;
+    for (; k < nPerPaper && nFirst + k < lines.size(); ++k)
         DrawFixedPitchText(canvas, x0, ToInt(y0 + std::int64_t(k) * h), w, lines[nFirst + k]);
+    return ToInt(y0 + std::int64_t(k) * h);
 }
 
-void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch)
+int CPrintJob::PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h)
+{
+    const CZilvanCnt& cnt = *m_doc.m_pCnt;
+    const CPrintSettings& settings = m_doc.m_printSettings;
+    const std::size_t nPages = cnt.m_listPage.GetCount();
+    const CSummaryTable table(nPages, settings.m_nOutputUnits);
+    const std::size_t nPerPaper = static_cast<std::size_t>(SummaryLinesPerPaper(settings));
+    const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
+    cnt.BeginCalculation();
+    DrawFixedPitchText(canvas, x0, y0, w, table.Header());
+    int y = y0 + h;
+    for (std::size_t i = nFirst; i < nFirst + nPerPaper && i <= nPages; ++i, y += h) {
+        if (i == nPages) {
+            DrawFixedPitchText(canvas, x0, y, w, CSummaryTable::TotalsLine(cnt.m_listPage));
+        } else {
+            const CZilvan& page = *cnt.m_listPage.GetAtIndex(static_cast<std::ptrdiff_t>(i));
+            DrawFixedPitchText(canvas, x0, y, w, table.PageLine(i, page, OutputTrace(page)));
+        }
+    }
+    return y;
+}
+
+std::optional<CWallTrace> CPrintJob::OutputTrace(const CZilvan& page)
+{
+    const std::optional<CWallTrace> trace = TraceOfStoredResults(*m_doc.m_pCnt, page, m_scratch);
+    if (!trace) return std::nullopt;
+    return TraceInOutputUnits(*trace, g_bSIUnit, m_doc.m_printSettings.m_nOutputUnits);
+}
+
+int CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch)
 {
     const CPrintSettings& settings = m_doc.m_printSettings;
+    const bool bDetail = settings.m_bIsDetail != 0;
     const int nColumns = AtLeastOne(settings.m_nOutputColm);
     const int nRows = AtLeastOne(settings.m_nOutputRow);
     CZilvanCnt& cnt = *m_doc.m_pCnt;
+    if (bDetail) cnt.BeginCalculation();
     std::ptrdiff_t nPage = std::ptrdiff_t{nPaperOfSection} * nColumns * nRows;
     int y = y0;
+    int nBottom = y0;
     for (int nRow = 0; nRow < nRows && cnt.m_listPage.GetAtIndex(nPage); ++nRow) {
+        // The next row starts below the tallest sheet of this one.
         int x = x0;
-        int nBottom = y;
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
-            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? 1 : 0, 1, settings.m_nOutputUnits);
+            const int bValuesOnly = nColumn > 0 ? 1 : 0;
+            m_sheet.BuildSheet(pPage, cnt, bValuesOnly, 1, settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
+            const std::optional<CWallTrace> trace = bDetail ? OutputTrace(*pPage) : std::nullopt;
+            m_detail.Build(*pPage, trace, settings.m_nOutputUnits, bDetail, bValuesOnly != 0, (edge.y - y) / ch);
+            const CPoint under = DrawSheetAt(canvas, m_detail.m_listCells, x, y, cw, ch, false);
             x = edge.x;
-            nBottom = edge.y;
+            nBottom = std::max({nBottom, edge.y, under.y});
         }
         y = nBottom + ch;
     }
+    return nBottom;
 }

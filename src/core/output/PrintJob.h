@@ -1,10 +1,14 @@
 #pragma once
-// The print job: the whole project on paper in three sections, in this
+// The print job: the whole project on paper in four sections, in this
 // order: the calculation policy, the result sheets of every page several to
 // a paper in rows and columns (the first sheet of each row with its labels,
-// the others with their values only), and the errors and warnings of every
-// page. Each paper may carry a page number. Printing, the preview, PDF
-// output and zilvan-cli draw the papers through this one job on a canvas.
+// the others with their values only; under each the rows of CDetailRows),
+// the summary of every wall, and the errors and warnings of every page.
+// Each paper may carry a header (the building name and the date) and a page
+// number, which goes below what the paper holds when its place would be
+// over it. Printing, the preview, PDF output and zilvan-cli draw the papers
+// through this one job on a canvas. What goes on which paper follows from
+// the settings and the project alone, so papers may be drawn in any order.
 //
 // The job builds each printed sheet in a sheet of its own, in the output
 // unit system, and reads the policy text of that system for itself: the
@@ -12,28 +16,38 @@
 // they are, even while a preview shows the papers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/WallTrace.h"
+#include "model/Zilvan.h"
+#include "output/DetailRows.h"
+#include "output/PaperFit.h"
 #include "platform/Canvas.h"
 #include "sheet/Sheet.h"
 
 class CZilvanDoc;
 struct CPrintSettings;
 
-// The papers of each section.
+// The papers of each section (printed in the order P, S, Σ, M).
 struct CPaperCounts {
     int nPolicy = 0;      // P: the policy text, nLineMax lines a paper
     int nSheets = 0;      // S: the result sheets, columns x rows a paper
     int nMessages = 0;    // M: the message lines, nLineMax lines a paper
-    int Total() const { return nPolicy + nSheets + nMessages; }
+    int nSummary = 0;     // Σ: the summary, its header and nLineMax - 1 lines a paper
+    int Total() const { return nPolicy + nSheets + nSummary + nMessages; }
     bool operator==(const CPaperCounts&) const = default;
 };
 
 // The counts for the line and page numbers given; a section that is not
-// printed has none. Settings below 1 count as 1.
+// printed has none, and the summary of no pages none either. The summary
+// has a line per page and the totals line. Settings below 1 count as 1.
 CPaperCounts CountPapers(const CPrintSettings& settings, std::size_t nPolicyLines, std::size_t nPages,
                          std::size_t nMessageLines);
+
+// The summary lines (pages, then the totals line) on one summary paper.
+int SummaryLinesPerPaper(const CPrintSettings& settings);
 
 // Millimetres as pixels of a device of nLogPixels per inch:
 // trunc(nLogPixels * nMillimetres / 25.4 + 0.5).
@@ -74,14 +88,28 @@ public:
     // The page number of paper nPaper as printed; empty when it has none.
     std::string PageNumberText(int nPaper) const;
 
+    // Whether the job's papers fit a printable area of the canvas's device
+    // (output/PaperFit.h).
+    CPaperFit CheckFit(CCanvas& canvas, CSize area) const;
+
 private:
-    // Lines: the policy text or the message lines.
+    // Each draws its part of a paper and returns the bottom edge of what it
+    // drew (y0 when nothing). Lines: the policy text or the message lines.
     template <class Lines>
-    void PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const;
-    void PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
+    int PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const;
+    int PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
+    int PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h);
+    // The building name at the left margin, the date ending at the right
+    // one (as far from the right edge as the left margin is from the left),
+    // one line above y0; nothing when the top margin cannot hold the line.
+    void PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const;
+    // The trace of the stored results of the page, in the output units.
+    std::optional<CWallTrace> OutputTrace(const CZilvan& page);
 
     CZilvanDoc& m_doc;
     std::vector<std::string> m_arrPolicyText;   // in the output unit system; only when printed
     CPaperCounts m_counts;
     CSheet m_sheet;                             // the sheet last printed
+    CDetailRows m_detail;                       // the rows under it
+    CZilvan m_scratch;                          // where the check runs again for a trace
 };

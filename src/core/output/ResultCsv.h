@@ -1,11 +1,13 @@
 #pragma once
 // The calculation results as a CSV file for a spreadsheet: a header line of
-// the sheet's labels, then one line per page with every value of its sheet
-// as the screen shows it (the input unit system; judgements "OK", "NG" or
-// "-"; a result of 0 "-"), then its errors and its warnings, each list
-// joined with " / ", and last the wall's verdict and the ratio QD/Qa to 3
-// decimals ("-" when there is none). UTF-8 with a byte order mark, CR LF
-// line ends.
+// the sheet's labels with their units in the input unit system ("Q1(kN)",
+// "壁厚 t(mm)"), then one line per page with every value of its sheet as
+// the screen shows it (numbers with the sheet's decimals; judgements "OK"
+// or "NG"), then its errors and its warnings, each list joined with " / ",
+// the wall's verdict and the ratio QD/Qa to 3 decimals, and Qa, fs, ft,
+// wft and the r of the calculation with the one of r1, r2, r3 that gives
+// it (from the trace of the stored results). Where the sheet shows "-" the
+// field is empty. UTF-8 with a byte order mark, CR LF line ends.
 
 #include <filesystem>
 #include <string>

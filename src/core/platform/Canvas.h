@@ -75,4 +75,10 @@ public:
     // One line of text in the rectangle: aligned horizontally as told and to
     // the bottom, clipped to the rectangle.
     virtual void DrawTextInRect(const CRect& rect, std::string_view text, TextAlign align) = 0;
+    // One line of text at once with its top left corner at (x, y), when the
+    // font's own widths are those of the fixed grid of DrawFixedPitchText
+    // (every character of a single-byte cp932 form w wide, every other 2 w),
+    // so that it lands where the walk of that grid puts each character.
+    // False, and nothing drawn, when they are not or the canvas cannot tell.
+    virtual bool DrawTextOnGrid(int /*x*/, int /*y*/, int /*w*/, std::string_view /*text*/) { return false; }
 };

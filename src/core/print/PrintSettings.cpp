@@ -27,6 +27,9 @@ constexpr IntKey kIntKeys[] = {
     {"PageTB", &CPrintSettings::m_nPageTB},
     {"PageLCR", &CPrintSettings::m_nPageLCR},
     {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
+    {"IsHeader", &CPrintSettings::m_bIsHeader},
+    {"IsSummary", &CPrintSettings::m_bIsSummary},
+    {"IsDetail", &CPrintSettings::m_bIsDetail},
 };
 
 }  // namespace
@@ -41,7 +44,8 @@ void CPrintSettings::ReadProfile(const CProfileStore& profile)
 
 void CPrintSettings::ClampToRanges()
 {
-    for (int* pFlag : {&m_bIsDescript, &m_bIsWarning, &m_bIsPageNo, &m_nPageTB, &m_nOutputUnits})
+    for (int* pFlag : {&m_bIsDescript, &m_bIsWarning, &m_bIsPageNo, &m_nPageTB, &m_nOutputUnits, &m_bIsHeader,
+                       &m_bIsSummary, &m_bIsDetail})
         *pFlag = *pFlag != 0 ? 1 : 0;
     m_nOutputColm = std::clamp(m_nOutputColm, kMinSheets, kMaxSheets);
     m_nOutputRow = std::clamp(m_nOutputRow, kMinSheets, kMaxSheets);

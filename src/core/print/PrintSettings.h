@@ -26,6 +26,9 @@ struct CPrintSettings {
     int m_nPageTB = 1;          // page number at the top (0) or bottom (1)
     int m_nPageLCR = 1;         // page number left (0), centre (1) or right (2)
     int m_nOutputUnits = 1;     // unit system of printed output: 0 gravity, 1 SI
+    int m_bIsHeader = 0;        // the building name and the date above every paper's first line
+    int m_bIsSummary = 0;       // a table of every wall after the sheets
+    int m_bIsDetail = 0;        // the calculation's working values under every sheet
 
     bool operator==(const CPrintSettings&) const = default;
 

@@ -28,7 +28,8 @@ double* CSheet::OutputValue(double* pValue, double dScale)
 {
     if (!m_bOutputUnits || g_bSIUnit == m_nOutputUnits) return pValue;
     auto pConverted = std::make_unique<CSheetValue>();
-    pConverted->m_dValue = g_bSIUnit ? *pValue / kGravity / dScale : dScale * (*pValue * kGravity);
+    const double dConverted = ForceInUnits(*pValue, g_bSIUnit, m_nOutputUnits);
+    pConverted->m_dValue = g_bSIUnit ? dConverted / dScale : dScale * dConverted;
     CSheetValue* p = CObjList<CSheetValue>::GetAt(m_listOutputValues.AddTail(std::move(pConverted)));
     return &p->m_dValue;
 }

@@ -43,6 +43,7 @@ CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY)
 
 void DrawFixedPitchText(CCanvas& canvas, int x, int y, int w, std::string_view text)
 {
+    if (canvas.DrawTextOnGrid(x, y, w, text)) return;
     while (!text.empty()) {
         int nBytes = 1;
         const std::string_view ch = FirstCharacter(text, nBytes);

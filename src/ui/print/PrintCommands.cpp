@@ -14,6 +14,7 @@
 
 #include "PaperPainter.h"
 #include "PdfOutput.h"
+#include "QtCanvas.h"
 #include "document/ZilvanDoc.h"
 #include "output/PrintJob.h"
 #include "output/ResultCsv.h"
@@ -93,6 +94,11 @@ QPrinter& CPrintCommands::JobPrinter()
 bool CPrintCommands::PrepareOutput()
 {
     m_view.OnUpdate();   // the edit in progress ends, its value stored
+    // A print font chosen since the page setup may leave no room at all.
+    if (CheckFit(Doc().m_printSettings).m_bNothingFits) {
+        CMsgBox::Show(Window(), QString::fromUtf8(kNothingFitsMessage.data(), qsizetype(kNothingFitsMessage.size())));
+        return false;
+    }
     if (!Doc().HasUncalculatedPages()) return true;
     switch (CMsgBox::Show(Window(), QStringLiteral("計算されていないページがあります。全ページを計算しますか？"),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
@@ -226,8 +232,16 @@ void CPrintCommands::OnPrintFont()
     m_view.OnUpdate();
 }
 
+CPaperFit CPrintCommands::CheckFit(const CPrintSettings& settings)
+{
+    QPrinter& printer = Printer();
+    CQtCanvas canvas(printer, nullptr, QFont());
+    return CheckPaperFit(settings, Doc().m_lfPrint, *Doc().m_pCnt, canvas, CSize{printer.width(), printer.height()});
+}
+
 void CPrintCommands::OnPrintPageSetup()
 {
-    CPrintPageDlg dlg(Doc().m_printSettings, Window());
+    CPrintPageDlg dlg(Doc().m_printSettings, [this](const CPrintSettings& settings) { return CheckFit(settings); },
+                      Window());
     if (dlg.exec() == QDialog::Accepted) Doc().m_printSettings = dlg.GetSettings();
 }

@@ -12,8 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "output/PaperFit.h"
+
 class CPrintJob;
 class CProfileStore;
+struct CPrintSettings;
 class CZilvanDoc;
 class CZilvanView;
 class QPrinter;
@@ -49,9 +52,12 @@ private:
     QWidget* Window() const;
     // The printer for a new job: named after the document, every paper.
     QPrinter& JobPrinter();
-    // Ends the editing in progress and asks about pages not calculated
-    // since they changed; false when the user cancelled.
+    // Ends the editing in progress, refuses a job of page numbers only (the
+    // user is told), and asks about pages not calculated since they
+    // changed; false when the job is not to go on.
     bool PrepareOutput();
+    // How the settings would fit the printer's paper with the print font.
+    CPaperFit CheckFit(const CPrintSettings& settings);
     // Papers of the printer's range, with a way to cancel a long job. False
     // when the job could not start (the user is told) or was cancelled.
     bool PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgress);

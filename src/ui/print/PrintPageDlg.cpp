@@ -14,6 +14,7 @@
 
 #include "platform/DataExchange.h"
 #include "print/PageFormat.h"
+#include "shell/MsgBox.h"
 #include "view/DialogExchange.h"
 #include "view/DialogUnits.h"
 
@@ -45,9 +46,10 @@ QCheckBox* AddCheck(QWidget* pOwner, const char* pszKey, const QString& text)
 
 }  // namespace
 
-CPrintPageDlg::CPrintPageDlg(const CPrintSettings& settings, QWidget* pParent)
+CPrintPageDlg::CPrintPageDlg(const CPrintSettings& settings, FitCheck check, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_settings(settings)
+      m_settings(settings),
+      m_check(std::move(check))
 {
     setWindowTitle(QStringLiteral("印刷ﾍﾟｰｼﾞ設定"));
     auto* pLayout = new QVBoxLayout(this);
@@ -56,6 +58,9 @@ CPrintPageDlg::CPrintPageDlg(const CPrintSettings& settings, QWidget* pParent)
     pChecks->addWidget(AddCheck(this, "IsDescript", QStringLiteral("計算方針の出力")), 0, 0);
     pChecks->addWidget(AddCheck(this, "IsWarning", QStringLiteral("ｴﾗｰ､ﾜｰﾆﾝｸﾞの出力")), 0, 1);
     pChecks->addWidget(AddCheck(this, "IsPageNo", QStringLiteral("ﾍﾟｰｼﾞ番号の出力")), 1, 0);
+    pChecks->addWidget(AddCheck(this, "IsHeader", QStringLiteral("ヘッダーを印刷する")), 1, 1);
+    pChecks->addWidget(AddCheck(this, "IsSummary", QStringLiteral("一覧表を印刷する")), 2, 0);
+    pChecks->addWidget(AddCheck(this, "IsDetail", QStringLiteral("計算過程を印刷する")), 2, 1);
     pLayout->addLayout(pChecks);
 
     // Label, edit and unit in columns, two to a row.
@@ -125,6 +130,9 @@ void CPrintPageDlg::WriteControls()
     check("IsDescript", s.m_bIsDescript);
     check("IsPageNo", s.m_bIsPageNo);
     check("IsWarning", s.m_bIsWarning);
+    check("IsHeader", s.m_bIsHeader);
+    check("IsSummary", s.m_bIsSummary);
+    check("IsDetail", s.m_bIsDetail);
     edit("OutputColm", ddx::FormatInt(s.m_nOutputColm));
     edit("OutputRow", ddx::FormatInt(s.m_nOutputRow));
     edit("LeftWhite", ddx::FormatInt(s.m_nLeftWhite));
@@ -179,13 +187,30 @@ bool CPrintPageDlg::ReadControls(CPrintSettings& read)
     if (!ReadInt("LineMax", CPrintSettings::kMinLines, CPrintSettings::kMaxLines, read.m_nLineMax)) return false;
     if (!ReadInt("OutputRow", CPrintSettings::kMinSheets, CPrintSettings::kMaxSheets, read.m_nOutputRow)) return false;
     radio("SIUnitFlag", read.m_nOutputUnits);
+    read.m_bIsHeader = check("IsHeader");
+    read.m_bIsSummary = check("IsSummary");
+    read.m_bIsDetail = check("IsDetail");
     return true;
+}
+
+bool CPrintPageDlg::AcceptFit(const CPrintSettings& read)
+{
+    if (!m_check) return true;
+    const CPaperFit fit = m_check(read);
+    if (fit.m_bNothingFits) {
+        RefuseField(findChild<QLineEdit*>(QLatin1String(fit.m_bAcross ? "LeftWhite" : "TopWhite")),
+                    std::string(kNothingFitsMessage));
+        return false;
+    }
+    return fit.m_arrOverflows.empty() ||
+           CMsgBox::Show(this, Text(OverflowQuestion(fit)), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) ==
+               QMessageBox::Yes;
 }
 
 void CPrintPageDlg::accept()
 {
     CPrintSettings read = m_settings;
-    if (!ReadControls(read)) return;
+    if (!ReadControls(read) || !AcceptFit(read)) return;
     m_settings = read;
     QDialog::accept();
 }

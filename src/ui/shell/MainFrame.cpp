@@ -41,6 +41,7 @@
 #include "shell/QtFontSource.h"
 #include "shell/WindowPlacement.h"
 #include "view/MessageDlg.h"
+#include "view/WallListDlg.h"
 #include "view/ZilvanView.h"
 
 namespace {
@@ -72,6 +73,7 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
     setCentralWidget(m_pView);
     m_pPrint = new CPrintCommands(*m_pView, profile);
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::RefreshWallList);
 
     CreateMenus();
     CreateToolBar();
@@ -85,7 +87,9 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
 CMainFrame::~CMainFrame()
 {
-    // The view and its windows go before the document they show.
+    // The view and the windows go before the document they show.
+    delete m_pWallList;
+    m_pWallList = nullptr;
     delete m_pView;
     m_pView = nullptr;
     m_pDoc->SetHost(nullptr);
@@ -205,6 +209,8 @@ void CMainFrame::CreateMenus()
     pViewMenu->addSeparator();
     m_pMessageCmd = AddCommand(pViewMenu, QStringLiteral("ﾒｯｾｰｼﾞ(&M)"), QStringLiteral("ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。\nﾒｯｾｰｼﾞ"),
                                [&view] { view.OnViewMessage(); });
+    m_pWallListCmd = AddCommand(pViewMenu, QStringLiteral("壁一覧(&L)"), QStringLiteral("全ページの判定を一覧表示します。\n壁一覧"),
+                                [this] { OnViewWallList(); }, {}, QStringLiteral("walllist"));
 
     QMenu* pSettings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
     AddCommand(pSettings, QStringLiteral("建物名称(&T)"), QStringLiteral("建物名称を設定します。\n建物名称"),
@@ -249,7 +255,7 @@ void CMainFrame::CreateMenus()
                [] { QWhatsThis::enterWhatsThisMode(); }, {}, QStringLiteral("contexthelp"),
                QKeySequence(Qt::SHIFT | Qt::Key_F1));
 
-    for (QAction* pAction : {m_pToolBarCmd, m_pStatusBarCmd, m_pMessageCmd, m_pSICmd, m_pGravityCmd})
+    for (QAction* pAction : {m_pToolBarCmd, m_pStatusBarCmd, m_pMessageCmd, m_pWallListCmd, m_pSICmd, m_pGravityCmd})
         pAction->setCheckable(true);
     for (QMenu* pMenu : menuBar()->findChildren<QMenu*>())
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
@@ -268,6 +274,7 @@ void CMainFrame::CreateToolBar()
         {"print"},
         {"insert", "copy", "calc"},
         {"first", "prev", "jump", "next", "last"},
+        {"walllist"},
         {"delete"},
         {"about", "contexthelp"},
     };
@@ -319,6 +326,7 @@ void CMainFrame::UpdateCommandUI()
     m_pToolBarCmd->setChecked(m_pToolBar->isVisibleTo(this));
     m_pStatusBarCmd->setChecked(statusBar()->isVisibleTo(this));
     m_pMessageCmd->setChecked(m_pView->HasMessageWindow());
+    m_pWallListCmd->setChecked(m_pWallList && m_pWallList->isVisible());
     m_pSICmd->setChecked(g_bSIUnit == 1);
     m_pGravityCmd->setChecked(g_bSIUnit == 0);
     const std::string strPending = m_pView->PendingChangeName();
@@ -371,6 +379,7 @@ void CMainFrame::ShowPageIndicator(const std::string& strText)
 void CMainFrame::UpdateAllViews()
 {
     if (m_pView) m_pView->OnUpdate();
+    RefreshWallList();
 }
 
 void CMainFrame::ShowMessage(const std::string& strText)
@@ -424,6 +433,7 @@ void CMainFrame::OnDocumentChanged()
     HoldProjectLock();
     UpdateCaption();
     m_pView->OnInitialUpdate();
+    RefreshWallList();
     UpdateCommandUI();
 }
 
@@ -610,6 +620,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     m_pDoc->SaveBarShapes();
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
+    if (m_pWallList) m_pWallList->close();   // its place is kept as it closes
     // A clean end: nothing to recover at the next start, the project closed.
     m_pRecovery.reset();
     m_pProjectLock.reset();
@@ -674,6 +685,29 @@ void CMainFrame::OnHelp()
 {
     if (!m_pHelp) m_pHelp = new CHelpWindow(this);
     m_pHelp->ShowHelp();
+}
+
+void CMainFrame::OnViewWallList()
+{
+    if (m_pWallList && m_pWallList->isVisible()) {
+        m_pWallList->close();
+        return;
+    }
+    if (!m_pWallList) {
+        m_pWallList = new CWallListDlg(*m_pDoc, m_profile, this);
+        // Queued: the page is shown after the list's own handling of the key or click.
+        connect(m_pWallList, &CWallListDlg::JumpRequested, m_pView, &CZilvanView::OnJumpPage, Qt::QueuedConnection);
+    } else {
+        m_pWallList->Refresh();
+    }
+    m_pWallList->show();
+    m_pWallList->raise();
+    m_pWallList->activateWindow();
+}
+
+void CMainFrame::RefreshWallList()
+{
+    if (m_pWallList && m_pWallList->isVisible()) m_pWallList->Refresh();
 }
 
 void CMainFrame::OnAbout()

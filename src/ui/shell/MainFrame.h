@@ -24,6 +24,7 @@ class CZilvanView;
 class CFontSource;
 class CHelpWindow;
 class CPrintCommands;
+class CWallListDlg;
 class QAction;
 class QLabel;
 class QMenu;
@@ -41,6 +42,8 @@ public:
     CZilvanDoc& GetDocument() { return *m_pDoc; }
     CZilvanView& GetView() { return *m_pView; }
     CPrintCommands& GetPrintCommands() { return *m_pPrint; }
+    // The wall list window, once it has been opened.
+    CWallListDlg* GetWallList() const { return m_pWallList; }
 
     // A new document (the question about unsaved changes comes before).
     bool NewDocument();
@@ -137,6 +140,10 @@ private:
     void EndEdit();
     void OnHelp();
     void OnAbout();
+    // Shows the wall list window, or closes it when it is shown.
+    void OnViewWallList();
+    // After anything that may change the pages: the wall list, when shown, follows.
+    void RefreshWallList();
     void SavePlacement();
 
     struct Command {
@@ -160,11 +167,13 @@ private:
     QAction* m_pToolBarCmd = nullptr;
     QAction* m_pStatusBarCmd = nullptr;
     QAction* m_pMessageCmd = nullptr;
+    QAction* m_pWallListCmd = nullptr;
     QAction* m_pSICmd = nullptr;
     QAction* m_pGravityCmd = nullptr;
     QAction* m_pUndoCmd = nullptr;
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
+    CWallListDlg* m_pWallList = nullptr;
     CRecentFileList m_recent;
     // Writes the project to the recovery file; true when it was written.
     bool WriteRecovery();

@@ -1,7 +1,9 @@
 #include "view/JumpDlg.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,13 +23,17 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
       m_pDown(new QPushButton(QStringLiteral("↓"), this))
 {
     setWindowTitle(QStringLiteral("ジャンプと移動"));
-    // A list of one column whose rows all have one fixed height: a million
-    // pages are laid out without a look at a single row.
+    // A list whose rows all have one fixed height: a million pages are laid
+    // out without a look at a single row. The verdict beside each mark.
     MakeLongList(*m_pList);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setModel(m_pModel);
+    m_pList->horizontalHeader()->setStretchLastSection(false);
+    m_pList->horizontalHeader()->setSectionResizeMode(CPageMarksModel::kMarkColumn, QHeaderView::Stretch);
+    const int nVerdictWidth = QFontMetrics(m_pList->font()).horizontalAdvance(QStringLiteral("適用範囲外")) + 8;
+    m_pList->setColumnWidth(CPageMarksModel::kVerdictColumn, nVerdictWidth);
     // The current page's own entry, by its index.
-    const QModelIndex current = m_pModel->index(doc.GetCurrentIndex());
+    const QModelIndex current = m_pModel->index(doc.GetCurrentIndex(), 0);
     m_pList->setCurrentIndex(current);
     m_pList->scrollTo(current, QAbstractItemView::PositionAtCenter);
 
@@ -46,7 +52,8 @@ CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addWidget(m_pList, 1);
     pLayout->addLayout(pSide);
-    setFixedSize(DialogUnitRect(font(), 0, 0, 115, 102).size());
+    // Wider than the template by the verdicts' column.
+    setFixedSize(DialogUnitRect(font(), 0, 0, 115, 102).size() + QSize(nVerdictWidth, 0));
 }
 
 int CJumpDlg::SelectedRow() const
@@ -61,8 +68,9 @@ void CJumpDlg::Move(int nDelta)
     if (nRow < 0 || !m_doc.MovePage(nRow, nDelta)) return;
     // The two rows drawn again; the rows keep their size, so nothing is laid
     // out again (a change of the model's data would lay out every row).
-    for (int n : {nRow, nRow + nDelta}) m_pList->update(m_pModel->index(n));
-    m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta));
+    for (int n : {nRow, nRow + nDelta})
+        for (int c : {CPageMarksModel::kMarkColumn, CPageMarksModel::kVerdictColumn}) m_pList->update(m_pModel->index(n, c));
+    m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta, 0));
     m_bMoved = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The jump dialog: the marks of all pages in page order, the current one
-// selected, in a list that draws only the marks it shows. OK makes the
+// The jump dialog: the marks of all pages in page order, each with its
+// verdict, the current one selected, in a list that draws only the marks it
+// shows. OK makes the
 // selected page current; "↑" and "↓" move the selected page within the
 // project at once, and it becomes current.
 

@@ -1,14 +1,19 @@
 #include "view/PageMarksModel.h"
 
+#include "calc/Verdict.h"
 #include "document/ZilvanDoc.h"
 
-CPageMarksModel::CPageMarksModel(const CZilvanDoc& doc, QObject* pParent) : QAbstractListModel(pParent), m_doc(doc) {}
+CPageMarksModel::CPageMarksModel(const CZilvanDoc& doc, QObject* pParent) : QAbstractTableModel(pParent), m_doc(doc) {}
 
 int CPageMarksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_doc.GetPageCount(); }
+
+int CPageMarksModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant CPageMarksModel::data(const QModelIndex& index, int nRole) const
 {
     if (nRole != Qt::DisplayRole || !index.isValid()) return {};
     const CZilvan* pPage = m_doc.m_pCnt->m_listPage.GetAtIndex(index.row());
-    return pPage ? QVariant(QString::fromStdString(pPage->m_strMark)) : QVariant();
+    if (!pPage) return {};
+    if (index.column() == kVerdictColumn) return QString::fromUtf8(VerdictText(GetWallVerdict(*pPage).m_eVerdict));
+    return QString::fromStdString(pPage->m_strMark);
 }

@@ -143,16 +143,19 @@ TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
     const std::vector<csv::CRecord> lines = CsvRows(r.out);
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string>& w2 = lines[2].m_fields;
-    ASSERT_EQ(w2.size(), 57u);
+    ASSERT_EQ(w2.size(), 63u);
     EXPECT_EQ(w2[0], "W2");
-    EXPECT_EQ(w2[18], "100.00");   // QD = n･Qs
+    EXPECT_EQ(w2[18], "100.00");   // QD
     EXPECT_EQ(w2[19], "73.50");    // Q1
     EXPECT_EQ(w2[20], "NG");       // the old OK is calculated again
     EXPECT_EQ(w2[55], "OK");       // the verdict: Q2 is OK
     EXPECT_EQ(w2[56], "0.730");    // QD/Qa
+    EXPECT_EQ(w2[57], "136.95");   // Qa
+    EXPECT_EQ(w2[58], "10.50");    // fs of the calculation
+    EXPECT_EQ(w2[62], "r3");       // the r that gives r
     EXPECT_EQ(lines[3].m_fields[53], "コンクリート材質が未定義です");
     EXPECT_EQ(lines[3].m_fields[55], "エラー");
-    EXPECT_EQ(lines[3].m_fields[56], "-");
+    EXPECT_EQ(lines[3].m_fields[56], "");
     EXPECT_EQ(ReadBytes(path), before);
 }
 

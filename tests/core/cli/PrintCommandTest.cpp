@@ -95,7 +95,7 @@ protected:
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
     // Three walls; W2 has no concrete of that name, so calculating gives it an error.
-    fs::path Project()
+    static std::vector<CZilvan> Walls()
     {
         CZilvan w1;
         w1.m_strMark = "W1";
@@ -106,8 +106,9 @@ protected:
         w2.m_strConcrete = "Fc999";
         CZilvan w3 = w1;
         w3.m_strMark = "W3";
-        return SaveProject("walls.zlv", {w1, w2, w3});
+        return {w1, w2, w3};
     }
+    fs::path Project() { return SaveProject("walls.zlv", Walls()); }
 };
 
 TEST_F(PrintCommand, WritesThePapersAsRealText)
@@ -151,6 +152,51 @@ TEST_F(PrintCommand, AConcreteTheTablesLackIsToldAndServes)
     const std::string text = Output("pdftotext -layout " + Q(pdf) + " -");
     EXPECT_TRUE(Has(text, "Fc24N")) << text;
     EXPECT_FALSE(Has(text, "未定義")) << "calculated with the project's concrete\n" << text;
+}
+
+TEST_F(PrintCommand, HeaderDetailsAndSummaryFromTheSettings)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    std::vector<CZilvan> walls = Walls();
+    walls.pop_back();   // W1 and W2
+    NewProject(walls).ApplyBuildingName("第一ビル", "2027/01/15", "");
+    const fs::path project = SaveAndClose("named.zlv");
+    const fs::path pdf = m_docDir / "named.pdf";
+    const CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() +
+                              " --calc --set IsHeader=1 --set IsSummary=1 --set IsDetail=1");
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(Has(Info(pdf), "Pages:           4")) << "policy, sheets, summary, messages";
+    for (int nPaper = 1; nPaper <= 4; ++nPaper) {
+        const std::string text = Text(pdf, nPaper);
+        EXPECT_TRUE(Has(text, "第一ビル") && Has(text, "2027/01/15")) << nPaper << "\n" << text;
+    }
+    const std::string sheets = Text(pdf, 2);
+    for (const char* part : {"Fc, fs(N/mm2)", "20.594", "294.199", "r*Qw", "905.2", "0.730", "コンクリート材質", "が未定義です"})
+        EXPECT_TRUE(Has(sheets, part)) << part << "\n" << sheets;
+    const std::string summary = Text(pdf, 3);
+    for (const char* part : {"検定比", "QD(kN)", "1343.0", "エラー", "全 2 ページ: OK 1, NG 0, エラー 1, 適用範囲外 0, 未計算 0"})
+        EXPECT_TRUE(Has(summary, part)) << part << "\n" << summary;
+}
+
+TEST_F(PrintCommand, WhatDoesNotFitIsSaidAndAJobOfPageNumbersOnlyIsRefused)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    const fs::path project = Project();
+    const fs::path pdf = m_docDir / "out.pdf";
+    CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --set OutputRow=2 --set IsDetail=1 --set IsHeader=1 --set TopWhite=3");
+    EXPECT_EQ(r.nExit, 0);
+    EXPECT_EQ(r.err, "シートが用紙に収まりません。\n上余白にヘッダーが収まりません。\n");
+    EXPECT_TRUE(fs::exists(pdf));
+
+    fs::remove(pdf);
+    for (const char* setting : {"TopWhite=300", "LeftWhite=220", "FontPoint=512 --set TopWhite=200"}) {
+        r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --set " + setting);
+        EXPECT_EQ(r.nExit, 2) << setting;
+        EXPECT_TRUE(Has(r.err, "用紙にはページ番号のほかに何も印刷されません。")) << r.err;
+        EXPECT_FALSE(Has(r.err, "print FILE.zlv")) << "no usage text: the settings are well formed";
+        EXPECT_FALSE(fs::exists(pdf)) << setting;
+    }
 }
 
 TEST_F(PrintCommand, ThreeSheetsStandSideBySideOnTheSheetPaper)

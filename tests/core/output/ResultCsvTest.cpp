@@ -1,6 +1,7 @@
-// The results as CSV: the header of the sheet's labels and, per page, the
-// sheet's values as shown, the judgements, the joined messages, and the
-// wall's verdict with its ratio.
+// The results as CSV: the header of the sheet's labels with their units
+// and, per page, the sheet's values as numbers (empty where the sheet shows
+// "-"), the judgements, the joined messages, the wall's verdict with its
+// ratio, and Qa and the trace's strengths and r.
 
 #include "output/ResultCsv.h"
 
@@ -35,78 +36,117 @@ protected:
     void AddPage(const CZilvan& page) { m_cnt.m_listPage.AddTail(std::make_unique<CZilvan>(page)); }
 };
 
-TEST_F(ResultCsv, HeaderNamesEverySheetValueOnce)
+TEST_F(ResultCsv, HeaderNamesEveryValueOnceWithItsUnit)
 {
     const std::vector<std::string> header = ResultCsvHeader();
-    ASSERT_EQ(header.size(), 57u);
+    ASSERT_EQ(header.size(), 63u);
     EXPECT_EQ(header.front(), "符号");
-    EXPECT_EQ(header[header.size() - 4], "ｴﾗｰ");
-    EXPECT_EQ(header[header.size() - 3], "ﾜｰﾆﾝｸﾞ");
-    EXPECT_EQ(header[header.size() - 2], "判定");
-    EXPECT_EQ(header.back(), "QD/Qa");
+    const std::vector<std::string> tail(header.end() - 10, header.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"ｴﾗｰ", "ﾜｰﾆﾝｸﾞ", "判定", "QD/Qa", "Qa(t)", "fs(kg/cm2)", "ft(kg/cm2)",
+                                              "wft(kg/cm2)", "r", "採用 r"}));
     std::vector<std::string> sorted = header;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a header twice";
-    for (const char* force : {"Qs(t)", "柱1 Qc(t)", "Tv(t)"})
-        EXPECT_NE(std::find(header.begin(), header.end(), force), header.end()) << force;
+    for (const char* named : {"壁厚 t(mm)", "L(mm)", "ho (2)(mm)", "柱1 帯筋 ﾋﾟｯﾁ(mm)", "Qs(t)", "QD(t)", "Q1(t)",
+                              "柱1 Qc(t)", "Tv(t)", "Tv at(cm2)", "at'(cm2)", "Ps(%)"})
+        EXPECT_NE(std::find(header.begin(), header.end(), named), header.end()) << named;
     UseUnits(1);
-    EXPECT_EQ(ResultCsvHeader()[16], "Qs(kN)");
+    const std::vector<std::string> si = ResultCsvHeader();
+    for (const char* named : {"Qs(kN)", "Q2(kN)", "Qa(kN)", "fs(N/mm2)", "wft(N/mm2)"})
+        EXPECT_NE(std::find(si.begin(), si.end(), named), si.end()) << named;
 }
 
-TEST_F(ResultCsv, OneLinePerPageWithTheSheetsTextsAndMessages)
+TEST_F(ResultCsv, NumbersAsNumbersAndEmptyWhereTheSheetShowsADash)
 {
     m_page.m_strMark = "W1, 通り芯A";
-    m_page.m_dOpeningWidth = m_page.m_dOpeningHeight = 1000;
-    m_page.m_dQs = 50;
+    m_page.m_strWallBar2 = "D13";    // two sizes: the sheet's own "･" between them
+    UseWorkedExample();
+    CZilvan worked = m_page;
+    m_cnt.CheckWall(worked);
+    AddPage(worked);                  // calculated
+    CZilvan blank;
+    blank.m_strMark = "W2";
+    AddPage(blank);                   // never calculated
+    CZilvan stale = worked;
+    stale.m_strMark = "W3";
+    stale.m_dQs = 200;
+    stale.m_bUncalculated = true;     // changed since it was calculated
+    AddPage(stale);
+    CZilvan error = m_page;
+    error.m_strMark = "W4";
+    error.m_strConcrete = "Fc999";
+    m_cnt.CheckWall(error);
+    AddPage(error);                   // stopped on an error
+
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), 63u);
+    struct Case {
+        const char* column;
+        const char* calculated;
+        const char* blank;
+        const char* stale;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"符号", "W1, 通り芯A", "W2", "W3", "W4"},
+        {"壁厚 t(mm)", "150.0", "150.0", "150.0", "150.0"},
+        {"lo (1)(mm)", "1000.0", "0.0", "1000.0", "1000.0"},   // an input shows its 0
+        {"Qs(t)", "50.00", "0.00", "200.00", "50.00"},
+        {"QD(t)", "100.00", "", "100.00", ""},                 // a result of 0: empty
+        {"Q1(t)", "73.50", "", "73.50", ""},
+        {"Q1 判定", "NG", "", "NG", ""},
+        {"Q2 判定", "OK", "", "OK", ""},
+        {"柱2 帯筋 本数", "2", "2", "2", "2"},
+        {"壁配筋", "D10･D13@200(D)", "D10@200(D)", "D10･D13@200(D)", "D10･D13@200(D)"},
+        {"ｴﾗｰ", "", "", "", "コンクリート材質が未定義です"},
+        {"判定", "OK", "", "", "エラー"},
+        {"QD/Qa", "0.577", "", "", ""},              // 100 / 173.35
+        {"Qa(t)", "173.35", "", "173.35", ""},
+        {"fs(kg/cm2)", "10.50", "", "", ""},     // only from a trace of the results stored
+        {"ft(kg/cm2)", "3000.00", "", "", ""},
+        {"wft(kg/cm2)", "3000.00", "", "", ""},
+        {"r", "0.6667", "", "", ""},
+        {"採用 r", "r3", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Field(lines, 1, c.column), c.calculated) << c.column;
+        EXPECT_EQ(Field(lines, 2, c.column), c.blank) << c.column;
+        EXPECT_EQ(Field(lines, 3, c.column), c.stale) << c.column;
+        EXPECT_EQ(Field(lines, 4, c.column), c.error) << c.column;
+    }
+    for (const auto& line : lines)
+        for (const std::string& field : line) EXPECT_NE(field, "-");
+}
+
+TEST_F(ResultCsv, SiValuesAndTheMessagesJoined)
+{
+    UseUnits(1);
+    UseWorkedExample();
+    m_page.m_dQs = 490;
     m_cnt.CheckWall(m_page);
     m_page.m_arrErrors = {"E one", "E two"};
     m_page.m_arrWarnings = {"W one"};
     AddPage(m_page);
-    CZilvan blank;
-    blank.m_strMark = "W2";
-    AddPage(blank);
-    CZilvan worked = m_page;
-    worked.m_strMark = "W3";
-    m_cnt.CheckWall(worked);
-    AddPage(worked);
-    worked.m_strMark = "W4";
-    worked.m_bUncalculated = true;   // changed since it was calculated
-    AddPage(worked);
-
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 5u);
-    for (const auto& line : lines) EXPECT_EQ(line.size(), 57u);
-    struct Case {
-        const char* column;
-        const char* w1;
-        const char* w2;
-    };
-    const Case cases[] = {
-        {"符号", "W1, 通り芯A", "W2"},
-        {"壁厚 t(mm)", "150.0", "150.0"},
-        {"lo (1)", "1000.0", "0.0"},          // an input shows its 0
-        {"Qs(t)", "50.00", "0.00"},
-        {"QD = n･Qs", "100.00", "-"},         // a result of 0 shows "-"
-        {"Q1", "73.50", "-"},
-        {"Q1 判定", "NG", "-"},
-        {"柱2 帯筋 本数", "2", "2"},
-        {"柱1 帯筋", "D10", "D10"},
-        {"壁配筋", "D10@200(D)", "D10@200(D)"},
-        {"ｴﾗｰ", "E one / E two", ""},
-        {"ﾜｰﾆﾝｸﾞ", "W one", ""},
-        {"判定", "エラー", "-"},
-        {"QD/Qa", "-", "-"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Field(lines, 1, c.column), c.w1) << c.column;
-        EXPECT_EQ(Field(lines, 2, c.column), c.w2) << c.column;
-    }
-    // Q1 NG and Q2 OK: the wall is OK, QD/Qa = 100 / 136.95.
-    EXPECT_EQ(Field(lines, 3, "判定"), "OK");
-    EXPECT_EQ(Field(lines, 3, "QD/Qa"), "0.730");
-    EXPECT_EQ(Field(lines, 4, "Q2 判定"), "OK") << "the results stay";
-    EXPECT_EQ(Field(lines, 4, "判定"), "-");
-    EXPECT_EQ(Field(lines, 4, "QD/Qa"), "-");
+    EXPECT_EQ(Field(lines, 1, "ｴﾗｰ"), "E one / E two");
+    EXPECT_EQ(Field(lines, 1, "ﾜｰﾆﾝｸﾞ"), "W one");
+    EXPECT_EQ(Field(lines, 1, "Qs(kN)"), "490.0");
+    EXPECT_EQ(Field(lines, 1, "判定"), "エラー");
+    EXPECT_EQ(Field(lines, 1, "fs(N/mm2)"), "") << "messages not its own: no trace";
+}
+
+TEST_F(ResultCsv, SiTraceInNewtonsPerSquareMillimetre)
+{
+    UseUnits(1);
+    UseWorkedExample();
+    m_page.m_dQs = 490;
+    m_cnt.CheckWall(m_page);
+    AddPage(m_page);
+    const auto lines = Lines();
+    EXPECT_EQ(Field(lines, 1, "fs(N/mm2)"), "1.050");
+    EXPECT_EQ(Field(lines, 1, "ft(N/mm2)"), "295.000");
+    EXPECT_EQ(Field(lines, 1, "Q1(kN)"), "735.0");
 }
 
 TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
@@ -118,7 +158,7 @@ TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
     const auto lines = Lines();
     EXPECT_EQ(Field(lines, 1, "r3"), "");
     EXPECT_NE(Field(lines, 1, "r1"), "-");
-    EXPECT_EQ(lines[1].size(), 57u);
+    EXPECT_EQ(lines[1].size(), 63u);
 }
 
 TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly)

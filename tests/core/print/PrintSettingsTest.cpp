@@ -30,6 +30,9 @@ const IntKeyCase kIntKeys[] = {
     {"PageTB", &CPrintSettings::m_nPageTB, 1, 0},
     {"PageLCR", &CPrintSettings::m_nPageLCR, 1, 2},
     {"SIUnitFlag", &CPrintSettings::m_nOutputUnits, 1, 0},
+    {"IsHeader", &CPrintSettings::m_bIsHeader, 0, 1},
+    {"IsSummary", &CPrintSettings::m_bIsSummary, 0, 1},
+    {"IsDetail", &CPrintSettings::m_bIsDetail, 0, 1},
 };
 
 }  // namespace
@@ -120,6 +123,9 @@ TEST(PrintSettings, EditedProfileIsBroughtWithinThePageSetupsRanges)
         {"PageLCR", -1, &CPrintSettings::m_nPageLCR, 2},
         {"SIUnitFlag", 2, &CPrintSettings::m_nOutputUnits, 1},
         {"SIUnitFlag", -1, &CPrintSettings::m_nOutputUnits, 1},
+        {"IsHeader", 3, &CPrintSettings::m_bIsHeader, 1},
+        {"IsSummary", -2, &CPrintSettings::m_bIsSummary, 1},
+        {"IsDetail", 9, &CPrintSettings::m_bIsDetail, 1},
     };
     for (const Case& c : cases) {
         CMemoryProfileStore profile;

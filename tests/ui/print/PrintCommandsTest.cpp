@@ -18,8 +18,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
+#include <cstdlib>
 
 #include "print/PrintCommands.h"
+#include "print/PrintPageDlg.h"
 #include "shell/ZilvanApp.h"
 #include "support/FrameFixture.h"
 
@@ -234,6 +236,66 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
     Run(QStringLiteral("PDFに出力(&D)..."));
     EXPECT_EQ(m_shown, QStringList{m_strNextFileName + QStringLiteral(" に書き込めませんでした。")});
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// The engineer's document from the page setup alone: the header on every
+// paper, the rows of the calculation under the sheets, the summary, and the
+// stale page marked after いいえ; read back as text and drawn by pdftoppm.
+TEST_F(Printing, DocumentWithHeaderDetailsAndSummaryFromThePageSetupAlone)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
+    Doc().ApplyBuildingName("第一ビル", "2027/01/15", "");
+    for (CZilvan& page : Doc().m_pCnt->m_listPage) {
+        page.m_dOpeningWidth = page.m_dOpeningHeight = 1000;
+        page.m_dQs = 50;
+    }
+    Doc().OnCalcAll();
+    Doc().m_pCnt->m_listPage.GetAtIndex(1)->m_bUncalculated = true;   // W2 changed since
+    RunModal<CPrintPageDlg>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"), [](CPrintPageDlg& dlg) {
+        for (const char* key : {"IsHeader", "IsSummary", "IsDetail"}) dlg.findChild<QCheckBox*>(QLatin1String(key))->click();
+        dlg.accept();
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    Answer(QMessageBox::No);   // not calculated again
+    m_strNextFileName = FilePath(QStringLiteral("document.pdf"));
+    Run(QStringLiteral("PDFに出力(&D)..."));
+    ASSERT_EQ(m_shown, QStringList{QStringLiteral("計算されていないページがあります。全ページを計算しますか？")});
+    const QString text = PdfText(m_strNextFileName);
+    EXPECT_EQ(text.count(QStringLiteral("第一ビル")), 3) << "policy, sheets, summary (no messages)";
+    EXPECT_EQ(text.count(QStringLiteral("2027/01/15")), 3);
+    for (const char* part : {"Fc, fs(N/mm2)", "r*Qw", "QD/Qa", "未計算", "検定比", "全 2 ページ: OK 1, NG 0, エラー 0, 適用範囲外 0, 未計算 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+
+    // At 100 dpi the 15 mm margins are 59 pixels: the header in the line above them.
+    const QString png = FilePath(QStringLiteral("paper"));
+    const std::string command = "pdftoppm -r 100 -f 2 -l 2 -singlefile -png '" +
+                                QFile::encodeName(m_strNextFileName).toStdString() + "' '" + QFile::encodeName(png).toStdString() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    QImage paper(png + QStringLiteral(".png"));
+    ASSERT_FALSE(paper.isNull());
+    auto inkInRows = [&paper](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < paper.width(); ++x) n += qGray(paper.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_EQ(inkInRows(0, 59 - 20), 0);
+    EXPECT_GT(inkInRows(59 - 17, 58), 0) << "the building name and the date";
+    const QString dir = qEnvironmentVariable("ZILVAN_TEST_SCREENSHOTS");
+    if (!dir.isEmpty()) paper.save(QDir(dir).filePath(QStringLiteral("document-sheets.png")));
+}
+
+TEST_F(Printing, PrintFontThatLeavesNoRoomIsRefusedBeforeTheJob)
+{
+    MakeCalculatedPages({QStringLiteral("W1")});
+    Doc().m_lfPrint.m_nHeight = -683;   // 512 points
+    Doc().m_printSettings.m_nTopWhite = 200;
+    Answer(QMessageBox::Ok);
+    m_strNextFileName = FilePath(QStringLiteral("none.pdf"));
+    Run(QStringLiteral("PDFに出力(&D)..."));
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(m_shown.front().contains(QStringLiteral("ページ番号のほかに何も印刷されません")));
+    EXPECT_FALSE(QFile::exists(m_strNextFileName));
 }
 
 TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)

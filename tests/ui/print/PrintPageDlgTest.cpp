@@ -50,6 +50,10 @@ TEST_F(PrintPageSetup, ShowsTheDefaults)
         };
         for (const auto& [key, text] : edits) EXPECT_EQ(Edit(dlg, key)->text(), QString::fromUtf8(text)) << key;
         for (const char* key : {"IsDescript", "IsWarning", "IsPageNo"}) EXPECT_TRUE(Check(dlg, key)->isChecked()) << key;
+        for (const char* key : {"IsHeader", "IsSummary", "IsDetail"}) EXPECT_FALSE(Check(dlg, key)->isChecked()) << key;
+        EXPECT_EQ(Check(dlg, "IsHeader")->text(), QStringLiteral("ヘッダーを印刷する"));
+        EXPECT_EQ(Check(dlg, "IsSummary")->text(), QStringLiteral("一覧表を印刷する"));
+        EXPECT_EQ(Check(dlg, "IsDetail")->text(), QStringLiteral("計算過程を印刷する"));
         for (const char* key : {"PageTB1", "PageLCR1", "SIUnitFlag1"}) EXPECT_TRUE(Radio(dlg, key)->isChecked()) << key;
         EXPECT_EQ(Radio(dlg, "PageTB0")->text(), QStringLiteral("上"));
         EXPECT_EQ(Radio(dlg, "PageLCR2")->text(), QStringLiteral("右"));
@@ -59,13 +63,14 @@ TEST_F(PrintPageSetup, ShowsTheDefaults)
 
 TEST_F(PrintPageSetup, OkCopiesEveryFieldIntoTheSettings)
 {
+    Answer(QMessageBox::Yes);   // four rows down do not fit A4, nor a header in a margin of -5 mm
     RunSetup([](CPrintPageDlg& dlg) {
         const std::pair<const char*, const char*> edits[] = {
             {"OutputColm", "2"}, {"OutputRow", "4"}, {"TopWhite", "-5"}, {"LeftWhite", "20"}, {"LineMax", "999"},
             {"PageFormat", "No.%03d"}, {"PageNo", "0"}, {"PagePosX", "12"}, {"PagePosY", "999"},
         };
         for (const auto& [key, text] : edits) Type(dlg, key, QString::fromUtf8(text));
-        for (const char* key : {"IsDescript", "IsPageNo"}) Check(dlg, key)->click();
+        for (const char* key : {"IsDescript", "IsPageNo", "IsHeader", "IsSummary", "IsDetail"}) Check(dlg, key)->click();
         for (const char* key : {"PageTB0", "PageLCR2", "SIUnitFlag0"}) Radio(dlg, key)->click();
         ClickButton(dlg, QStringLiteral("OK"));
         EXPECT_FALSE(dlg.isVisible());
@@ -85,8 +90,69 @@ TEST_F(PrintPageSetup, OkCopiesEveryFieldIntoTheSettings)
     expected.m_nPageTB = 0;
     expected.m_nPageLCR = 2;
     expected.m_nOutputUnits = 0;
+    expected.m_bIsHeader = expected.m_bIsSummary = expected.m_bIsDetail = 1;
     EXPECT_EQ(Doc().m_printSettings, expected);
     EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("シートが用紙に収まりません。上余白にヘッダーが収まりません。"
+                                                  "このまま設定しますか？")});
+}
+
+// On A4 at 600 dpi in the default print font: two rows of sheets with the
+// rows of the calculation under them reach past the page number's line.
+TEST_F(PrintPageSetup, SheetsThatDoNotFitAreNamedBeforeTheSettingsAreStored)
+{
+    for (const CMsgBox::Button answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_shown.clear();
+        Answer(answer);
+        RunSetup([answer](CPrintPageDlg& dlg) {
+            Type(dlg, "OutputRow", QStringLiteral("2"));
+            Check(dlg, "IsDetail")->click();
+            ClickButton(dlg, QStringLiteral("OK"));
+            EXPECT_EQ(dlg.isVisible(), answer == QMessageBox::No);
+        });
+        EXPECT_EQ(m_shown, QStringList{QStringLiteral("シートが用紙に収まりません。このまま設定しますか？")});
+        EXPECT_EQ(Doc().m_printSettings.m_bIsDetail, answer == QMessageBox::Yes ? 1 : 0);
+    }
+    // What fits asks nothing.
+    Doc().m_printSettings = CPrintSettings();
+    RunSetup([](CPrintPageDlg& dlg) {
+        Check(dlg, "IsSummary")->click();
+        Check(dlg, "IsHeader")->click();
+        ClickButton(dlg, QStringLiteral("OK"));
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(Doc().m_printSettings.m_bIsSummary, 1);
+}
+
+TEST_F(PrintPageSetup, HeaderThatTheTopMarginCannotHoldIsSaid)
+{
+    Answer(QMessageBox::Yes);
+    RunSetup([](CPrintPageDlg& dlg) {
+        Check(dlg, "IsHeader")->click();
+        Type(dlg, "TopWhite", QStringLiteral("2"));
+        ClickButton(dlg, QStringLiteral("OK"));
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral("上余白にヘッダーが収まりません。このまま設定しますか？")});
+    EXPECT_EQ(Doc().m_printSettings.m_nTopWhite, 2);
+}
+
+TEST_F(PrintPageSetup, PapersOfPageNumbersOnlyAreRefused)
+{
+    for (const char* key : {"TopWhite", "LeftWhite"}) {
+        SCOPED_TRACE(key);
+        m_shown.clear();
+        Answer(QMessageBox::Ok);
+        RunSetup([key](CPrintPageDlg& dlg) {
+            Type(dlg, key, QStringLiteral("400"));
+            ClickButton(dlg, QStringLiteral("OK"));
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(dlg.focusWidget(), Edit(dlg, key));
+        });
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_TRUE(m_shown.front().contains(QStringLiteral("ページ番号のほかに何も印刷されません")));
+        EXPECT_EQ(Doc().m_printSettings, CPrintSettings());
+    }
 }
 
 TEST_F(PrintPageSetup, RefusedValueKeepsTheDialogOpenWithTheFocusOnIt)

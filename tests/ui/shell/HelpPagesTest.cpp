@@ -1,12 +1,16 @@
-// The help pages beside the program: every command of the menus and every
+// The help pages beside the program: every command of the menus, every
 // label of the sheet, in either unit system and under either reduction
-// formula, is named in them as the program shows it.
+// formula, and every label of the printed document and the wall list, is
+// named in them as the program shows it.
 
 #include <QDir>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "output/DetailRows.h"
+#include "output/SummaryTable.h"
+#include "output/WallList.h"
 #include "sheet/Sheet.h"
 #include "support/FrameFixture.h"
 
@@ -74,6 +78,34 @@ TEST_F(HelpPages, ExplainEveryLabelOfTheSheet)
     }
     EXPECT_GT(nLabels, 4 * 40);
     g_bSIUnit = 0;
+}
+
+TEST_F(HelpPages, ExplainEveryLabelOfThePrintedDocumentAndTheWallList)
+{
+    const QString help = HelpText();
+    CZilvan page;
+    page.m_bUncalculated = true;
+    for (int nOutput : {0, 1}) {
+        CDetailRows rows;
+        rows.Build(page, std::nullopt, nOutput, true, false, 0);
+        int nLabels = 0;
+        for (const CSheetCell& cell : rows.m_listCells) {
+            if (cell.m_nX != 0 && cell.m_nX != 8) continue;   // the label part
+            const QString label = QString::fromStdString(cell.GetCellText()).trimmed();
+            if (label.isEmpty() || label == QStringLiteral("-")) continue;
+            ++nLabels;
+            EXPECT_TRUE(help.contains(label)) << label.toStdString();
+        }
+        EXPECT_GE(nLabels, 14);
+        for (const QString& word : QString::fromStdString(CSummaryTable(1, nOutput).Header()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_TRUE(help.contains(word)) << word.toStdString();
+    }
+    for (const char* note : {"未計算", "再計算と不一致", "ヘッダーを印刷する", "一覧表を印刷する", "計算過程を印刷する"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(note))) << note;
+    for (int c = 0; c < kWallColumnCount; ++c) {
+        const QString header = QString::fromStdString(CWallList::Header(static_cast<EWallColumn>(c))).section(QLatin1Char('('), 0, 0);
+        EXPECT_TRUE(help.contains(header)) << header.toStdString();
+    }
 }
 
 }  // namespace

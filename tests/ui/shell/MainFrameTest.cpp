@@ -97,7 +97,7 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
     }
     EXPECT_EQ(buttons.join(QLatin1Char(' ')).toStdString(),
               "新規作成(&N) 開く(&O)... 上書き保存(&S) | 印刷(&P)... | 挿入(&R) ﾍﾟｰｼﾞの複写(&P) このﾍﾟｰｼﾞを計算(&C) | 先頭(&T) 前頁(&B) 移動(&M) "
-              "次頁(&N) 最後(&E) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
+              "次頁(&N) 最後(&E) | 壁一覧(&L) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
 }
 
 // The menu bar as lines: two blanks of indent per level, "----" for a
@@ -159,6 +159,7 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  ｽﾃｰﾀｽ ﾊﾞｰ(&S)",
         "  ----",
         "  ﾒｯｾｰｼﾞ(&M)",
+        "  壁一覧(&L)",
         "設定(&S)",
         "  建物名称(&T)",
         "  基本条件(&B)",

@@ -46,6 +46,29 @@ TEST_F(JumpDialog, ListsTheMarksWithTheCurrentPageSelectedByItsIndex)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+TEST_F(JumpDialog, EachMarkHasItsVerdictBesideIt)
+{
+    MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
+    CPageList& pages = Doc().m_pCnt->m_listPage;
+    for (CZilvan& page : pages) {
+        page.m_dOpeningWidth = page.m_dOpeningHeight = 1000;
+        page.m_dQs = 50;
+    }
+    pages.GetAtIndex(1)->m_dQs = 500;
+    Doc().OnCalcAll();
+    pages.GetAtIndex(2)->m_bUncalculated = true;
+    RunJump([](CJumpDlg& dlg) {
+        QStringList verdicts;
+        const QAbstractItemModel* pModel = dlg.GetList()->model();
+        for (int i = 0; i < pModel->rowCount(); ++i) verdicts.append(pModel->index(i, 1).data().toString());
+        EXPECT_EQ(verdicts, (QStringList{"OK", "NG", "-"}));
+        const QRect mark = dlg.GetList()->visualRect(pModel->index(0, 0));
+        const QRect verdict = dlg.GetList()->visualRect(pModel->index(0, 1));
+        EXPECT_EQ(verdict.left(), mark.right() + 1) << "beside the mark";
+        EXPECT_LE(verdict.right(), dlg.GetList()->viewport()->width()) << "both within the list";
+    });
+}
+
 TEST_F(JumpDialog, OkShowsTheSelectedPage)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
