@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace bench {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BenchProject.h"
-#include "calc/WallTrace.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/WallTrace.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include "BenchFiles.h"
 #include "BenchProject.h"
-#include "DocJson.h"
-#include "Json.h"
-#include "document/ProjectFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/FileLayer.h"
+#include "cli/DocJson.h"
+#include "cli/Json.h"
+#include "core/document/ProjectFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 

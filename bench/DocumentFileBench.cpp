@@ -17,10 +17,10 @@
 
 #include "BenchFiles.h"
 #include "BenchProject.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 

@@ -14,8 +14,8 @@
 #include "BenchFiles.h"
 #include "BenchProject.h"
 #include "NullCanvas.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/PrintJob.h"
 
 namespace fs = std::filesystem;
 

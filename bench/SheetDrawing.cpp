@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet/SheetDrawing.h"
 #include "NullCanvas.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "print/PrintFont.h"
-#include "sheet/Sheet.h"
-#include "sheet/SheetDrawing.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/print/PrintFont.h"
+#include "core/sheet/Sheet.h"
 
 namespace {
 

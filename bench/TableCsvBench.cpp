@@ -14,8 +14,8 @@
 #include <string>
 
 #include "BenchFiles.h"
-#include "document/TableCsv.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableCsv.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 

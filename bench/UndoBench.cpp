@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "BenchProject.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 namespace {
 

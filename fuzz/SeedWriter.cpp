@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace fs = std::filesystem;
 

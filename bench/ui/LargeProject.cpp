@@ -17,12 +17,12 @@
 
 #include "../BenchProject.h"
 #include "UiBench.h"
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "view/JumpDlg.h"
-#include "view/MessageDlg.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/JumpDlg.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 

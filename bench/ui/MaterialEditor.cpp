@@ -13,13 +13,13 @@
 #include <string>
 
 #include "UiBench.h"
-#include "dialogs/ConcreteRawDlg.h"
-#include "document/TableCsv.h"
-#include "document/ZilvanDoc.h"
-#include "platform/FileLayer.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "shell/QtProfileStore.h"
+#include "core/document/TableCsv.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/FileLayer.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
+#include "ui/shell/FileNameDlg.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/shell/QtProfileStore.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "../BenchProject.h"
 #include "UiBench.h"
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "shell/MainFrame.h"
-#include "shell/ZilvanApp.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/ZilvanApp.h"
 
 namespace uibench {
 

@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "DocJson.h"
-#include "JsonFields.h"
-#include "calc/Verdict.h"
-#include "calc/WallTrace.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "output/ResultCsv.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/DocJson.h"
+#include "cli/JsonFields.h"
+#include "core/calc/Verdict.h"
+#include "core/calc/WallTrace.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/output/ResultCsv.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The command table of zilvan-cli; each command lives in a file of its own.
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 int RunDump(const CliArgs& args);
 int RunCalc(const CliArgs& args);

@@ -1,12 +1,12 @@
-#include "DocCommand.h"
+#include "cli/DocCommand.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "document/ProgramFiles.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace {
 

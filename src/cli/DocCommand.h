@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "Commands.h"
-#include "Options.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
 
 class CZilvanDoc;
 

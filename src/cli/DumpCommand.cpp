@@ -1,8 +1,8 @@
 // zilvan-cli dump: a document file as JSON, as the program reads it.
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "DocJson.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/DocJson.h"
 
 int RunDump(const CliArgs& args)
 {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "Options.h"
-#include "document/ProgramFiles.h"
-#include "document/ZilvanDoc.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ZilvanDoc.h"
 
 int RunPolicy(const CliArgs& args)
 {

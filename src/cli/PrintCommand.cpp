@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Commands.h"
-#include "PrintOptions.h"
-#include "platform/ProgramDir.h"
+#include "cli/Commands.h"
+#include "cli/PrintOptions.h"
+#include "core/platform/ProgramDir.h"
 
 int RunPrint(const CliArgs& args)
 {

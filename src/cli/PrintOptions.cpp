@@ -1,4 +1,4 @@
-#include "PrintOptions.h"
+#include "cli/PrintOptions.h"
 
 #include <climits>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <utility>
 
-#include "document/ZilvanDoc.h"
-#include "platform/DataExchange.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
-#include "platform/MemoryProfileStore.h"
-#include "print/PageFormat.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/DataExchange.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "core/print/PageFormat.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "Options.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
 
 class CZilvanDoc;
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "Json.h"
-#include "Options.h"
-#include "document/ZilvanDoc.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/Json.h"
+#include "cli/Options.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <system_error>
 #include <vector>
 
-#include "Commands.h"
-#include "Options.h"
-#include "document/ProgramFiles.h"
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
 
 namespace fs = std::filesystem;
 

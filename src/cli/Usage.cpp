@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 int UsageError()
 {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <new>
 
-#include "platform/FormatResult.h"
+#include "core/platform/FormatResult.h"
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "FontSubstitutes.h"
+#include "paint/FontSubstitutes.h"
 
 #include <QFont>
 #include <QFontDatabase>

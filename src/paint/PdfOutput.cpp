@@ -1,10 +1,10 @@
-#include "PdfOutput.h"
+#include "paint/PdfOutput.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
 
 std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
                                           QPageLayout::Orientation orientation, const QString& title,

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "PaperPainter.h"
+#include "paint/PaperPainter.h"
 
 class CPrintJob;
 

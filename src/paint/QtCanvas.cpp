@@ -1,4 +1,4 @@
-#include "QtCanvas.h"
+#include "paint/QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <cstdlib>
 
-#include "FontSubstitutes.h"
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
+#include "paint/FontSubstitutes.h"
 
 namespace {
 // The family bits of a description's pitch and family, and the serif family.

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class QPainter;
 class QPaintDevice;

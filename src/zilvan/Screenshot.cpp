@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "shell/ZilvanApp.h"
-#include "view/MessageDlg.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/shell/ZilvanApp.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 

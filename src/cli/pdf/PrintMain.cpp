@@ -8,15 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "FontSubstitutes.h"
-#include "PdfOutput.h"
-#include "PrintOptions.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
-#include "output/ResultCsv.h"
-#include "platform/FileLayer.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/PrintOptions.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/PrintJob.h"
+#include "core/output/ResultCsv.h"
+#include "core/platform/FileLayer.h"
+#include "paint/FontSubstitutes.h"
+#include "paint/PdfOutput.h"
 
 namespace {
 

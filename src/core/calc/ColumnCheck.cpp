@@ -1,10 +1,10 @@
 // The check of the two boundary columns of a wall: their shear capacities
 // Qc from size and hoops, which add to the wall bars' capacity in Q2.
 
-#include "calc/ColumnCheck.h"
+#include "core/calc/ColumnCheck.h"
 
-#include "calc/Pick.h"
-#include "calc/WallTrace.h"
+#include "core/calc/Pick.h"
+#include "core/calc/WallTrace.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "calc/MessageLines.h"
+#include "core/calc/MessageLines.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "model/Zilvan.h"
-#include "platform/Cp932.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 constexpr std::string_view kErrorPrefix = "  E:";

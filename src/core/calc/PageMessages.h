@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 class CPageMessages {
 public:

@@ -1,9 +1,9 @@
-#include "calc/Verdict.h"
+#include "core/calc/Verdict.h"
 
 #include <cstdio>
 
-#include "calc/IsZero.h"
-#include "model/PageList.h"
+#include "core/calc/IsZero.h"
+#include "core/model/PageList.h"
 
 namespace {
 

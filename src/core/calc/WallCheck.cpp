@@ -5,14 +5,14 @@
 #include <climits>
 #include <cmath>
 
-#include "calc/ColumnCheck.h"
-#include "calc/IsZero.h"
-#include "calc/PageMessages.h"
-#include "calc/Pick.h"
-#include "calc/Verdict.h"
-#include "calc/WallTrace.h"
-#include "model/ResultFields.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/ColumnCheck.h"
+#include "core/calc/IsZero.h"
+#include "core/calc/PageMessages.h"
+#include "core/calc/Pick.h"
+#include "core/calc/Verdict.h"
+#include "core/calc/WallTrace.h"
+#include "core/model/ResultFields.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

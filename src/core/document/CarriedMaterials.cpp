@@ -1,12 +1,12 @@
-#include "document/CarriedMaterials.h"
+#include "core/document/CarriedMaterials.h"
 
 #include <charconv>
 #include <memory>
 #include <unordered_set>
 
-#include "document/MaterialFields.h"
-#include "model/MaterialNames.h"
-#include "model/ZilvanCnt.h"
+#include "core/document/MaterialFields.h"
+#include "core/model/MaterialNames.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

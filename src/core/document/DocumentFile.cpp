@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <new>
 
-#include "calc/MessageText.h"
-#include "document/CarriedMaterials.h"
-#include "document/PageDigest.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/FileLayer.h"
+#include "core/calc/MessageText.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/PageDigest.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/FileLayer.h"
 
 namespace {
 

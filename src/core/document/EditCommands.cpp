@@ -1,10 +1,10 @@
-#include "document/EditCommands.h"
+#include "core/document/EditCommands.h"
 
 #include <utility>
 
-#include "document/UnitConversion.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/UnitConversion.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/MessageLines.h"
-#include "document/EditCommand.h"
-#include "document/PageResults.h"
+#include "core/calc/MessageLines.h"
+#include "core/document/EditCommand.h"
+#include "core/document/PageResults.h"
 
 class CZilvan;
 

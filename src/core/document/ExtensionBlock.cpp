@@ -1,10 +1,10 @@
-#include "document/ExtensionBlock.h"
+#include "core/document/ExtensionBlock.h"
 
 #include <limits>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
-#include "platform/Crc32.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
+#include "core/platform/Crc32.h"
 
 namespace {
 

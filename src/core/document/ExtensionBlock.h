@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FormatResult.h"
+#include "core/platform/FormatResult.h"
 
 struct CExtRecord {
     std::uint16_t m_nType = 0;

@@ -1,9 +1,9 @@
-#include "document/MaterialFields.h"
+#include "core/document/MaterialFields.h"
 
 #include <algorithm>
 
-#include "platform/Cp932.h"
-#include "platform/DataExchange.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/DataExchange.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Materials.h"
-#include "platform/DataExchange.h"
+#include "core/model/Materials.h"
+#include "core/platform/DataExchange.h"
 
 enum class EFieldType {
     Name,     // the record's name: an edit, taken as typed (the name rule is the name check's)

@@ -1,9 +1,9 @@
 // The material tables of the document: concrete and bar material per unit
 // system, bar shapes for both.
 
-#include "document/TableFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/TableFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 int g_bConcModified = 0;
 int g_bBarRawModified = 0;

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "model/MessageList.h"
-#include "model/ResultFields.h"
+#include "core/model/MessageList.h"
+#include "core/model/ResultFields.h"
 
 class CZilvan;
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/ExtensionBlock.h"
-#include "model/MaterialLists.h"
+#include "core/document/ExtensionBlock.h"
+#include "core/model/MaterialLists.h"
 
 enum EExtRecordType : std::uint16_t {
     kExtConcrete = 1,

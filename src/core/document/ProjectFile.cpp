@@ -1,6 +1,6 @@
-#include "document/ProjectFile.h"
+#include "core/document/ProjectFile.h"
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 namespace {
 

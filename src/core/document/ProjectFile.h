@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/ProjectExtras.h"
-#include "model/ZilvanCnt.h"
-#include "platform/FormatResult.h"
+#include "core/document/ProjectExtras.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/FormatResult.h"
 
 // The signature and version this program writes; its last four characters
 // are the newest version it reads.

@@ -1,4 +1,4 @@
-#include "document/ProjectLock.h"
+#include "core/document/ProjectLock.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "document/TableCsv.h"
+#include "core/document/TableCsv.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
-#include "document/MaterialFields.h"
-#include "platform/Csv.h"
-#include "platform/ShortList.h"
+#include "core/document/MaterialFields.h"
+#include "core/platform/Csv.h"
+#include "core/platform/ShortList.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "document/ProgramFiles.h"
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
-#include "platform/FormatResult.h"
-#include "platform/ObjList.h"
+#include "core/document/ProgramFiles.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
+#include "core/platform/FormatResult.h"
+#include "core/platform/ObjList.h"
 
 // The file names of the tables in the program directory.
 inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.tbl" : "ConcRaw.tbl"; }

@@ -1,8 +1,8 @@
 // The table files as this program read them: a table is written over a file
 // that another program changed since only when the user says so.
 
-#include "document/TableFile.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/TableFile.h"
+#include "core/document/ZilvanDoc.h"
 
 template <class T>
 std::optional<CFormatResult> CZilvanDoc::ReadTable(std::string_view name, CObjList<T>& list)

@@ -1,4 +1,4 @@
-#include "document/TableText.h"
+#include "core/document/TableText.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "document/MaterialFields.h"
-#include "model/RecordMembers.h"
+#include "core/document/MaterialFields.h"
+#include "core/model/RecordMembers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-#include "document/EditCommand.h"
+#include "core/document/EditCommand.h"
 
 class CUndoHistory {
 public:

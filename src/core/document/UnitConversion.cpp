@@ -1,7 +1,7 @@
-#include "document/UnitConversion.h"
+#include "core/document/UnitConversion.h"
 
-#include "model/ZilvanCnt.h"
-#include "platform/Cp932.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Cp932.h"
 
 std::string SIConcreteName(std::string_view name)
 {

@@ -1,14 +1,14 @@
-#include "document/ZilvanDoc.h"
+#include "core/document/ZilvanDoc.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
-#include "calc/MessageText.h"
-#include "document/EditCommands.h"
-#include "model/Globals.h"
-#include "platform/MemoryProfileStore.h"
-#include "print/PolicyText.h"
+#include "core/calc/MessageText.h"
+#include "core/document/EditCommands.h"
+#include "core/model/Globals.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "core/print/PolicyText.h"
 
 namespace {
 

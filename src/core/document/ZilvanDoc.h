@@ -14,18 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/MessageLines.h"
-#include "document/CarriedMaterials.h"
-#include "document/DocHost.h"
-#include "document/ProgramFiles.h"
-#include "document/ProjectFile.h"
-#include "document/UndoHistory.h"
-#include "model/ZilvanCnt.h"
-#include "platform/FileStamp.h"
-#include "print/PrintFont.h"
-#include "print/PrintSettings.h"
-#include "sheet/CellInput.h"
-#include "sheet/Sheet.h"
+#include "core/calc/MessageLines.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/DocHost.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ProjectFile.h"
+#include "core/document/UndoHistory.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/FileStamp.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
+#include "core/sheet/CellInput.h"
+#include "core/sheet/Sheet.h"
 
 class CProfileStore;
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/MaterialFields.h"
+#include "core/document/MaterialFields.h"
 
 class CZilvanDoc;
 

@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "editors/MaterialKind.h"
-#include "model/MaterialNames.h"
-#include "platform/ShortList.h"
+#include "core/editors/MaterialKind.h"
+#include "core/model/MaterialNames.h"
+#include "core/platform/ShortList.h"
 
 // The message shown when names of the table before the edit are gone from
 // it after and pages name them: each such name, in table order, with the

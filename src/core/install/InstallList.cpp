@@ -1,10 +1,10 @@
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 #include <climits>
 #include <cstdio>
 
-#include "platform/FileLayer.h"
-#include "platform/TextParts.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/TextParts.h"
 
 namespace {
 

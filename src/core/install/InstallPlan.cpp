@@ -1,11 +1,11 @@
-#include "install/InstallPlan.h"
+#include "core/install/InstallPlan.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 

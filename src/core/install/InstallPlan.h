@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 // The install folder of the text typed: "/" and "\" both separate folders,
 // trailing ones are removed, a leading "~" is the home folder. None when the

@@ -1,11 +1,11 @@
-#include "install/Installer.h"
+#include "core/install/Installer.h"
 
 #include <optional>
 #include <system_error>
 
-#include "install/InstallPlan.h"
-#include "platform/DataExchange.h"
-#include "platform/ShortList.h"
+#include "core/install/InstallPlan.h"
+#include "core/platform/DataExchange.h"
+#include "core/platform/ShortList.h"
 
 namespace fs = std::filesystem;
 

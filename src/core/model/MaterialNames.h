@@ -4,8 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/Materials.h"
-#include "model/Zilvan.h"
+#include "core/model/Materials.h"
+#include "core/model/Zilvan.h"
 
 // Calls f with each name of the page that stands for a record of class T,
 // in page order: the concrete; the wall and hoop bar materials; the bar

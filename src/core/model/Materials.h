@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Object.h"
+#include "core/platform/Object.h"
 
 class CConcreteRaw : public CObject {
     DECLARE_SERIAL(CConcreteRaw)

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SharedString.h"
+#include "core/platform/SharedString.h"
 
 class CMessageList {
 public:

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/MaterialLists.h"
-#include "platform/ObjList.h"
-#include "platform/SharedString.h"
+#include "core/model/MaterialLists.h"
+#include "core/platform/ObjList.h"
+#include "core/platform/SharedString.h"
 
 // A concrete found, with its short-term allowable shear stress.
 struct CFoundConcrete {

@@ -1,4 +1,4 @@
-#include "model/RecordMembers.h"
+#include "core/model/RecordMembers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "model/Materials.h"
+#include "core/model/Materials.h"
 
 // One field of a record: its member name and where it lives (one of three).
 template <class T>

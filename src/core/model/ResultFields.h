@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace result_fields {
 

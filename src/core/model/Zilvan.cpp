@@ -1,7 +1,7 @@
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
-#include "model/ResultFields.h"
-#include "platform/Archive.h"
+#include "core/model/ResultFields.h"
+#include "core/platform/Archive.h"
 
 IMPLEMENT_SERIAL(CZilvan, 0)
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MessageList.h"
-#include "platform/Object.h"
-#include "platform/SharedString.h"
+#include "core/model/MessageList.h"
+#include "core/platform/Object.h"
+#include "core/platform/SharedString.h"
 
 // The names a new page starts with, made once: a page copies them without
 // looking them up.

@@ -1,6 +1,6 @@
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 IMPLEMENT_SERIAL(CZilvanCnt, 0)
 

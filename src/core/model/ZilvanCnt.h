@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "model/MaterialLists.h"
-#include "model/NameLookup.h"
-#include "model/PageList.h"
-#include "model/Zilvan.h"
-#include "platform/ObjList.h"
+#include "core/model/MaterialLists.h"
+#include "core/model/NameLookup.h"
+#include "core/model/PageList.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/ObjList.h"
 
 struct CWallTrace;
 

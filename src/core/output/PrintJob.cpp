@@ -1,13 +1,13 @@
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "document/ZilvanDoc.h"
-#include "platform/Cp932.h"
-#include "print/PageFormat.h"
-#include "sheet/SheetDrawing.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/Cp932.h"
+#include "core/print/PageFormat.h"
+#include "core/sheet/SheetDrawing.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "sheet/Sheet.h"
+#include "core/platform/Canvas.h"
+#include "core/sheet/Sheet.h"
 
 class CZilvanDoc;
 struct CPrintSettings;

@@ -1,12 +1,12 @@
-#include "output/ResultCsv.h"
+#include "core/output/ResultCsv.h"
 
 #include <variant>
 
-#include "calc/Verdict.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
-#include "platform/Csv.h"
-#include "sheet/Sheet.h"
+#include "core/calc/Verdict.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Csv.h"
+#include "core/sheet/Sheet.h"
 
 namespace {
 

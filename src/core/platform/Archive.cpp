@@ -1,9 +1,9 @@
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 std::string g_strFileVersion;
 

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ByteSource.h"
-#include "platform/Object.h"
-#include "platform/SharedString.h"
+#include "core/platform/ByteSource.h"
+#include "core/platform/Object.h"
+#include "core/platform/SharedString.h"
 
 // The version text of the document or default file being read; the record
 // serializers compare it byte-wise with the version that added a field.

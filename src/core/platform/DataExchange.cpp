@@ -1,10 +1,10 @@
-#include "platform/DataExchange.h"
+#include "core/platform/DataExchange.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace ddx {
 

@@ -1,4 +1,4 @@
-#include "platform/Digits17.h"
+#include "core/platform/Digits17.h"
 
 #include <bit>
 #include <charconv>

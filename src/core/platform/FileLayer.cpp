@@ -1,4 +1,4 @@
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 #include <fcntl.h>
 #include <sys/random.h>

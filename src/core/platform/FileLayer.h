@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ByteSource.h"
+#include "core/platform/ByteSource.h"
 
 struct CFileCloser {
     void operator()(std::FILE* fp) const { std::fclose(fp); }

@@ -1,4 +1,4 @@
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/MemoryProfileStore.h"
 
 const CMemoryProfileStore::Value* CMemoryProfileStore::Find(std::string_view section,
                                                             std::string_view key) const

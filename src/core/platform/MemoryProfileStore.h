@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 class CMemoryProfileStore : public CProfileStore {
 public:

@@ -1,4 +1,4 @@
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "print/PolicyText.h"
+#include "core/print/PolicyText.h"
 
-#include "platform/FileLayer.h"
-#include "platform/TextParts.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/TextParts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 struct CPrintFont {
     // Longest face name, in bytes of its cp932 form.

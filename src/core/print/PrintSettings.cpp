@@ -1,8 +1,8 @@
-#include "print/PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 #include <algorithm>
 
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 namespace {
 

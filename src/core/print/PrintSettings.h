@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ProfileStore.h"
-#include "print/PageFormat.h"
+#include "core/platform/ProfileStore.h"
+#include "core/print/PageFormat.h"
 
 struct CPrintSettings {
     int m_bIsDescript = 1;      // print the calculation policy

@@ -1,12 +1,12 @@
 // The page sheet: cell list, converted forces and the layout of a page.
 
-#include "sheet/Sheet.h"
+#include "core/sheet/Sheet.h"
 
 #include <memory>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
 
 CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
                             CSheetCell::Value value)

@@ -4,8 +4,8 @@
 // layout may have changed; edits and calculations need no rebuild, since the
 // cells point at the page's fields.
 
-#include "platform/ObjList.h"
-#include "sheet/SheetCell.h"
+#include "core/platform/ObjList.h"
+#include "core/sheet/SheetCell.h"
 
 class CZilvan;
 class CZilvanCnt;

@@ -1,11 +1,11 @@
 // The display text of a sheet cell.
 
-#include "sheet/SheetCell.h"
+#include "core/sheet/SheetCell.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "calc/IsZero.h"
+#include "core/calc/IsZero.h"
 
 namespace {
 

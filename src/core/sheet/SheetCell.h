@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/SharedString.h"
+#include "core/platform/SharedString.h"
 
 // How a cell is edited.
 enum class CellEdit {

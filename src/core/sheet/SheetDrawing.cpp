@@ -1,13 +1,13 @@
 // Drawing the page sheet onto a canvas.
 
-#include "sheet/SheetDrawing.h"
+#include "core/sheet/SheetDrawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Cp932.h"
-#include "print/PrintFont.h"
+#include "core/platform/Cp932.h"
+#include "core/print/PrintFont.h"
 
 namespace {
 

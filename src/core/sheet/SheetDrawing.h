@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "sheet/Sheet.h"
+#include "core/platform/Canvas.h"
+#include "core/sheet/Sheet.h"
 
 struct CPrintFont;
 

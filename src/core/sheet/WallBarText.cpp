@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/BasicConditionDlg.h"
+#include "ui/dialogs/BasicConditionDlg.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "view/DialogExchange.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/view/DialogExchange.h"
 
 CBasicConditionDlg::CBasicConditionDlg(int nRateFormula, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

@@ -1,4 +1,4 @@
-#include "dialogs/MaterialDlg.h"
+#include "ui/dialogs/MaterialDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +12,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "dialogs/MaterialNamesModel.h"
-#include "platform/FileLayer.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
-#include "view/LongList.h"
+#include "core/platform/FileLayer.h"
+#include "ui/dialogs/MaterialNamesModel.h"
+#include "ui/shell/FileNameDlg.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/view/DialogExchange.h"
+#include "ui/view/LongList.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/SIConvertDlg.h"
+#include "ui/dialogs/SIConvertDlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/DataExchange.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/DataExchange.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/view/DialogExchange.h"
 
 CSIConvertDlg::CSIConvertDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

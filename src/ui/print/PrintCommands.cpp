@@ -1,4 +1,4 @@
-#include "print/PrintCommands.h"
+#include "ui/print/PrintCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +12,18 @@
 #include <QProgressDialog>
 #include <algorithm>
 
-#include "PaperPainter.h"
-#include "PdfOutput.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
-#include "output/ResultCsv.h"
-#include "platform/FileLayer.h"
-#include "platform/ProfileStore.h"
-#include "print/PrintFontDlg.h"
-#include "print/PrintPageDlg.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/PrintJob.h"
+#include "core/output/ResultCsv.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/ProfileStore.h"
+#include "paint/PaperPainter.h"
+#include "paint/PdfOutput.h"
+#include "ui/print/PrintFontDlg.h"
+#include "ui/print/PrintPageDlg.h"
+#include "ui/shell/FileNameDlg.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/PrintFontDlg.h"
+#include "ui/print/PrintFontDlg.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "QtCanvas.h"
+#include "paint/QtCanvas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "print/PrintPageDlg.h"
+#include "ui/print/PrintPageDlg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "platform/DataExchange.h"
-#include "print/PageFormat.h"
-#include "view/DialogExchange.h"
-#include "view/DialogUnits.h"
+#include "core/platform/DataExchange.h"
+#include "core/print/PageFormat.h"
+#include "ui/view/DialogExchange.h"
+#include "ui/view/DialogUnits.h"
 
 namespace {
 

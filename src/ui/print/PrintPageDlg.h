@@ -10,7 +10,7 @@
 
 #include <QDialog>
 
-#include "print/PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 class QAbstractButton;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "shell/AboutDlg.h"
+#include "ui/shell/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/FileNameDlg.h"
+#include "ui/shell/FileNameDlg.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "shell/HelpWindow.h"
+#include "ui/shell/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/ProgramDir.h"
-#include "shell/MsgBox.h"
+#include "core/platform/ProgramDir.h"
+#include "ui/shell/MsgBox.h"
 
 CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QTextBrowser(this))
 {

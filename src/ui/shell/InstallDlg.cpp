@@ -1,4 +1,4 @@
-#include "shell/InstallDlg.h"
+#include "ui/shell/InstallDlg.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "install/InstallPlan.h"
-#include "platform/ProgramDir.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
+#include "core/install/InstallPlan.h"
+#include "core/platform/ProgramDir.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/view/DialogExchange.h"
 
 namespace {
 

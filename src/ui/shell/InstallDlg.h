@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "install/Installer.h"
+#include "core/install/Installer.h"
 
 class QLineEdit;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "shell/LockKeyPanes.h"
+#include "ui/shell/LockKeyPanes.h"
 
 #include <QApplication>
 #include <QEvent>

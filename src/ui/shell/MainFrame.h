@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "document/DocHost.h"
-#include "document/ProgramFiles.h"
-#include "shell/RecentFileList.h"
+#include "core/document/DocHost.h"
+#include "core/document/ProgramFiles.h"
+#include "ui/shell/RecentFileList.h"
 
 class CProfileStore;
 class CProjectLock;

@@ -1,4 +1,4 @@
-#include "shell/MsgBox.h"
+#include "ui/shell/MsgBox.h"
 
 #include <QAbstractButton>
 #include <utility>

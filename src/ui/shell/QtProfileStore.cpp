@@ -1,10 +1,10 @@
-#include "shell/QtProfileStore.h"
+#include "ui/shell/QtProfileStore.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryFile>
 
-#include "shell/MsgBox.h"
+#include "ui/shell/MsgBox.h"
 
 namespace {
 

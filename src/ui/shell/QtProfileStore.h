@@ -7,7 +7,7 @@
 
 #include <QSettings>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 class CQtProfileStore : public CProfileStore {
 public:

@@ -1,4 +1,4 @@
-#include "shell/WindowPlacement.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 namespace {
 constexpr const char* kSection = "WindowSize";

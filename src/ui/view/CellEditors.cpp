@@ -1,9 +1,9 @@
-#include "view/CellEditors.h"
+#include "ui/view/CellEditors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "sheet/CellInput.h"
+#include "core/sheet/CellInput.h"
 
 namespace {
 

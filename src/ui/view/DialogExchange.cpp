@@ -1,11 +1,11 @@
-#include "view/DialogExchange.h"
+#include "ui/view/DialogExchange.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/MsgBox.h"
+#include "ui/shell/MsgBox.h"
 
 QDialogButtonBox* MakeOkCancel(QDialog& dlg, bool bVertical)
 {

@@ -1,4 +1,4 @@
-#include "view/DialogUnits.h"
+#include "ui/view/DialogUnits.h"
 
 #include <QFontMetrics>
 

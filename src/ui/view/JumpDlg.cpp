@@ -1,4 +1,4 @@
-#include "view/JumpDlg.h"
+#include "ui/view/JumpDlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "view/DialogExchange.h"
-#include "view/DialogUnits.h"
-#include "view/LongList.h"
-#include "view/PageMarksModel.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/view/DialogExchange.h"
+#include "ui/view/DialogUnits.h"
+#include "ui/view/LongList.h"
+#include "ui/view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

@@ -1,4 +1,4 @@
-#include "view/LongList.h"
+#include "ui/view/LongList.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

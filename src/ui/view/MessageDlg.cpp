@@ -1,4 +1,4 @@
-#include "view/MessageDlg.h"
+#include "ui/view/MessageDlg.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "document/ZilvanDoc.h"
-#include "platform/Cp932.h"
-#include "view/DialogUnits.h"
-#include "view/LongList.h"
-#include "view/MessageLinesModel.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/Cp932.h"
+#include "ui/view/DialogUnits.h"
+#include "ui/view/LongList.h"
+#include "ui/view/MessageLinesModel.h"
 
 namespace {
 // The longest line the jump reads, in bytes of its cp932 form.

@@ -1,6 +1,6 @@
-#include "view/PageMarksModel.h"
+#include "ui/view/PageMarksModel.h"
 
-#include "document/ZilvanDoc.h"
+#include "core/document/ZilvanDoc.h"
 
 CPageMarksModel::CPageMarksModel(const CZilvanDoc& doc, QObject* pParent) : QAbstractListModel(pParent), m_doc(doc) {}
 

@@ -1,4 +1,4 @@
-#include "view/WallBarDlg.h"
+#include "ui/view/WallBarDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/DataExchange.h"
-#include "view/DialogExchange.h"
+#include "core/platform/DataExchange.h"
+#include "ui/view/DialogExchange.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "view/ZilvanView.h"
+#include "ui/view/ZilvanView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "QtCanvas.h"
-#include "document/ZilvanDoc.h"
-#include "sheet/CellInput.h"
-#include "sheet/SheetDrawing.h"
-#include "shell/MsgBox.h"
-#include "view/CellEditors.h"
-#include "view/JumpDlg.h"
-#include "view/MessageDlg.h"
-#include "view/WallBarDlg.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/sheet/CellInput.h"
+#include "core/sheet/SheetDrawing.h"
+#include "paint/QtCanvas.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/view/CellEditors.h"
+#include "ui/view/JumpDlg.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/WallBarDlg.h"
 
 namespace {
 // The character grid of the sheet: a fixed-pitch Japanese face whose

@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class CZilvanDoc;
 class CMessageDlg;

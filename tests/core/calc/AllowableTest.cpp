@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "calc/IsZero.h"
-#include "model/Globals.h"
-#include "model/Materials.h"
+#include "core/calc/IsZero.h"
+#include "core/model/Globals.h"
+#include "core/model/Materials.h"
 
 namespace {
 

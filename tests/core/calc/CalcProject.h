@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 #include "support/ExampleMaterials.h"
 
 class CalcProject : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calc/MessageText.h"
+#include "core/calc/MessageText.h"
 
 namespace {
 

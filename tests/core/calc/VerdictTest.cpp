@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "CalcProject.h"
-#include "calc/Verdict.h"
-#include "model/PageList.h"
+#include "core/calc/Verdict.h"
+#include "core/model/PageList.h"
 
 namespace {
 

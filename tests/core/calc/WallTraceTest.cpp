@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "CalcProject.h"
-#include "calc/WallTrace.h"
-#include "document/TableFile.h"
+#include "core/calc/WallTrace.h"
+#include "core/document/TableFile.h"
 #include "support/RandomProject.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 #include "support/CliTestSupport.h"
 #include "support/CsvRows.h"
 #include "support/JsonTree.h"

@@ -20,8 +20,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "document/ProjectFile.h"
-#include "platform/FileLayer.h"
+#include "core/document/ProjectFile.h"
+#include "core/platform/FileLayer.h"
 #include "support/CliTestSupport.h"
 #include "support/JsonTree.h"
 #include "support/RandomProject.h"

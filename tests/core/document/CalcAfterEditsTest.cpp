@@ -12,11 +12,11 @@
 #include <bit>
 #include <functional>
 
-#include "calc/MessageText.h"
-#include "document/ProjectFile.h"
-#include "editors/ListEditor.h"
-#include "platform/FileLayer.h"
-#include "sheet/CellInput.h"
+#include "core/calc/MessageText.h"
+#include "core/document/ProjectFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/platform/FileLayer.h"
+#include "core/sheet/CellInput.h"
 #include "support/DocTestSupport.h"
 
 namespace fs = std::filesystem;

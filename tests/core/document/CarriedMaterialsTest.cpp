@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "document/CarriedMaterials.h"
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "sheet/CellInput.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/sheet/CellInput.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 #include "support/NamedTables.h"

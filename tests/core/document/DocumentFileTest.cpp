@@ -11,8 +11,8 @@
 #include <fstream>
 #include <functional>
 
-#include "document/TableFile.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableFile.h"
+#include "core/platform/FileLayer.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"

@@ -3,13 +3,13 @@
 // to calculate and the message lines; redo gives the change again; the
 // modified flag follows the saved state.
 
-#include "document/EditCommands.h"
+#include "core/document/EditCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "sheet/SheetDrawing.h"
+#include "core/sheet/SheetDrawing.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 

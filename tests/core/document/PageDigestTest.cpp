@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "document/PageDigest.h"
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "sheet/SheetDrawing.h"
+#include "core/document/PageDigest.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/sheet/SheetDrawing.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 

@@ -2,7 +2,7 @@
 // seen by another about to open it, under any name of the file; a program
 // that closed it or is gone is not.
 
-#include "document/ProjectLock.h"
+#include "core/document/ProjectLock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The recovery files of autosave: one per run, offered only when their run
 // is gone, claimed by one run at a time, and the project read back whole.
 
-#include "document/Recovery.h"
+#include "core/document/Recovery.h"
 
 #include <gtest/gtest.h>
 

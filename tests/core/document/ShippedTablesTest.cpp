@@ -9,9 +9,9 @@
 #include <numbers>
 #include <set>
 
-#include "document/TableText.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/document/TableText.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
-#include "model/Globals.h"
-#include "platform/Cp932.h"
-#include "platform/DataExchange.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
+#include "core/model/Globals.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/DataExchange.h"
 #include "support/FileBytes.h"
 #include "support/NamedTables.h"
 

@@ -1,4 +1,4 @@
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 
 #include <gtest/gtest.h>
 

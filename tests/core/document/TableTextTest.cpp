@@ -1,4 +1,4 @@
-#include "document/TableText.h"
+#include "core/document/TableText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 #include "support/NamedTables.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "document/UnitConversion.h"
+#include "core/document/UnitConversion.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 TEST(UnitConversion, ConcreteNameKeepsFourBytesWithoutSplittingACharacter)
 {

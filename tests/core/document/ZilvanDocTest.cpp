@@ -6,9 +6,9 @@
 #include <functional>
 #include <regex>
 
-#include "document/TableFile.h"
-#include "platform/FileLayer.h"
-#include "platform/MemoryProfileStore.h"
+#include "core/document/TableFile.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/MemoryProfileStore.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/platform/FileLayer.h"
 #include "support/DocTestSupport.h"
 #include "support/NamedTables.h"
 

@@ -1,7 +1,7 @@
 // The install list "Program.txt": its folder line, its entries, and the
 // reads of 255 bytes a longer line is split into.
 
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The install folder typed, the copy plan of a list, the copies, and the
 // setup program chosen afterwards.
 
-#include "install/InstallPlan.h"
+#include "core/install/InstallPlan.h"
 
 #include <gtest/gtest.h>
 

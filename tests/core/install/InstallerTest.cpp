@@ -1,7 +1,7 @@
 // The install mode's OK from the folder typed to the setup program: the
 // questions in their order, what each answer leaves, and the reports.
 
-#include "install/Installer.h"
+#include "core/install/Installer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/Materials.h"
+#include "core/model/Materials.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 

@@ -1,8 +1,8 @@
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 #include "support/Bytes.h"
 
 namespace {

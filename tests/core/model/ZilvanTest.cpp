@@ -1,11 +1,11 @@
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
 #include "support/ArchiveRoundTrip.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The print job on a recording canvas at 600 dpi: the paper counts, what
 // each section puts where, the page numbers, and the document left as it was.
 
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
 
 #include <gtest/gtest.h>
 

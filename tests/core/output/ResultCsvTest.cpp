@@ -2,12 +2,12 @@
 // sheet's values as shown, the judgements, the joined messages, and the
 // wall's verdict with its ratio.
 
-#include "output/ResultCsv.h"
+#include "core/output/ResultCsv.h"
 
 #include <gtest/gtest.h>
 
 #include "calc/CalcProject.h"
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 #include "support/CsvRows.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 #include "support/Bytes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Crc32.h"
+#include "core/platform/Crc32.h"
 
 namespace {
 

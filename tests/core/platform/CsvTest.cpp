@@ -1,7 +1,7 @@
 // CSV as spreadsheets write it and read it: quoting, lines and their numbers,
 // empty rows, and the text in UTF-8 (with or without its mark) or cp932.
 
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 
 #include <gtest/gtest.h>
 

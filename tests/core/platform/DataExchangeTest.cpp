@@ -1,4 +1,4 @@
-#include "platform/DataExchange.h"
+#include "core/platform/DataExchange.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/Digits17.h"
+#include "core/platform/Digits17.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // regular files, the leftovers of interrupted saves, writes of several files
 // that land all or none, and the faults tests switch on.
 
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 #include <gtest/gtest.h>
 

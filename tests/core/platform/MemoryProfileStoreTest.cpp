@@ -1,4 +1,4 @@
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/MemoryProfileStore.h"
 
 #include <gtest/gtest.h>
 

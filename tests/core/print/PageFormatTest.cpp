@@ -1,7 +1,7 @@
 // The page number format: exactly one integer conversion, applied as printf
 // applies it, and every other format refused before it reaches a formatter.
 
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 #include <gtest/gtest.h>
 

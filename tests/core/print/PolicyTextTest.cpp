@@ -1,4 +1,4 @@
-#include "print/PolicyText.h"
+#include "core/print/PolicyText.h"
 
 #include <filesystem>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
 

@@ -1,9 +1,9 @@
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp932.h"
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/MemoryProfileStore.h"
 
 namespace {
 

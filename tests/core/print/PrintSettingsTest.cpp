@@ -1,10 +1,10 @@
-#include "print/PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/MemoryProfileStore.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The editors' text of a cell and the reading of what was typed into it.
 
-#include "sheet/CellInput.h"
+#include "core/sheet/CellInput.h"
 
 #include <gtest/gtest.h>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sheet/SheetCell.h"
+#include "core/sheet/SheetCell.h"
 
 namespace {
 

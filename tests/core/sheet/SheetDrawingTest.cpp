@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "platform/Cp932.h"
-#include "print/PrintFont.h"
-#include "sheet/Sheet.h"
-#include "sheet/SheetDrawing.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Cp932.h"
+#include "core/print/PrintFont.h"
+#include "core/sheet/Sheet.h"
+#include "core/sheet/SheetDrawing.h"
 #include "support/RecordingCanvas.h"
 #include "support/SheetFixture.h"
 

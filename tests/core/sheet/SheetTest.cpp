@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "sheet/Sheet.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/sheet/Sheet.h"
 #include "support/SheetFixture.h"
 
 namespace {

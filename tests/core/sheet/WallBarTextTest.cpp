@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace {
 

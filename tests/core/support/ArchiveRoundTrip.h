@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
 
 // The bytes the object stores.
 template <class T>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 inline std::string Bytes(std::initializer_list<int> bytes)
 {

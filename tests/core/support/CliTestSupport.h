@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 #include "support/DocTestSupport.h"
 
 struct CliResult {

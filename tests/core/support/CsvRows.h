@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 
 inline std::vector<csv::CRecord> CsvRows(std::string_view bytes)
 {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "document/DocHost.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/Archive.h"
+#include "core/document/DocHost.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/Archive.h"
 #include "support/FileBytes.h"
 
 class CRecorderHost : public CDocHost {

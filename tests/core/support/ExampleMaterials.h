@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 inline void AddExampleMaterials(CZilvanCnt& cnt, int nSI)
 {

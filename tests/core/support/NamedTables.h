@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 
 // Writes a table file of default records of class T with the names, in order.
 template <class T>

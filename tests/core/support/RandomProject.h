@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace random_project {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "print/PrintFont.h"
+#include "core/platform/Canvas.h"
+#include "core/print/PrintFont.h"
 
 // Records every drawing call as one line of text. The default font is 8 by
 // 14 pixels with 2 of leading; a selected font of height -n is n / 2 wide

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "sheet/Sheet.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/sheet/Sheet.h"
 
 class SheetFixture : public ::testing::Test {
 protected:

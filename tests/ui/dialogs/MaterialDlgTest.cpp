@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dialogs/BarDlg.h"
-#include "dialogs/BarRawDlg.h"
-#include "dialogs/ConcreteRawDlg.h"
-#include "document/TableFile.h"
-#include "platform/Cp932.h"
+#include "core/document/TableFile.h"
+#include "core/platform/Cp932.h"
 #include "support/FrameFixture.h"
+#include "ui/dialogs/BarDlg.h"
+#include "ui/dialogs/BarRawDlg.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
-#include "dialogs/BasicConditionDlg.h"
-#include "dialogs/BuildingNameDlg.h"
-#include "dialogs/SIConvertDlg.h"
 #include "support/SheetFixture.h"
+#include "ui/dialogs/BasicConditionDlg.h"
+#include "ui/dialogs/BuildingNameDlg.h"
+#include "ui/dialogs/SIConvertDlg.h"
 
 namespace {
 

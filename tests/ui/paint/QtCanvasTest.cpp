@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "print/PrintFont.h"
-#include "QtCanvas.h"
-#include "view/ZilvanView.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/print/PrintFont.h"
+#include "paint/QtCanvas.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 

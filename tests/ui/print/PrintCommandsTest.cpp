@@ -19,9 +19,9 @@
 #include <QToolBar>
 #include <cstdio>
 
-#include "print/PrintCommands.h"
-#include "shell/ZilvanApp.h"
 #include "support/FrameFixture.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/shell/ZilvanApp.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "print/PrintPageDlg.h"
 #include "support/FrameFixture.h"
+#include "ui/print/PrintPageDlg.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/Recovery.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
+#include "core/document/Recovery.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
 #include "support/FrameFixture.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "sheet/Sheet.h"
+#include "core/sheet/Sheet.h"
 #include "support/FrameFixture.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-#include "platform/Cp932.h"
-#include "shell/InstallDlg.h"
-#include "shell/MsgBox.h"
-#include "shell/ZilvanApp.h"
+#include "core/platform/Cp932.h"
+#include "ui/shell/InstallDlg.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/shell/ZilvanApp.h"
 
 namespace fs = std::filesystem;
 

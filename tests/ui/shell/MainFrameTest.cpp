@@ -11,10 +11,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "model/PageList.h"
-#include "shell/FileNameDlg.h"
+#include "core/model/PageList.h"
 #include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "ui/shell/FileNameDlg.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "shell/MsgBox.h"
+#include "ui/shell/MsgBox.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/ProjectFile.h"
-#include "platform/FileLayer.h"
+#include "core/document/ProjectFile.h"
+#include "core/platform/FileLayer.h"
 #include "support/FrameFixture.h"
 
 namespace fs = std::filesystem;

@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QTest>
 
-#include "platform/MemoryProfileStore.h"
-#include "shell/WindowPlacement.h"
+#include "core/platform/MemoryProfileStore.h"
 #include "support/FrameFixture.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace {
 

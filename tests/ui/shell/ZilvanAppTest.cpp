@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "shell/ZilvanApp.h"
 #include "support/FrameFixture.h"
+#include "ui/shell/ZilvanApp.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MainFrame.h"
-#include "shell/MsgBox.h"
-#include "shell/QtProfileStore.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "ui/shell/FileNameDlg.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/MsgBox.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/ZilvanView.h"
 
 class FrameFixture : public testing::Test {
 protected:

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "sheet/SheetDrawing.h"
+#include "core/sheet/SheetDrawing.h"
+#include "paint/QtCanvas.h"
 #include "support/FrameFixture.h"
-#include "view/CellEditors.h"
-#include "QtCanvas.h"
+#include "ui/view/CellEditors.h"
 
 class SheetFixture : public FrameFixture {
 protected:

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "shell/ZilvanApp.h"
+#include "ui/shell/ZilvanApp.h"
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "support/SheetFixture.h"
-#include "view/WallBarDlg.h"
+#include "ui/view/WallBarDlg.h"
 
 namespace {
 

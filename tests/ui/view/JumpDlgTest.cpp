@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "support/FrameFixture.h"
-#include "view/JumpDlg.h"
+#include "ui/view/JumpDlg.h"
 
 namespace {
 

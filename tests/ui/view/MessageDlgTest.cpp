@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 #include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 
