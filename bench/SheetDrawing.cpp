@@ -36,7 +36,8 @@ void BM_RepaintScreen(benchmark::State& state)
     CPrintFont font;
     font.m_nHeight = -16;
     CNullCanvas canvas(96, CTextMetrics{8, 14, 2});
-    for (auto _ : state) DrawSheetView(canvas, sheet.m_listCells, policy, font);
+    for (auto _ : state)
+        DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(font, canvas.GetLogPixelsY()));
 }
 BENCHMARK(BM_RepaintScreen);
 

@@ -2,9 +2,9 @@
 // works in: per cm2 (kg/cm2 under gravity units, N/cm2 under SI units, that
 // is the N/mm2 of the SI tables times 100).
 
-#include "core/calc/IsZero.h"
 #include "core/model/Globals.h"
 #include "core/model/Materials.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/calc/IsZero.h"
 #include "core/model/PageList.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 

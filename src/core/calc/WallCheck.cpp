@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "core/calc/ColumnCheck.h"
-#include "core/calc/IsZero.h"
 #include "core/calc/PageMessages.h"
 #include "core/calc/Pick.h"
 #include "core/calc/Verdict.h"
 #include "core/calc/WallTrace.h"
 #include "core/model/ResultFields.h"
 #include "core/model/ZilvanCnt.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 

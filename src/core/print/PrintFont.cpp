@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/platform/Cp932.h"
 
@@ -33,6 +35,15 @@ void CPrintFont::SetFaceName(std::string_view name)
 int PointsToFontHeight(int nPoints)
 {
     return -TruncToInt(nPoints * 4.0 / 3.0 + 0.5);
+}
+
+CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY)
+{
+    CPrintFont made = font;
+    const double dPoints = std::abs(static_cast<double>(font.m_nHeight)) * 3.0 / 4.0;
+    const int k = nLogPixelsY / 72;
+    made.m_nHeight = -static_cast<int>(std::trunc(dPoints * k + 0.5));
+    return made;
 }
 
 int FontHeightToPoints(int nHeight)

@@ -52,6 +52,11 @@ public:
 int PointsToFontHeight(int nPoints);
 int FontHeightToPoints(int nHeight);
 
+// The print font made for a device of nLogPixelsY pixels per inch: its
+// height becomes -trunc(P * k + 0.5) with P = |height| * 3 / 4 (its size in
+// points) and k = nLogPixelsY / 72 in whole numbers; all else is kept.
+CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY);
+
 // The section of the settings.
 inline constexpr std::string_view kPrintFontSection = "Font";
 

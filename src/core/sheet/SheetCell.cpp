@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/calc/IsZero.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 

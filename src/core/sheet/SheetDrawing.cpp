@@ -3,11 +3,8 @@
 #include "core/sheet/SheetDrawing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "core/platform/Cp932.h"
-#include "core/print/PrintFont.h"
 
 namespace {
 
@@ -31,15 +28,6 @@ CColor CellTextColor(const CSheetCell& cell, int nJudge)
 }
 
 }  // namespace
-
-CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY)
-{
-    CPrintFont made = font;
-    const double dPoints = std::abs(static_cast<double>(font.m_nHeight)) * 3.0 / 4.0;
-    const int k = nLogPixelsY / 72;
-    made.m_nHeight = -static_cast<int>(std::trunc(dPoints * k + 0.5));
-    return made;
-}
 
 void DrawFixedPitchText(CCanvas& canvas, int x, int y, int w, std::string_view text)
 {
@@ -113,14 +101,14 @@ CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0,
 }
 
 void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint)
+                   const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont)
 {
     canvas.SelectDefaultFont();
     const CTextMetrics tm = canvas.GetTextMetrics();
     const CPoint edge = DrawSheetAt(canvas, cells, 0, 0, tm.nAveCharWidth, tm.LineHeight(), true);
 
     const int x0 = edge.x + tm.nAveCharWidth;
-    canvas.SelectFont(MakeFontForDevice(lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(deviceFont);
     const CTextMetrics tmPrint = canvas.GetTextMetrics();
     canvas.SetTextColor(kBlack);
     for (std::size_t i = 0; i < arrPolicyText.size(); ++i)
@@ -130,7 +118,7 @@ void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
 }
 
 CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint)
+                      const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont)
 {
     if (cells.IsEmpty()) return CSize{100, 100};
     canvas.SelectDefaultFont();
@@ -143,7 +131,7 @@ CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
         nBottom = std::max(nBottom, rect.bottom);
     }
 
-    canvas.SelectFont(MakeFontForDevice(lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(deviceFont);
     const CTextMetrics tmPrint = canvas.GetTextMetrics();
     canvas.SelectDefaultFont();
     const int w = tmPrint.nAveCharWidth;

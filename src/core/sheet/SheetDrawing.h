@@ -12,11 +12,6 @@
 
 struct CPrintFont;
 
-// The print font made for a device of nLogPixelsY pixels per inch: its
-// height becomes -trunc(P * k + 0.5) with P = |height| * 3 / 4 (its size in
-// points) and k = nLogPixelsY / 72 in whole numbers; all else is kept.
-CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY);
-
 // One line of text on a fixed grid: each character by itself, at x, then x
 // moves on by w for a single-byte character and by 2 w for a double-byte
 // one (by the length of its cp932 form), whatever the font's own widths.
@@ -50,13 +45,14 @@ CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0,
 
 // The screen: the cells on the grid of the canvas's default font (average
 // character width by line height), then the policy lines in the print font
-// made for the canvas, from one character width right of the cells (from
-// x = w when there are none), one line of the print font apart.
+// made for the canvas (MakeFontForDevice), from one character width right of
+// the cells (from x = w when there are none), one line of that font apart.
 void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint);
+                   const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont);
 
 // The scrollable extent of the screen drawing: the cells and the policy
-// lines plus two characters and two lines of the print font; 100 by 100
-// pixels when there are no cells. Leaves the canvas in its default font.
+// lines plus two characters and two lines of the print font made for the
+// canvas; 100 by 100 pixels when there are no cells. Leaves the canvas in
+// its default font.
 CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint);
+                      const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/document/ZilvanDoc.h"
+#include "core/print/PrintFont.h"
 #include "core/sheet/CellInput.h"
 #include "core/sheet/SheetDrawing.h"
 #include "paint/QtCanvas.h"
@@ -84,7 +85,8 @@ void CZilvanView::OnUpdate()
 void CZilvanView::UpdateScrollSizes()
 {
     CQtCanvas canvas(*viewport(), nullptr, m_sheetFont);
-    const CSize size = CalcScrollSizes(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText, m_doc.m_lfPrint);
+    const CSize size = CalcScrollSizes(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText,
+                                       MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
     m_extent = QSize(size.cx, size.cy);
     UpdateScrollBars();
 }
@@ -107,7 +109,8 @@ void CZilvanView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     CQtCanvas canvas(*viewport(), &painter, m_sheetFont);
-    DrawSheetView(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText, m_doc.m_lfPrint);
+    DrawSheetView(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText,
+                  MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
 }
 
 void CZilvanView::resizeEvent(QResizeEvent* pEvent)

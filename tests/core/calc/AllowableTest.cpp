@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "core/calc/IsZero.h"
 #include "core/model/Globals.h"
 #include "core/model/Materials.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 

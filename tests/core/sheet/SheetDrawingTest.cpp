@@ -189,7 +189,7 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
     sheet.BuildSheet(&page, cnt, 0, 0, 0);
     const std::vector<std::string> policy = {"ab", "", "・c"};
     CRecordingCanvas canvas(144);
-    DrawSheetView(canvas, sheet.m_listCells, policy, Font(-16));
+    DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
 
     // Cells on the default font's grid: 8 wide, 16 high.
     EXPECT_EQ(canvas.m_calls.front(), "font default");
@@ -211,7 +211,7 @@ TEST_F(SheetDrawingTest, ScreenWithoutPageShowsOnlyThePolicyText)
 {
     sheet.BuildSheet(nullptr, cnt, 0, 0, 0);
     CRecordingCanvas canvas;
-    DrawSheetView(canvas, sheet.m_listCells, {"x"}, Font(-16));
+    DrawSheetView(canvas, sheet.m_listCells, {"x"}, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
     EXPECT_TRUE(canvas.Calls("frame").empty());
     EXPECT_EQ(canvas.Calls("text"), std::vector<std::string>{"text 8,0 x"});
 }
@@ -233,7 +233,7 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
     cnt.m_nRateFormula = c.formula;
     sheet.BuildSheet(c.page ? &page : nullptr, cnt, 0, 0, 0);
     CRecordingCanvas canvas(c.dpi);
-    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, Font(-16)), c.expected);
+    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(Font(-16), c.dpi)), c.expected);
     if (!canvas.m_calls.empty()) {
         EXPECT_EQ(canvas.m_calls.back(), "font default");
     }
