@@ -146,8 +146,3 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
     sheet.ClearCells();
     return out;
 }
-
-std::string OutputWriteFailedMessage(const std::filesystem::path& path)
-{
-    return path.string() + " に書き込めませんでした。";
-}

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/document/ZilvanDoc.h"
+#include "core/output/OutputFile.h"
 #include "core/output/PrintJob.h"
 #include "core/output/ResultCsv.h"
 #include "core/platform/FileLayer.h"
