@@ -16,9 +16,9 @@
 #include "core/document/TableCsv.h"
 #include "core/document/ZilvanDoc.h"
 #include "core/platform/FileLayer.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
 #include "ui/dialogs/ConcreteRawDlg.h"
-#include "ui/shell/FileNameDlg.h"
-#include "ui/shell/MsgBox.h"
 #include "ui/shell/QtProfileStore.h"
 
 namespace {

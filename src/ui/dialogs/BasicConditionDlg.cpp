@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/document/ZilvanDoc.h"
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
 
 CBasicConditionDlg::CBasicConditionDlg(int nRateFormula, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

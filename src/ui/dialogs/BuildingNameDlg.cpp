@@ -8,7 +8,7 @@
 
 #include "core/document/ZilvanDoc.h"
 #include "core/platform/DataExchange.h"
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/platform/FileLayer.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
 #include "ui/dialogs/MaterialNamesModel.h"
-#include "ui/shell/FileNameDlg.h"
-#include "ui/shell/MsgBox.h"
-#include "ui/view/DialogExchange.h"
 #include "ui/view/LongList.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "core/document/ZilvanDoc.h"
 #include "core/model/Globals.h"
 #include "core/platform/DataExchange.h"
-#include "ui/shell/MsgBox.h"
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/MsgBox.h"
 
 CSIConvertDlg::CSIConvertDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

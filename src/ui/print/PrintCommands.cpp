@@ -20,10 +20,10 @@
 #include "core/platform/ProfileStore.h"
 #include "paint/PaperPainter.h"
 #include "paint/PdfOutput.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
 #include "ui/print/PrintFontDlg.h"
 #include "ui/print/PrintPageDlg.h"
-#include "ui/shell/FileNameDlg.h"
-#include "ui/shell/MsgBox.h"
 #include "ui/view/ZilvanView.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "core/platform/DataExchange.h"
 #include "core/print/PageFormat.h"
-#include "ui/view/DialogExchange.h"
-#include "ui/view/DialogUnits.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/DialogUnits.h"
 
 namespace {
 

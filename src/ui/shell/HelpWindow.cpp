@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/platform/ProgramDir.h"
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QTextBrowser(this))
 {

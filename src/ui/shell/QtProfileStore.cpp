@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryFile>
 
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/document/ProgramFiles.h"
 #include "core/platform/ProgramDir.h"
 #include "paint/FontSubstitutes.h"
+#include "ui/dialogs/InstallDlg.h"
 #include "ui/print/PrintCommands.h"
-#include "ui/shell/InstallDlg.h"
 #include "ui/shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/document/ZilvanDoc.h"
-#include "ui/view/DialogExchange.h"
-#include "ui/view/DialogUnits.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/DialogUnits.h"
 #include "ui/view/LongList.h"
 #include "ui/view/PageMarksModel.h"
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/platform/DataExchange.h"
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/sheet/CellInput.h"
 #include "core/sheet/SheetDrawing.h"
 #include "paint/QtCanvas.h"
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 #include "ui/view/CellEditors.h"
 #include "ui/view/JumpDlg.h"
 #include "ui/view/MessageDlg.h"

@@ -13,7 +13,7 @@
 
 #include "core/model/PageList.h"
 #include "support/FrameFixture.h"
-#include "ui/shell/FileNameDlg.h"
+#include "ui/common/FileNameDlg.h"
 #include "ui/view/MessageDlg.h"
 
 namespace {

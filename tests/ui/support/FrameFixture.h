@@ -21,9 +21,9 @@
 
 #include "core/document/ZilvanDoc.h"
 #include "core/model/Globals.h"
-#include "ui/shell/FileNameDlg.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
 #include "ui/shell/MainFrame.h"
-#include "ui/shell/MsgBox.h"
 #include "ui/shell/QtProfileStore.h"
 #include "ui/view/ZilvanView.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/Cp932.h"
-#include "ui/shell/InstallDlg.h"
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/InstallDlg.h"
 #include "ui/shell/ZilvanApp.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "ui/shell/InstallDlg.h"
+#include "ui/dialogs/InstallDlg.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -20,8 +20,8 @@
 
 #include "core/install/InstallPlan.h"
 #include "core/platform/ProgramDir.h"
-#include "ui/shell/MsgBox.h"
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/MsgBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/view/DialogUnits.h"
+#include "ui/common/DialogUnits.h"
 
 #include <QFontMetrics>
 

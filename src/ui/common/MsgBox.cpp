@@ -1,4 +1,4 @@
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 #include <QAbstractButton>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/shell/FileNameDlg.h"
+#include "ui/common/FileNameDlg.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,11 +1,11 @@
-#include "ui/view/DialogExchange.h"
+#include "ui/common/DialogExchange.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 QDialogButtonBox* MakeOkCancel(QDialog& dlg, bool bVertical)
 {
