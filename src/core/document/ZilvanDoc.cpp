@@ -350,6 +350,14 @@ void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
     }), "壁配筋の変更");
 }
 
+// ---- printing ----
+
+void CZilvanDoc::SetPrintFont(const CPrintFont& font)
+{
+    m_lfPrint = font;
+    m_pHost->UpdateAllViews();
+}
+
 // ---- settings commands ----
 
 void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate, std::string strComment)

@@ -238,6 +238,9 @@ public:
     bool IsPrinting() const { return m_nPrintJobs > 0; }
     void BeginPrinting() { ++m_nPrintJobs; }
     void EndPrinting() { --m_nPrintJobs; }
+    // The print font dialog's OK: the font of the printed papers and of the
+    // policy text on screen, which the views show at once.
+    void SetPrintFont(const CPrintFont& font);
 
     // ---- settings commands ----
 

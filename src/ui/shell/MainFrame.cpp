@@ -70,7 +70,8 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
     m_pView = new CZilvanView(*m_pDoc, this);
     setCentralWidget(m_pView);
-    m_pPrint = new CPrintCommands(*m_pView, profile);
+    m_pPrint = std::make_unique<CPrintCommands>(
+        *m_pDoc, profile, this, [this] { m_pView->OnUpdate(); }, [this] { m_pView->OnCalcAll(); });
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
 
     CreateMenus();

@@ -148,7 +148,7 @@ private:
     std::unique_ptr<CZilvanDoc> m_pDoc;
     std::unique_ptr<CFontSource> m_pFonts;
     CZilvanView* m_pView = nullptr;
-    CPrintCommands* m_pPrint = nullptr;    // belongs to the view
+    std::unique_ptr<CPrintCommands> m_pPrint;
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
     QLabel* m_pVerdictPane = nullptr;
