@@ -596,7 +596,7 @@ bool CMainFrame::SaveModified()
 
 void CMainFrame::EndEdit()
 {
-    if (m_pView) m_pView->HideEditors();
+    if (m_pView) m_pView->EndEdit();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)

@@ -75,7 +75,7 @@ void CZilvanView::OnInitialUpdate()
 
 void CZilvanView::OnUpdate()
 {
-    HideEditors();
+    EndEdit();
     m_pEditCell = nullptr;
     m_nEditId = -1;
     UpdateScrollSizes();
@@ -157,7 +157,7 @@ void CZilvanView::ScrollToCell(const CSheetCell& cell)
 void CZilvanView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton) {
-        HideEditors();
+        EndEdit();
         const CTextMetrics tm = SheetMetrics();
         const QPoint pt = pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
         m_pEditCell = CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
@@ -180,7 +180,7 @@ void CZilvanView::OnCellStep(int nDirection)
 
 void CZilvanView::OpenCell(int nId)
 {
-    HideEditors();
+    EndEdit();
     m_nEditId = nId;
     m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
     if (!m_pEditCell) m_nEditId = -1;
@@ -252,7 +252,7 @@ void CZilvanView::PlaceEditor()
     m_pOpenEditor->setGeometry(rc);
 }
 
-void CZilvanView::HideEditors()
+void CZilvanView::EndEdit()
 {
     if (!m_pOpenEditor || m_bEnding) return;
     m_bEnding = true;
@@ -293,7 +293,7 @@ void CZilvanView::OnEditFocusLost(Qt::FocusReason reason)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         StoreEdit();
     else
-        HideEditors();
+        EndEdit();
 }
 
 void CZilvanView::OnListActivated(int nIndex)
@@ -345,7 +345,7 @@ void CZilvanView::OnPageJump()
 
 void CZilvanView::OnJumpPage(int nIndex)
 {
-    HideEditors();
+    EndEdit();
     m_doc.OnJumpPage(nIndex);
     emit CommandStateChanged();
 }
