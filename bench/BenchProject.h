@@ -57,7 +57,7 @@ inline void FillTables(CZilvanCnt& cnt)
 
 // Walls of varied size, opening, bars and shear, so that some pages are NG,
 // some raise warnings and a few stop on errors.
-inline void FillPages(CZilvanCnt& cnt, int nPages)
+inline void FillPages(CPageList& pages, int nPages)
 {
     std::uint32_t seed = 12345;
     auto next = [&seed](int n) {
@@ -85,7 +85,7 @@ inline void FillPages(CZilvanCnt& cnt, int nPages)
         p->m_nWallBarPitch = 100 + 25 * next(10);
         p->m_dQs = 10 + next(150);
         p->m_nHoopPitch = {100, 100 + 50 * next(3)};
-        cnt.m_listPage.AddTail(std::move(p));
+        pages.AddTail(std::move(p));
     }
 }
 

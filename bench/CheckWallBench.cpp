@@ -29,7 +29,7 @@ CZilvanCnt& Project(int nPages)
     if (!p) {
         p = std::make_unique<CZilvanCnt>();
         FillTables(*p);
-        FillPages(*p, nPages);
+        FillPages(p->m_listPage, nPages);
     }
     return *p;
 }

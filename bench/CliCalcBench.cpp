@@ -36,7 +36,7 @@ fs::path ProjectPath()
     static const fs::path path = [] {
         fs::create_directories(BenchDir());
         CZilvanCnt cnt;
-        bench::FillPages(cnt, kPages);
+        bench::FillPages(cnt.m_listPage, kPages);
         std::string bytes;
         ProjectFileBytes("建物", "2024/05/01 09:30", "", 0, cnt, bytes);
         const fs::path file = BenchDir() / "calc-100000.zlv";

@@ -63,10 +63,9 @@ CZilvanDoc& LargeDoc()
     static CZilvanDoc* pDoc = [] {
         auto* p = new CZilvanDoc(BenchDir() / "prog");
         p->OnNewDocument();
-        p->m_sheet.ClearCells();
-        p->m_pCnt->ClearPages();
-        for (int i = 0; i < kPages; ++i) p->m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
-        p->ResetCurrentPage();
+        CPageList pages;
+        for (int i = 0; i < kPages; ++i) pages.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
+        p->ReplacePages(std::move(pages));
         return p;
     }();
     return *pDoc;

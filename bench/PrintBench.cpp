@@ -50,17 +50,16 @@ CZilvanDoc& LargeDoc()
     static CZilvanDoc* pDoc = [] {
         auto* p = new CZilvanDoc(BenchProgramDir());
         p->OnNewDocument();
-        p->m_sheet.ClearCells();
-        p->m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < kPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = bench::PageMark(i + 1);
             pPage->m_dOpeningWidth = 900 + i % 5 * 100;
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = 50 + i % 60;
-            p->m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        p->ResetCurrentPage();
+        p->ReplacePages(std::move(pages));
         p->OnCalcAll();
         return p;
     }();

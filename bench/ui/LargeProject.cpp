@@ -43,8 +43,7 @@ struct CLargeProject {
     {
         frame.NewDocument();
         CZilvanDoc& doc = frame.GetDocument();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = bench::PageMark(i + 1);
@@ -52,9 +51,9 @@ struct CLargeProject {
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = i % 3 == 0 ? 0 : 40 + i % 60;
             if (i % 97 == 0) pPage->m_strConcrete = "none";
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        doc.ReplacePages(std::move(pages));
         doc.ShowCurrentPage();
         frame.ShowWithPlacement();
         QCoreApplication::processEvents();

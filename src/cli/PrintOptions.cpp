@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/document/ZilvanDoc.h"
 #include "core/platform/DataExchange.h"
 #include "core/platform/FileLayer.h"
 #include "core/platform/FileStamp.h"
@@ -99,6 +98,21 @@ bool IsOutputAllowed(const std::string& file, const std::string& out, bool bForc
     return true;
 }
 
+// The --set values as the program's settings hold them.
+CMemoryProfileStore SetProfile(const std::vector<std::string>& sets)
+{
+    CMemoryProfileStore profile;
+    for (const std::string& text : sets) {
+        const std::optional<CSetting> setting = SplitSetting(text);
+        if (!setting) continue;   // refused while parsing
+        if (setting->kind == ProfileKind::String)
+            profile.WriteProfileString(setting->section, setting->key, setting->value);
+        else if (const ddx::CRead<long> n = ReadIntValue(setting->value))
+            profile.WriteProfileInt(setting->section, setting->key, static_cast<int>(*n.m_value));
+    }
+    return profile;
+}
+
 }  // namespace
 
 COptions CPrintOptions::Declare()
@@ -127,17 +141,12 @@ CliPaper CPrintOptions::Paper() const
     return CliPaper::A4;
 }
 
-void CPrintOptions::ApplySettings(CZilvanDoc& doc) const
+
+CPrintSettings CPrintOptions::Settings() const
 {
-    CMemoryProfileStore profile;
-    for (const std::string& text : sets) {
-        const std::optional<CSetting> setting = SplitSetting(text);
-        if (!setting) continue;   // refused while parsing
-        if (setting->kind == ProfileKind::String)
-            profile.WriteProfileString(setting->section, setting->key, setting->value);
-        else if (const ddx::CRead<long> n = ReadIntValue(setting->value))
-            profile.WriteProfileInt(setting->section, setting->key, static_cast<int>(*n.m_value));
-    }
-    doc.m_printSettings.ReadProfile(profile);
-    doc.m_lfPrint = ReadPrintFont(profile, nullptr);
+    CPrintSettings settings;
+    settings.ReadProfile(SetProfile(sets));
+    return settings;
 }
+
+CPrintFont CPrintOptions::Font() const { return ReadPrintFont(SetProfile(sets), nullptr); }

@@ -12,8 +12,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
-
-class CZilvanDoc;
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
 
 // The paper sizes of --paper; B4 and B5 are the JIS B sizes.
 enum class CliPaper { A4, A3, B4, B5, Letter };
@@ -40,7 +40,8 @@ struct CPrintOptions {
 
     // The paper asked for, A4 unless told otherwise.
     CliPaper Paper() const;
-    // The document's print font and settings: the defaults, then the --set
+    // The print settings and the print font: the defaults, then the --set
     // values, read as the program reads its settings.
-    void ApplySettings(CZilvanDoc& doc) const;
+    CPrintSettings Settings() const;
+    CPrintFont Font() const;
 };

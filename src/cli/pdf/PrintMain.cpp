@@ -40,7 +40,6 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
 {
-    opts.ApplySettings(doc);
     if (opts.bCalc) doc.OnCalcAll();
 
     // Fonts need a Qt application, which needs no screen on this platform.
@@ -53,7 +52,9 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     std::setlocale(LC_NUMERIC, "C");   // the sheet's numbers are written with a point
     RegisterFontSubstitutes();
 
-    CPrintJob job(doc);
+    const CPrintSettings settings = opts.Settings();
+    const CPrintFont font = opts.Font();
+    CPrintJob job(doc, settings, font);
     const std::optional<QByteArray> pdf =
         MakePrintJobPdf(job, PageSize(opts.Paper()), opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                         QString::fromStdString(doc.GetTitle()));

@@ -99,10 +99,8 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
                     m_strDate = std::move(project.m_strDate);
                     m_strComment = std::move(project.m_strComment);
                 }
-                m_sheet.ClearCells();
-                m_pCnt->ClearPages();
+                ReplacePages(std::move(project.m_cnt.m_listPage));
                 m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
-                m_pCnt->m_listPage.Append(std::move(project.m_cnt.m_listPage));
                 m_arrMessageText = std::move(messages);
                 TakeExtras(project.m_extras, project.m_bSIUnit);
                 if (!project.m_strExtrasFailure.empty()) notices.push_back(project.m_strExtrasFailure);
@@ -118,7 +116,6 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
         if (bReset) ResetToNew();
         return false;
     }
-    ResetCurrentPage();
     BuildSheet(0, 0);
     LoadPolicyText(0);
     m_strPathName = pathName;

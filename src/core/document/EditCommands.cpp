@@ -15,13 +15,6 @@ std::size_t PageBytes(const CZilvan& page)
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
 
-std::unique_ptr<CZilvan> DetachAt(CZilvanDoc& doc, int nIndex)
-{
-    // The cells may point into the page.
-    doc.m_sheet.ClearCells();
-    return Pages(doc).Detach(static_cast<std::size_t>(nIndex));
-}
-
 CUncalculatedFlags UncalculatedFlags(const CPageList& list)
 {
     CUncalculatedFlags flags;
@@ -115,7 +108,7 @@ bool CPageListCommand::Put(CZilvanDoc& doc)
 
 bool CPageListCommand::Take(CZilvanDoc& doc)
 {
-    m_pPage = DetachAt(doc, m_nIndex);
+    m_pPage = doc.DetachPage(m_nIndex);
     if (Pages(doc).IsEmpty())
         doc.RestoreCurrentPlace({-1, false});
     else

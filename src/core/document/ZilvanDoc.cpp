@@ -80,14 +80,12 @@ bool CZilvanDoc::OnNewDocument()
     m_strBuilding.clear();
     m_strComment.clear();
     m_strDate = NowText();
-    m_sheet.ClearCells();
-    m_pCnt->ClearPages();
+    ReplacePages({});
     m_pCnt->m_carried.Clear();
     m_pCnt->m_nRateFormula = 0;
     m_carriedOutcome = {};
     m_extOthers.clear();
     m_history.Clear();
-    SetCurrent(false, 0);
     InsertPage();
     BuildSheet(0, 0);
     LoadPolicyText(0);
@@ -109,12 +107,14 @@ void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
                        m_printSettings.m_nOutputUnits);
 }
 
-void CZilvanDoc::LoadPolicyText(int bOutputUnits) { m_arrPolicyText = MakePolicyText(bOutputUnits); }
-
-std::vector<std::string> CZilvanDoc::MakePolicyText(int bOutputUnits) const
+void CZilvanDoc::LoadPolicyText(int bOutputUnits)
 {
-    int nFileSI = bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit;
-    return ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
+    m_arrPolicyText = MakePolicyText(bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit);
+}
+
+std::vector<std::string> CZilvanDoc::MakePolicyText(int nSI) const
+{
+    return ReadPolicyText(m_files.ProgDir(), nSI, g_bSIUnit, m_pCnt->m_nRateFormula);
 }
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }
@@ -181,6 +181,20 @@ void CZilvanDoc::SetCurrent(bool bPage, int nIndex)
 }
 
 void CZilvanDoc::ResetCurrentPage() { SetCurrent(!m_pCnt->m_listPage.IsEmpty(), 0); }
+
+void CZilvanDoc::ReplacePages(CPageList&& pages)
+{
+    m_sheet.ClearCells();
+    m_pCnt->ClearPages();
+    m_pCnt->m_listPage.Append(std::move(pages));
+    ResetCurrentPage();
+}
+
+std::unique_ptr<CZilvan> CZilvanDoc::DetachPage(int nIndex)
+{
+    m_sheet.ClearCells();
+    return m_pCnt->m_listPage.Detach(static_cast<std::size_t>(nIndex));
+}
 
 void CZilvanDoc::RestoreCurrentPlace(const CPagePlace& place)
 {

@@ -128,9 +128,12 @@ public:
 
     // The current page's sheet (none: an empty sheet).
     void BuildSheet(int bValuesOnly, int bUseOutputUnits);
-    // The policy lines, for the screen (0) or for printing (1).
+    // The policy lines, for the screen (0: in the input unit system) or for
+    // printing (1: in the output unit system of the print settings).
     void LoadPolicyText(int bOutputUnits);
-    std::vector<std::string> MakePolicyText(int bOutputUnits) const;
+    // The policy lines in unit system nSI (0 gravity, 1 SI), for the
+    // project's input unit system and reduction formula.
+    std::vector<std::string> MakePolicyText(int nSI) const;
     // The message lines of every page.
     void UpdateMessageText();
     // Appends the page's message lines; true when it has any.
@@ -156,8 +159,16 @@ public:
     // Makes the page at nIndex current without showing it; false (and no
     // change) when there is no such page.
     bool SetCurrentPage(int nIndex);
-    // After the page list was replaced: its first page current (none when empty).
-    void ResetCurrentPage();
+
+    // The sheet's cells point into the current page, so no page may leave
+    // the project while they exist: the two ways pages leave clear them
+    // first. The sheet is built again when a page is shown.
+    // The pages of the project become those of pages (which is left empty),
+    // in order; the first is current (none when there are none).
+    void ReplacePages(CPageList&& pages);
+    // Takes the page at nIndex (which must exist) out of the project and
+    // hands it over; the caller makes a page current afterwards.
+    std::unique_ptr<CZilvan> DetachPage(int nIndex);
 
     // Enabling rules of the page commands.
     bool CanGoFirst() const;      // also previous
@@ -280,6 +291,8 @@ private:
     // The one place the current page changes: the page at nIndex, or none
     // (bPage false; the index stays all the same).
     void SetCurrent(bool bPage, int nIndex);
+    // The first page current, none in an empty project.
+    void ResetCurrentPage();
     void ResetToNew();
     // After an open: the carried materials in place, the pages whose
     // digests changed marked, the records of unknown types kept.

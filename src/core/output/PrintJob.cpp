@@ -7,6 +7,8 @@
 #include "core/document/ZilvanDoc.h"
 #include "core/platform/Cp932.h"
 #include "core/print/PageFormat.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
 #include "core/sheet/SheetDrawing.h"
 
 namespace {
@@ -63,42 +65,37 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
     return CPoint{ToInt(x), ToInt(y)};
 }
 
-CPrintJob::CPrintJob(CZilvanDoc& doc) : m_doc(doc)
+CPrintJob::CPrintJob(CZilvanDoc& doc, const CPrintSettings& settings, const CPrintFont& font)
+    : m_doc(doc), m_settings(settings), m_lfPrint(font)
 {
     m_doc.BeginPrinting();
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    if (settings.m_bIsDescript) m_arrPolicyText = m_doc.MakePolicyText(1);
-    if (settings.m_bIsWarning) m_doc.UpdateMessageText();
-    m_counts = CountPapers(settings, m_arrPolicyText.size(), static_cast<std::size_t>(m_doc.GetPageCount()),
+    if (m_settings.m_bIsDescript) m_arrPolicyText = m_doc.MakePolicyText(m_settings.m_nOutputUnits);
+    if (m_settings.m_bIsWarning) m_doc.UpdateMessageText();
+    m_counts = CountPapers(m_settings, m_arrPolicyText.size(), static_cast<std::size_t>(m_doc.GetPageCount()),
                            m_doc.m_arrMessageText.size());
 }
 
-CPrintJob::~CPrintJob()
-{
-    // The cells point into the pages: they go before the pages may change.
-    m_sheet.ClearCells();
-    m_doc.EndPrinting();
-}
+CPrintJob::CPrintJob(CZilvanDoc& doc) : CPrintJob(doc, doc.m_printSettings, doc.m_lfPrint) {}
+
+CPrintJob::~CPrintJob() { m_doc.EndPrinting(); }
 
 std::string CPrintJob::PageNumberText(int nPaper) const
 {
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    const std::int64_t nNumber = std::int64_t{settings.m_nPageNo} + nPaper - 1;
-    if (!settings.m_bIsPageNo || nNumber <= 0) return {};
-    return FormatPageNumber(settings.m_strPageFormat, nNumber);
+    const std::int64_t nNumber = std::int64_t{m_settings.m_nPageNo} + nPaper - 1;
+    if (!m_settings.m_bIsPageNo || nNumber <= 0) return {};
+    return FormatPageNumber(m_settings.m_strPageFormat, nNumber);
 }
 
 void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 {
     if (m_doc.GetPageCount() == 0 || nPaper < 1 || nPaper > GetPaperCount()) return;
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    canvas.SelectFont(MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(MakeFontForDevice(m_lfPrint, canvas.GetLogPixelsY()));
     canvas.SetTextColor(kBlack);
     const CTextMetrics tm = canvas.GetTextMetrics();
     int w = tm.nAveCharWidth;
     int h = tm.LineHeight();
-    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), settings.m_nLeftWhite));
-    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), settings.m_nTopWhite));
+    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), m_settings.m_nLeftWhite));
+    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), m_settings.m_nTopWhite));
 
     const int d = nPaper - 1;
     const int nSheetsEnd = m_counts.nPolicy + m_counts.nSheets;
@@ -114,7 +111,7 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 
     const std::string strNumber = PageNumberText(nPaper);
     if (!strNumber.empty()) {
-        const CPoint pt = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
+        const CPoint pt = PageNumberPosition(m_settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
                                              static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
         canvas.DrawText(pt.x, pt.y, strNumber);
     }
@@ -125,7 +122,7 @@ template <class Lines>
 void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
                            int h) const
 {
-    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_doc.m_printSettings.m_nLineMax));
+    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_settings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
     for (std::size_t k = 0; k < nPerPaper && nFirst + k < lines.size(); ++k)
         DrawFixedPitchText(canvas, x0, ToInt(y0 + std::int64_t(k) * h), w, lines[nFirst + k]);
@@ -133,9 +130,8 @@ void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSect
 
 void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch)
 {
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    const int nColumns = AtLeastOne(settings.m_nOutputColm);
-    const int nRows = AtLeastOne(settings.m_nOutputRow);
+    const int nColumns = AtLeastOne(m_settings.m_nOutputColm);
+    const int nRows = AtLeastOne(m_settings.m_nOutputRow);
     CZilvanCnt& cnt = *m_doc.m_pCnt;
     std::ptrdiff_t nPage = std::ptrdiff_t{nPaperOfSection} * nColumns * nRows;
     int y = y0;
@@ -145,7 +141,7 @@ void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
-            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? 1 : 0, 1, settings.m_nOutputUnits);
+            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? 1 : 0, 1, m_settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
             x = edge.x;
             nBottom = edge.y;

@@ -19,6 +19,7 @@
 #include "core/sheet/Sheet.h"
 
 class CZilvanDoc;
+struct CPrintFont;
 struct CPrintSettings;
 
 // The papers of each section.
@@ -52,11 +53,15 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
 
 class CPrintJob {
 public:
-    // Prepares the job for the document as it stands: the policy text of
-    // the output unit system, the document's message lines rebuilt from
-    // every page (they stay there after the job) and the paper counts. The
-    // document counts as printing for as long as the job exists; its pages
-    // must not change meanwhile.
+    // Prepares the job for the document as it stands, printed with the
+    // settings and the font given (which outlive the job; each paper is
+    // drawn with them as they stand): the policy text of the output unit
+    // system, the document's message lines rebuilt from every page (they
+    // stay there after the job) and the paper counts. The document counts
+    // as printing for as long as the job exists; its pages must not change
+    // meanwhile.
+    CPrintJob(CZilvanDoc& doc, const CPrintSettings& settings, const CPrintFont& font);
+    // The same with the document's own print settings and font.
     explicit CPrintJob(CZilvanDoc& doc);
     ~CPrintJob();
     CPrintJob(const CPrintJob&) = delete;
@@ -81,6 +86,8 @@ private:
     void PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
 
     CZilvanDoc& m_doc;
+    const CPrintSettings& m_settings;
+    const CPrintFont& m_lfPrint;
     std::vector<std::string> m_arrPolicyText;   // in the output unit system; only when printed
     CPaperCounts m_counts;
     CSheet m_sheet;                             // the sheet last printed

@@ -143,6 +143,5 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
         fields.push_back(RatioText(verdict.m_dRatio));
         csv::AppendLine(out, fields);
     }
-    sheet.ClearCells();
     return out;
 }

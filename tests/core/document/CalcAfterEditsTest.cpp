@@ -55,18 +55,17 @@ protected:
     CZilvanDoc& StartCalculated()
     {
         CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
         const char* concretes[] = {"Fc210", "Fc240", "Fc210", "Fc300"};
+        CPageList pages;
         for (int i = 0; i < 4; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = "W" + std::to_string(i + 1);
             pPage->m_strConcrete = concretes[i];
             pPage->m_dOpeningWidth = pPage->m_dOpeningHeight = 1000;
             pPage->m_dQs = 50 + 10 * i;
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        doc.ReplacePages(std::move(pages));
         doc.ShowCurrentPage();
         doc.OnCalcAll();
         return doc;

@@ -68,10 +68,9 @@ CZilvan FilledPage(int n)
 
 void SetPages(CZilvanDoc& doc, int nPages)
 {
-    doc.m_sheet.ClearCells();
-    doc.m_pCnt->ClearPages();
-    for (int i = 0; i < nPages; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(FilledPage(i)));
-    doc.ResetCurrentPage();
+    CPageList pages;
+    for (int i = 0; i < nPages; ++i) pages.AddTail(std::make_unique<CZilvan>(FilledPage(i)));
+    doc.ReplacePages(std::move(pages));
 }
 
 // The stored bytes of every page, for comparing two projects field by field.

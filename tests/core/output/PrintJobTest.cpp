@@ -34,15 +34,14 @@ protected:
     CZilvanDoc& Project(int nPages, int nWarnings = 0)
     {
         CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 1; i <= nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = "W" + std::to_string(i);
             for (int k = 0; k < nWarnings; ++k) pPage->m_arrWarnings.push_back("warning " + std::to_string(k));
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        doc.ReplacePages(std::move(pages));
         doc.BuildSheet(0, 0);
         return doc;
     }

@@ -70,10 +70,9 @@ protected:
     CZilvanDoc& NewProject(std::vector<CZilvan> pages, int nSI = 0, int nRateFormula = 0)
     {
         CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
-        for (CZilvan& p : pages) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(std::move(p)));
-        doc.ResetCurrentPage();
+        CPageList list;
+        for (CZilvan& p : pages) list.AddTail(std::make_unique<CZilvan>(std::move(p)));
+        doc.ReplacePages(std::move(list));
         doc.m_pCnt->m_nRateFormula = nRateFormula;
         g_bSIUnit = nSI;
         return doc;

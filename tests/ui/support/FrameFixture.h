@@ -145,15 +145,13 @@ protected:
     // commands would take too long for a large project); the first is current.
     void MakeManyPages(int nPages)
     {
-        CZilvanDoc& doc = Doc();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = std::string("W").append(std::to_string(i + 1));
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        Doc().ReplacePages(std::move(pages));
     }
 
     // Pages with these marks replace the project; the first is current.
