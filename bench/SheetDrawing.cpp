@@ -20,7 +20,7 @@ void BM_BuildSheet(benchmark::State& state)
     CZilvanCnt cnt;
     CSheet sheet;
     for (auto _ : state) {
-        sheet.BuildSheet(&page, cnt, 0, 1, 1);
+        sheet.BuildSheet(&page, cnt, kWithLabels, kOutputUnits, 1);
         benchmark::DoNotOptimize(sheet.m_listCells.GetCount());
     }
 }
@@ -31,7 +31,7 @@ void BM_RepaintScreen(benchmark::State& state)
     CZilvan page;
     CZilvanCnt cnt;
     CSheet sheet;
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     const std::vector<std::string> policy(60, "・耐力低減率　r = min(r1, r2, r3)");
     CPrintFont font;
     font.m_nHeight = -16;

@@ -21,7 +21,7 @@ int RunPolicy(const CliArgs& args)
 
     CZilvanDoc doc(ResolveProgramFiles(dataDir));
     doc.OnNewDocument();
-    if (bOutput) doc.LoadPolicyText(1);
+    if (bOutput) doc.LoadPolicyText(kPrint);
     for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());
     return FinishStdout(true);
 }

@@ -79,9 +79,8 @@ int RunSheet(const CliArgs& args)
             std::fprintf(stderr, "ページ %d はありません (ページ数 %d)。\n", nPage, doc.GetPageCount());
             return 2;
         }
-        const int bOutputUnits = opts.units ? 1 : 0;
         if (opts.units) doc.m_printSettings.m_nOutputUnits = *opts.units == "si" ? 1 : 0;
-        doc.BuildSheet(opts.bValuesOnly ? 1 : 0, bOutputUnits);
+        doc.BuildSheet(opts.bValuesOnly ? kValuesOnly : kWithLabels, opts.units ? kOutputUnits : kInputUnits);
 
         CJsonWriter json(stdout);
         WriteCellsJson(json, doc.m_sheet.m_listCells);

@@ -116,8 +116,8 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
         if (bReset) ResetToNew();
         return false;
     }
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     m_strPathName = pathName;
     m_fileStamp = stamp;
     SetModifiedFlag(bModified);

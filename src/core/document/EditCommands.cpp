@@ -216,7 +216,7 @@ bool CRateFormulaCommand::Do(CZilvanDoc& doc)
     m_flagsBefore = UncalculatedFlags(Pages(doc));
     doc.m_pCnt->m_nRateFormula = m_nRateFormula;
     doc.MarkAllUncalculated();
-    doc.LoadPolicyText(0);
+    doc.LoadPolicyText(kScreen);
     return true;
 }
 
@@ -224,7 +224,7 @@ bool CRateFormulaCommand::Undo(CZilvanDoc& doc)
 {
     doc.m_pCnt->m_nRateFormula = m_nBefore;
     RestoreUncalculated(Pages(doc), m_flagsBefore);
-    doc.LoadPolicyText(0);
+    doc.LoadPolicyText(kScreen);
     return true;
 }
 

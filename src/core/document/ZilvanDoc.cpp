@@ -49,7 +49,7 @@ CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFont
     // A table that cannot be read completely keeps the records read so far.
     LoadTables();
     LoadBarShapes();
-    LoadPolicyText(0);
+    LoadPolicyText(kScreen);
     m_lfPrint = ReadPrintFont(*m_pProfile, pFonts);
     m_printSettings.ReadProfile(*m_pProfile);
 }
@@ -87,8 +87,8 @@ bool CZilvanDoc::OnNewDocument()
     m_extOthers.clear();
     m_history.Clear();
     InsertPage();
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
     return true;
@@ -101,15 +101,14 @@ void CZilvanDoc::ResetToNew()
 
 // ---- derived texts ----
 
-void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
+void CZilvanDoc::BuildSheet(ESheetLabels eLabels, ESheetUnits eUnits)
 {
-    m_sheet.BuildSheet(GetCurrentPage(), *m_pCnt, bValuesOnly, bUseOutputUnits,
-                       m_printSettings.m_nOutputUnits);
+    m_sheet.BuildSheet(GetCurrentPage(), *m_pCnt, eLabels, eUnits, m_printSettings.m_nOutputUnits);
 }
 
-void CZilvanDoc::LoadPolicyText(int bOutputUnits)
+void CZilvanDoc::LoadPolicyText(EPolicyUnits eUnits)
 {
-    m_arrPolicyText = MakePolicyText(bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit);
+    m_arrPolicyText = MakePolicyText(eUnits == kPrint ? m_printSettings.m_nOutputUnits : g_bSIUnit);
 }
 
 std::vector<std::string> CZilvanDoc::MakePolicyText(int nSI) const
@@ -147,7 +146,7 @@ void CZilvanDoc::ShowPageIndicator() { m_pHost->ShowPageIndicator(PageIndicatorT
 
 void CZilvanDoc::ShowCurrentPage()
 {
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
 }
@@ -386,12 +385,12 @@ void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate,
 void CZilvanDoc::ApplyRateFormula(int nRateFormula)
 {
     if (nRateFormula == m_pCnt->m_nRateFormula) {
-        LoadPolicyText(0);
+        LoadPolicyText(kScreen);
         SetModifiedFlag();
     } else {
         Execute(std::make_unique<CRateFormulaCommand>(nRateFormula), "基本条件の変更");
     }
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     m_pHost->UpdateAllViews();
 }
 
@@ -415,8 +414,8 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     for (CZilvan& page : m_pCnt->m_listPage) page.ClearResults();
     m_arrMessageText.clear();   // no page has a message now
     MarkAllUncalculated();
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     m_pHost->UpdateAllViews();
     SetModifiedFlag();
     return true;
@@ -428,6 +427,6 @@ void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename, bool bSwitchT
     pSteps->Add(std::make_unique<CUnitConversionCommand>(dFactor, bRename));
     if (bSwitchToSI) pSteps->Add(std::make_unique<CUnitSwitchCommand>(1));
     Execute(std::move(pSteps), "単位変換");
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     m_pHost->UpdateAllViews();
 }

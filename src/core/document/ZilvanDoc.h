@@ -29,6 +29,10 @@
 
 class CProfileStore;
 
+// The unit system of the policy lines: the screen's (the input unit system),
+// or that of printing (the output unit system of the print settings).
+enum EPolicyUnits { kScreen, kPrint };
+
 // A table was changed by its editor and not yet written to its file.
 extern int g_bConcModified;
 extern int g_bBarRawModified;
@@ -126,11 +130,11 @@ public:
 
     // ---- derived texts ----
 
-    // The current page's sheet (none: an empty sheet).
-    void BuildSheet(int bValuesOnly, int bUseOutputUnits);
-    // The policy lines, for the screen (0: in the input unit system) or for
-    // printing (1: in the output unit system of the print settings).
-    void LoadPolicyText(int bOutputUnits);
+    // The current page's sheet (none: an empty sheet); its output units are
+    // those of the print settings.
+    void BuildSheet(ESheetLabels eLabels, ESheetUnits eUnits);
+    // The policy lines, for the screen or for printing.
+    void LoadPolicyText(EPolicyUnits eUnits);
     // The policy lines in unit system nSI (0 gravity, 1 SI), for the
     // project's input unit system and reduction formula.
     std::vector<std::string> MakePolicyText(int nSI) const;

@@ -141,7 +141,7 @@ void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
-            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? 1 : 0, 1, m_settings.m_nOutputUnits);
+            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? kValuesOnly : kWithLabels, kOutputUnits, m_settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
             x = edge.x;
             nBottom = edge.y;

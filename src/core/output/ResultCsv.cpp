@@ -123,7 +123,7 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
     CSheet sheet;
     std::vector<std::string> fields;
     for (CZilvan& page : cnt.m_listPage) {
-        sheet.BuildSheet(&page, cnt, 0, 0, 0);
+        sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
         fields.clear();
         for (const CColumn& column : kColumns) {
             const void* pField = column.field(page);

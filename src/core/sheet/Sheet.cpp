@@ -16,27 +16,27 @@ CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const ch
     return *CObjList<CSheetCell>::GetAt(m_listCells.AddTail(std::move(pCell)));
 }
 
-int CSheet::BeginOutputUnits(int bUseOutputUnits, int nOutputUnits)
+int CSheet::BeginOutputUnits(ESheetUnits eUnits, int nOutputUnits)
 {
     m_listOutputValues.RemoveAll();
-    m_bOutputUnits = bUseOutputUnits;
+    m_eUnits = eUnits;
     m_nOutputUnits = nOutputUnits != 0 ? 1 : 0;   // any unit system but gravity is SI
-    return bUseOutputUnits ? m_nOutputUnits : g_bSIUnit;
+    return eUnits == kOutputUnits ? m_nOutputUnits : g_bSIUnit;
 }
 
 double* CSheet::OutputValue(double* pValue, double dScale)
 {
-    if (!m_bOutputUnits || g_bSIUnit == m_nOutputUnits) return pValue;
+    if (m_eUnits == kInputUnits || g_bSIUnit == m_nOutputUnits) return pValue;
     auto pConverted = std::make_unique<CSheetValue>();
     pConverted->m_dValue = g_bSIUnit ? *pValue / kGravity / dScale : dScale * (*pValue * kGravity);
     CSheetValue* p = CObjList<CSheetValue>::GetAt(m_listOutputValues.AddTail(std::move(pConverted)));
     return &p->m_dValue;
 }
 
-void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, int bUseOutputUnits,
+void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, ESheetLabels eLabels, ESheetUnits eUnits,
                         int nOutputUnits)
 {
-    const int nUnits = BeginOutputUnits(bUseOutputUnits, nOutputUnits);
+    const int nUnits = BeginOutputUnits(eUnits, nOutputUnits);
     ClearCells();
     if (!pPage) return;
     m_nNextCellId = 0;
@@ -51,7 +51,7 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
     int x = 0;
     int y = 0;
     auto label = [&](int nWidth, const char* pszText) {
-        if (bValuesOnly) return;
+        if (eLabels == kValuesOnly) return;
         AddCell(x, y, nWidth, CellEdit::None, "%s", pszText);
         x += nWidth;
     };

@@ -110,7 +110,7 @@ TEST_F(Document, PrintSettingsComeFromTheProfileAndGoBackAtTheEnd)
         EXPECT_FALSE(doc.IsModified());
         // Printing builds its policy text for the output units.
         WriteBytes(m_progDir / "計算方針.txt", "G\n");
-        doc.LoadPolicyText(1);
+        doc.LoadPolicyText(kPrint);
         EXPECT_EQ(doc.m_arrPolicyText.front(), "G ");
     }
     EXPECT_EQ(profile.GetProfileInt("Print", "LineMax", -1), 40);

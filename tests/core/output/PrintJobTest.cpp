@@ -42,7 +42,7 @@ protected:
             pages.AddTail(std::move(pPage));
         }
         doc.ReplacePages(std::move(pages));
-        doc.BuildSheet(0, 0);
+        doc.BuildSheet(kWithLabels, kInputUnits);
         return doc;
     }
     static std::vector<std::string> Paper(CPrintJob& job, int nPaper)
@@ -273,7 +273,7 @@ TEST_F(PrintJob, CurrentPageScreenSheetAndPolicyStayAsTheyWere)
 {
     CZilvanDoc& doc = Project(5);
     ASSERT_TRUE(doc.SetCurrentPage(2));
-    doc.BuildSheet(0, 0);
+    doc.BuildSheet(kWithLabels, kInputUnits);
     auto texts = [&doc] {
         std::vector<std::string> t;
         for (const CSheetCell& cell : doc.m_sheet.m_listCells) t.push_back(cell.GetCellText());

@@ -72,7 +72,7 @@ TEST_F(SheetDrawingTest, CellsFramedAlignedAndColoured)
 TEST_F(SheetDrawingTest, PrintedSheetIsBlackAtItsOrigin)
 {
     page.m_nJudge1 = 2;
-    sheet.BuildSheet(&page, cnt, 1, 1, 0);
+    sheet.BuildSheet(&page, cnt, kValuesOnly, kOutputUnits, 0);
     CRecordingCanvas canvas;
     const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 300, 40, 9, 18, false);
     EXPECT_EQ(canvas.Calls("color"), std::vector<std::string>{"color 0,0,0"});
@@ -94,7 +94,7 @@ TEST_F(SheetDrawingTest, EditableCellsBlueLabelsAndResultsBlack)
 {
     page.m_nJudge1 = 1;
     page.m_nJudge2 = 2;
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas;
     DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
 
@@ -186,7 +186,7 @@ TEST(FixedPitch, PolicyLinesSpanTheirCp932Width)
 
 TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
 {
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     const std::vector<std::string> policy = {"ab", "", "・c"};
     CRecordingCanvas canvas(144);
     DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
@@ -209,7 +209,7 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
 
 TEST_F(SheetDrawingTest, ScreenWithoutPageShowsOnlyThePolicyText)
 {
-    sheet.BuildSheet(nullptr, cnt, 0, 0, 0);
+    sheet.BuildSheet(nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas;
     DrawSheetView(canvas, sheet.m_listCells, {"x"}, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
     EXPECT_TRUE(canvas.Calls("frame").empty());
@@ -231,7 +231,7 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
 {
     const ScrollCase& c = GetParam();
     cnt.m_nRateFormula = c.formula;
-    sheet.BuildSheet(c.page ? &page : nullptr, cnt, 0, 0, 0);
+    sheet.BuildSheet(c.page ? &page : nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas(c.dpi);
     EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(Font(-16), c.dpi)), c.expected);
     if (!canvas.m_calls.empty()) {

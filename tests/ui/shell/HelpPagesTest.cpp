@@ -62,7 +62,7 @@ TEST_F(HelpPages, ExplainEveryLabelOfTheSheet)
             g_bSIUnit = nSI;
             Doc().m_pCnt->m_nRateFormula = nFormula;
             CSheet sheet;
-            sheet.BuildSheet(&page, *Doc().m_pCnt, 0, 0, 0);
+            sheet.BuildSheet(&page, *Doc().m_pCnt, kWithLabels, kInputUnits, 0);
             for (const CSheetCell& cell : sheet.m_listCells) {
                 if (cell.GetValueKind() != CellValue::Text) continue;
                 const QString label = QString::fromUtf8(cell.GetText()).trimmed();
