@@ -46,10 +46,10 @@ double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dType
                       double dDerivedL, double dShortFactor)
 {
     if (concrete.m_nDirect) {
-        const double dTyped = nTerm == 0 ? dTypedL : dTypedS;
+        const double dTyped = nTerm == kLongTerm ? dTypedL : dTypedS;
         if (!IsZero(dTyped)) return dTyped * UnitFactor(g_bSIUnit);
     }
-    return nTerm == 0 ? dDerivedL : dDerivedL * dShortFactor;
+    return nTerm == kLongTerm ? dDerivedL : dDerivedL * dShortFactor;
 }
 
 double DerivedCompressionL(const CConcreteRaw& concrete, int bSI)
@@ -72,9 +72,9 @@ double DerivedShearL(const CConcreteRaw& concrete, int bSI)
 double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, int bSI)
 {
     const double dFc = FormulaFc(concrete, bSI);
-    const bool bTop = nPosition == 0;
+    const bool bTop = nPosition == kTopBars;
     double dBond;
-    if (nBarKind == 0) {
+    if (nBarKind == kDeformedBar) {
         if (bSI) {
             dBond = bTop ? 0.8 * (dFc / 60.0 + 0.6) : dFc / 60.0 + 0.6;
             if (concrete.m_nKind >= 1 && concrete.m_nKind <= 4) dBond *= 0.8;
@@ -108,9 +108,9 @@ double CConcreteRaw::GetShearAllowable(int nTerm) const
 
 double CConcreteRaw::GetBondAllowable(int nTerm, int nPosition, int nBarKind) const
 {
-    const bool bTop = nPosition == 0;
+    const bool bTop = nPosition == kTopBars;
     double dTypedL, dTypedS;
-    if (nBarKind == 0) {
+    if (nBarKind == kDeformedBar) {
         dTypedL = bTop ? m_dBondDefTopL : m_dBondDefL;
         dTypedS = bTop ? m_dBondDefTopS : m_dBondDefS;
     } else {
@@ -130,23 +130,23 @@ void CConcreteRaw::FillDerivedAllowables(int bSIUnit)
     };
     put(DerivedCompressionL(*this, bSIUnit), 2.0, m_dCompL, m_dCompS);
     put(DerivedShearL(*this, bSIUnit), 1.5, m_dShearL, m_dShearS);
-    put(DerivedBondL(*this, 0, 0, bSIUnit), 1.5, m_dBondDefTopL, m_dBondDefTopS);
-    put(DerivedBondL(*this, 1, 0, bSIUnit), 1.5, m_dBondDefL, m_dBondDefS);
-    put(DerivedBondL(*this, 0, 1, bSIUnit), 1.5, m_dBondRndTopL, m_dBondRndTopS);
-    put(DerivedBondL(*this, 1, 1, bSIUnit), 1.5, m_dBondRndL, m_dBondRndS);
+    put(DerivedBondL(*this, kTopBars, kDeformedBar, bSIUnit), 1.5, m_dBondDefTopL, m_dBondDefTopS);
+    put(DerivedBondL(*this, kOtherBars, kDeformedBar, bSIUnit), 1.5, m_dBondDefL, m_dBondDefS);
+    put(DerivedBondL(*this, kTopBars, kRoundBar, bSIUnit), 1.5, m_dBondRndTopL, m_dBondRndTopS);
+    put(DerivedBondL(*this, kOtherBars, kRoundBar, bSIUnit), 1.5, m_dBondRndL, m_dBondRndS);
 }
 
 double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
 {
     double dValue;
     switch (nIndex) {
-    case 0:
+    case kTensionLong:
         // Bars whose diameter rounds half up to 29 mm or more (trunc(d + 0.5) >= 29).
         dValue = dDia + 0.5 >= 29.0 ? m_dTens29L : m_dTensL;
         break;
-    case 1: dValue = m_dTensS; break;
-    case 2: dValue = m_dShearL; break;
-    case 3: dValue = m_dShearS; break;
+    case kTensionShort: dValue = m_dTensS; break;
+    case kShearBarLong: dValue = m_dShearL; break;
+    case kShearBarShort: dValue = m_dShearS; break;
     default: return 0.0;
     }
     return dValue * UnitFactor(g_bSIUnit);
@@ -154,5 +154,5 @@ double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
 
 double CBarRaw::GetShearBarAllowable(int nTerm) const
 {
-    return (nTerm == 0 ? m_dShearL : m_dShearS) * UnitFactor(g_bSIUnit);
+    return (nTerm == kLongTerm ? m_dShearL : m_dShearS) * UnitFactor(g_bSIUnit);
 }

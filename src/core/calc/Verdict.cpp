@@ -12,11 +12,11 @@ int Index(EVerdict eVerdict) { return static_cast<int>(eVerdict); }
 EVerdict VerdictOf(const CZilvan& page)
 {
     const bool bCalculated =
-        page.m_nJudge1 != 0 || page.m_nJudge2 != 0 || !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
+        page.m_nJudge1 != kNotJudged || page.m_nJudge2 != kNotJudged || !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
     if (!bCalculated || page.m_bUncalculated) return EVerdict::none;
     if (!page.m_arrErrors.empty()) return EVerdict::error;
     if (page.m_dR2 < 0.6) return EVerdict::outOfScope;
-    return page.m_nJudge1 == 1 || page.m_nJudge2 == 1 ? EVerdict::ok : EVerdict::ng;
+    return page.m_nJudge1 == kJudgeOK || page.m_nJudge2 == kJudgeOK ? EVerdict::ok : EVerdict::ng;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ enum class EVerdict {
     error,        // "エラー": the calculation raised errors
     outOfScope,   // "適用範囲外": r2 < 0.6, where the reduction for openings does not apply
 };
-inline constexpr int kVerdictCount = 5;
+inline constexpr int kVerdictCount = static_cast<int>(EVerdict::outOfScope) + 1;
 
 // "-", "OK", "NG", "エラー" or "適用範囲外".
 const char* VerdictText(EVerdict eVerdict);

@@ -63,10 +63,10 @@ private:
         Found m_found{};
     };
 
-    static CFoundConcrete Use(const CConcreteRaw* p) { return {p, p ? p->GetShearAllowable(1) : 0.0}; }
+    static CFoundConcrete Use(const CConcreteRaw* p) { return {p, p ? p->GetShearAllowable(kShortTerm) : 0.0}; }
     static CFoundSteel Use(const CBarRaw* p)
     {
-        return {p, p ? p->GetTensileAllowable(1, 0.0) : 0.0, p ? p->GetShearBarAllowable(1) : 0.0};
+        return {p, p ? p->GetTensileAllowable(kTensionShort, 0.0) : 0.0, p ? p->GetShearBarAllowable(kShortTerm) : 0.0};
     }
     static const CBar* Use(const CBar* p) { return p; }
 

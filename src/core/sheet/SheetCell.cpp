@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/model/Zilvan.h"
 #include "core/platform/IsZero.h"
 
 namespace {
 
+// By EJudge.
 const char* const kJudgeText[] = {"-", "OK", "NG"};
 
 // The cell's printf format applied to one value.
@@ -38,7 +40,7 @@ std::string CSheetCell::GetCellText(int* pnJudge) const
     if (m_nEdit == CellEdit::Judge) {
         nJudge = *GetInt();
         // A value no calculation sets (a damaged file) keeps "-".
-        if (nJudge >= 0 && nJudge < 3) strText = kJudgeText[nJudge];
+        if (nJudge >= kNotJudged && nJudge <= kJudgeNG) strText = kJudgeText[nJudge];
     } else {
         // Results of 0 show "-"; inputs show their 0.
         const bool bInput = m_nEdit == CellEdit::Edit;

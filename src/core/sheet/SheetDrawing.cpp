@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/model/Zilvan.h"
 #include "core/platform/Cp932.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string_view FirstCharacter(std::string_view text, int& nBytes)
 
 CColor CellTextColor(const CSheetCell& cell, int nJudge)
 {
-    if (cell.m_nEdit == CellEdit::Judge) return nJudge == 0 || nJudge == 1 ? kBlack : kRed;
+    if (cell.m_nEdit == CellEdit::Judge) return nJudge == kNotJudged || nJudge == kJudgeOK ? kBlack : kRed;
     return cell.m_nEdit == CellEdit::None ? kBlack : kBlue;
 }
 

@@ -10,8 +10,8 @@ namespace {
 const char* ArrangementSuffix(int nArrangement)
 {
     switch (nArrangement) {
-    case 1: return "(D)";
-    case 2: return "(T)";
+    case kDoubleBars: return "(D)";
+    case kStaggeredBars: return "(T)";
     default: return "(S)";
     }
 }

@@ -41,7 +41,7 @@ using Strings = std::vector<std::string>;
 
 class WallCheckTest : public CalcProject {
 protected:
-    int Check() { return m_cnt.CheckWall(m_page); }
+    ECheckResult Check() { return m_cnt.CheckWall(m_page); }
 
     std::vector<double> Results() const
     {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(WallCheckTest, DefaultPageRaisesOnlyTheZeroShearWarning)
 {
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrErrors, Strings{});
     EXPECT_EQ(m_page.m_arrWarnings, Strings{kQsZero});
     EXPECT_DOUBLE_EQ(m_page.m_dR1, 1);
@@ -72,7 +72,7 @@ TEST_F(WallCheckTest, DefaultPageRaisesOnlyTheZeroShearWarning)
 TEST_F(WallCheckTest, WorkedExampleInGravityUnits)
 {
     UseWorkedExample();
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrErrors, Strings{});
     EXPECT_EQ(m_page.m_arrWarnings, Strings{});
     EXPECT_NEAR(m_page.m_dR1, 0.857143, 1e-6);
@@ -105,7 +105,7 @@ TEST_F(WallCheckTest, WorkedExampleInSIUnits)
     UseUnits(1);
     UseWorkedExample();
     m_page.m_dQs = 500;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrWarnings, Strings{});
     EXPECT_NEAR(m_page.m_dQD, 1000.0, 1e-9);
     EXPECT_NEAR(m_page.m_dQ1, 735.0, 1e-9);
@@ -137,7 +137,7 @@ TEST_F(WallCheckTest, Fc24InSIUnitsTakesTheShearStressOfTheCurrentStandard)
     UseWorkedExample();
     m_page.m_strConcrete = "Fc24";
     m_page.m_dQs = 500;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_DOUBLE_EQ(m_cnt.FindConcrete("Fc24")->GetShearAllowable(1) / 100, 1.095);
     EXPECT_NEAR(m_page.m_dQ1, 766.5, 1e-9);
     EXPECT_EQ(m_page.m_nJudge1, 2);
@@ -183,7 +183,7 @@ TEST_F(WallCheckTest, DesignForceOfTheOpening)
         UseWorkedExample();
         m_page.m_dQs = c.dQs;
         m_page.m_nWallBarPitch = c.nPitch;
-        EXPECT_EQ(Check(), 0) << c.what;
+        EXPECT_EQ(Check(), kCheckDone) << c.what;
         EXPECT_NEAR(m_page.m_dTv, c.dTv, 1e-9) << c.what;
         EXPECT_NEAR(m_page.m_dTh, c.dTh, 1e-9) << c.what;
         EXPECT_NEAR(m_page.m_dTd, c.dTd, 1e-9) << c.what;
@@ -197,7 +197,7 @@ TEST_F(WallCheckTest, NegativeShearGivesTheSameResults)
     Check();
     const std::vector<double> positive = Results();
     m_page.m_dQs = -50;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dQD, 100.0, 1e-9);
     EXPECT_EQ(Results(), positive);
     EXPECT_EQ(m_page.m_nJudge1, 2);
@@ -213,7 +213,7 @@ TEST_F(WallCheckTest, DesignForceWhenBarsMatchTheConcreteExactly)
     m_page.m_dQs = 60;
     m_page.m_dOpeningWidth2 = 1000;
     m_page.m_dOpeningHeight2 = 1000;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     ASSERT_EQ(m_page.m_dQw, m_page.m_dQ1);
     ASSERT_EQ(m_page.m_nJudge1, 2);
     const double Q0 = 111.825;
@@ -231,7 +231,7 @@ TEST_F(WallCheckTest, NoDiagonalBarsWhenTheOthersSupplyMore)
     m_page.m_dQs = 1;
     m_page.m_strVertBar = m_page.m_strHorzBar = "D29";
     m_page.m_strDiagBar = "D10";
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_nBarCountV, 1);
     EXPECT_EQ(m_page.m_nBarCountH, 1);
     EXPECT_NEAR(m_page.m_dAtDPrime, (6.42 + 6.42 - 2 * 1.42) / std::sqrt(2.0), 1e-9);
@@ -379,7 +379,7 @@ TEST_F(WallCheckTest, WallBarRatioLimitsAreStrict)
         page.m_dThickness = c.dThickness;
         page.m_nWallBarPitch = c.nPitch;
         page.m_dQs = 10;
-        EXPECT_EQ(m_cnt.CheckWall(page), 0) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckDone) << c.what;
         EXPECT_EQ(Count(page.m_arrWarnings, c.text), c.nCount) << c.what;
         EXPECT_NEAR(page.m_dPs, c.dPs, 1e-12) << c.what;
     }
@@ -475,9 +475,9 @@ TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
 TEST_F(WallCheckTest, StopOnInputErrorsLeavesNoEarlierResult)
 {
     UseWorkedExample();
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     m_page.m_dThickness = 0;
-    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_nJudge1, 0);
     EXPECT_EQ(m_page.m_nJudge2, 0);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kWallSize});
@@ -490,13 +490,13 @@ TEST_F(WallCheckTest, StopOnInputErrorsLeavesNoEarlierResult)
 TEST_F(WallCheckTest, StopBeforeTheOpeningDesignLeavesNoEarlierTension)
 {
     UseWorkedExample();
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     ASSERT_GT(m_page.m_dTv, 0);
     // A larger shear and an opening design that does not fit: the capacities
     // are this run's, the tensions, areas and counts of the run before are gone.
     m_page.m_dQs = 60;
     m_page.m_dOpeningWidth2 = 6500;
-    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kOpeningSize});
     EXPECT_NEAR(m_page.m_dQD, 120, 1e-9);
     EXPECT_NEAR(m_page.m_dQ1, 73.5, 1e-9);
@@ -517,7 +517,7 @@ TEST_F(WallCheckTest, ColumnErrorsStillFormQ2AndStopBeforeTheOpeningDesign)
     UseWorkedExample();
     m_page.m_nHoopPitch = {100, 0};
     m_page.m_dTv = 99;   // left by a file of an earlier calculation
-    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kColumnPitch});
     EXPECT_NEAR(m_page.m_dQc[0], 33.488437, 1e-6);
     EXPECT_EQ(m_page.m_dQc[1], 0);
@@ -538,7 +538,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     m_page.m_dQs = 20;
     m_page.m_dOpeningWidth = 900;
     m_page.m_dOpeningHeight = 600;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(90, 60), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(90, 60), 1e-9);
     EXPECT_EQ(m_page.m_dOpeningWidth2, 0) << "no copy written into the page";
@@ -547,7 +547,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     // The opening enlarged: the reinforcement follows, bars included.
     const int nBarsBefore = m_page.m_nBarCountH;
     m_page.m_dOpeningWidth = 1500;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(150, 60), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(150, 60), 1e-9);
     EXPECT_GT(m_page.m_nBarCountH, nBarsBefore);
@@ -555,7 +555,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     // Sizes typed in (or copies a file holds) are used as they stand.
     m_page.m_dOpeningWidth2 = 800;
     m_page.m_dOpeningHeight2 = 500;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(80, 50), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(80, 50), 1e-9);
     EXPECT_EQ(m_page.m_dOpeningWidth2, 800);
@@ -575,7 +575,7 @@ TEST_F(WallCheckTest, WallBarsCarryShearWithTheirShearReinforcementStress)
     m_cnt.m_listBarRaw.AddTail(std::move(pHoops));
     UseWorkedExample();
     m_page.m_strHoopMaterial = "SD295H";
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dQw, 1.42 / 300 * 15 * 650 * 3900 / 1000, 1e-9);
     EXPECT_NEAR(m_page.m_dQc[0], 33.4884375, 1e-9) << "the hoops keep their own wft";
     // r Qw = 120.0 > Q1: Q0 = r Qw over L' and H'; the area needed divides by ft.
@@ -635,7 +635,7 @@ TEST_F(WallCheckTest, UndefinedInputsAreErrorsAndNoResultIsNotFinite)
         CZilvan page;
         page.m_dQs = 10;
         c.setup(page, m_cnt);
-        EXPECT_EQ(m_cnt.CheckWall(page), 1) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckStopped) << c.what;
         EXPECT_EQ(page.m_arrErrors, c.errors) << c.what;
         for (double d : {page.m_dR1, page.m_dR2, page.m_dR3, page.m_dPs, page.m_dQD, page.m_dQ1,
                          page.m_dQc[0], page.m_dQc[1], page.m_dQw, page.m_dQ2, page.m_dTv, page.m_dTh,
@@ -669,7 +669,7 @@ TEST_F(WallCheckTest, ResultsThatOverflowStopTheCalculationAndJudgeNothing)
         page.m_dOpeningHeight = 1000;
         page.m_dQs = 50;
         c.setup(page, m_cnt);
-        EXPECT_EQ(m_cnt.CheckWall(page), 1) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckStopped) << c.what;
         EXPECT_EQ(Count(page.m_arrErrors, kAbnormal), 1) << c.what;
         EXPECT_EQ(page.m_nJudge1, 0) << c.what;
         EXPECT_EQ(page.m_nJudge2, 0) << c.what;

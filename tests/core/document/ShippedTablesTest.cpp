@@ -206,7 +206,7 @@ TEST_F(ShippedTablesTest, SD490WallTakesWft390ForQw)
     page.m_strHoopMaterial = "SD295";
     page.m_dOpeningWidth = page.m_dOpeningHeight = 1000;
     page.m_dQs = 900;
-    ASSERT_EQ(cnt.CheckWall(page), 0) << (page.m_arrErrors.empty() ? "" : page.m_arrErrors.front());
+    ASSERT_EQ(cnt.CheckWall(page), kCheckDone) << (page.m_arrErrors.empty() ? "" : page.m_arrErrors.front());
 
     const double r = 1 - 100.0 / 300;        // r3 governs
     const double ps = 2 * 0.71 / (15 * 20);   // aw of D10 double over t x pitch
