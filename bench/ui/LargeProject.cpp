@@ -86,7 +86,7 @@ void BM_CalcAllToNextKey(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         CLargeProject& project = Project(static_cast<int>(state.range(0)), true);
-        QAction* pCalcAll = FindCommand(project.frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+        QAction* pCalcAll = FindCommand(project.frame, QStringLiteral("actionCalcAll"));
         QWidget* pView = project.frame.GetView().viewport();
         state.ResumeTiming();
         pCalcAll->trigger();

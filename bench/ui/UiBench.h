@@ -35,13 +35,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The frame's command whose menu text is text.
-inline QAction* FindCommand(CMainFrame& frame, const QString& text)
-{
-    for (QAction* pAction : frame.findChildren<QAction*>())
-        if (pAction->text() == text) return pAction;
-    return nullptr;
-}
+// The frame's command of that object name ("actionCalcAll").
+inline QAction* FindCommand(CMainFrame& frame, const QString& name) { return frame.findChild<QAction*>(name); }
 
 // The benchmarks of the program, offscreen unless a platform is named,
 // with settings in a folder of their own.

@@ -23,6 +23,7 @@ class CZilvanDoc;
 class CZilvanView;
 class CFontSource;
 class CHelpWindow;
+class CCommandTable;
 class CPrintCommands;
 class QAction;
 class QLabel;
@@ -88,12 +89,7 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
-    // An action with its menu text, "prompt\ntooltip", optional icon and key;
-    // bEnabled is asked before the command is offered; run is empty for a
-    // command that is listed but never offered.
-    QAction* AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
-                        std::function<void()> run, std::function<bool()> bEnabled = {},
-                        const QString& icon = {}, const QKeySequence& key = {});
+    // The menus as a table of the commands (see CCommandTable).
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -139,11 +135,6 @@ private:
     void OnAbout();
     void SavePlacement();
 
-    struct Command {
-        QAction* pAction;
-        std::function<bool()> bEnabled;
-    };
-
     CProfileStore& m_profile;
     std::unique_ptr<CZilvanDoc> m_pDoc;
     std::unique_ptr<CFontSource> m_pFonts;
@@ -152,16 +143,10 @@ private:
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
     QLabel* m_pVerdictPane = nullptr;
+    std::unique_ptr<CCommandTable> m_pCommands;
     QMenu* m_pFileMenu = nullptr;
-    QAction* m_pRecentAnchor = nullptr;   // the recent entries go before it
     std::vector<QAction*> m_recentActions;
-    QAction* m_pRecentEmpty = nullptr;
-    std::vector<Command> m_commands;
-    QAction* m_pToolBarCmd = nullptr;
-    QAction* m_pStatusBarCmd = nullptr;
-    QAction* m_pMessageCmd = nullptr;
-    QAction* m_pSICmd = nullptr;
-    QAction* m_pGravityCmd = nullptr;
+    QAction* m_pRecentEmpty = nullptr;   // the recent entries go before it
     QAction* m_pUndoCmd = nullptr;
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;

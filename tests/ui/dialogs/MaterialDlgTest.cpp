@@ -29,9 +29,9 @@ std::string ConcreteBytes(const CZilvanDoc& doc)
     return bytes;
 }
 
-const QString kConcrete = QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)");
-const QString kBarRaw = QStringLiteral("鉄筋材質(&B)");
-const QString kBar = QStringLiteral("鉄筋形状(&S)");
+const QString kConcrete = QStringLiteral("actionConcrete");
+const QString kBarRaw = QStringLiteral("actionBarMaterial");
+const QString kBar = QStringLiteral("actionBarShape");
 
 template <class List>
 std::vector<std::string> Names(const List& list)

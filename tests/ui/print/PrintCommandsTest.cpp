@@ -90,7 +90,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_pFrame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
+    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("actionPrint")));
     ASSERT_NE(pButton, nullptr);
     EXPECT_TRUE(pButton->isEnabled());
 
@@ -113,7 +113,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
 TEST_F(Printing, CancelledPrintDialogPrintsNothing)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    RunModal<QPrintDialog>(QStringLiteral("印刷(&P)..."), [](QPrintDialog& dlg) { dlg.reject(); });
+    RunModal<QPrintDialog>(QStringLiteral("actionPrint"), [](QPrintDialog& dlg) { dlg.reject(); });
     EXPECT_FALSE(QFile::exists(m_strPrinted));
 }
 
@@ -137,7 +137,7 @@ TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
         Answer(c.answer);
         m_strNextFileName = FilePath(QStringLiteral("out.pdf"));
         QFile::remove(m_strNextFileName);
-        Run(QStringLiteral("PDFに出力(&D)..."));
+        Run(QStringLiteral("actionFilePdf"));
         EXPECT_EQ(m_shown, QStringList{question});
         EXPECT_EQ(Doc().GetCurrentPage()->m_nJudge1 != 0, c.bCalculated);
         EXPECT_EQ(Doc().HasUncalculatedPages(), !c.bCalculated);
@@ -155,7 +155,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     Doc().OnJumpPage(2);
     const std::string screenFirst = Doc().m_sheet.m_listCells.GetHead()->GetCellText();
-    RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+    RunModal<QPrintPreviewDialog>(QStringLiteral("actionPrintPreview"), [&](QPrintPreviewDialog& dlg) {
         EXPECT_TRUE(Doc().IsPrinting());
         auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pPreview, nullptr);
@@ -193,7 +193,7 @@ TEST_F(Printing, PreviewOpensWithThePapersSideBySideOfTheLastTime)
                                                    QPrintPreviewWidget::SinglePageView};
     QPrintPreviewWidget::ViewMode opened = QPrintPreviewWidget::SinglePageView;
     for (QPrintPreviewWidget::ViewMode mode : modes) {
-        RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+        RunModal<QPrintPreviewDialog>(QStringLiteral("actionPrintPreview"), [&](QPrintPreviewDialog& dlg) {
             auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
             ASSERT_NE(pPreview, nullptr);
             EXPECT_EQ(pPreview->viewMode(), opened);
@@ -209,14 +209,14 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 {
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_strNextFileName = FilePath(QStringLiteral("walls"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     const QString pdf = FilePath(QStringLiteral("walls.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "the extension is added";
     const QString text = PdfText(pdf);
     for (const char* part : {"・耐力低減率", "ｺﾝｸﾘｰﾄ材質", "W2", "-2-"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 
-    Run(QStringLiteral("CSVに出力(&E)..."));
+    Run(QStringLiteral("actionFileCsv"));
     QFile csv(FilePath(QStringLiteral("walls.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
@@ -227,11 +227,11 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 
     // Cancelled file dialogs write nothing; a file that cannot be written is told.
     m_strNextFileName.clear();
-    Run(QStringLiteral("CSVに出力(&E)..."));
+    Run(QStringLiteral("actionFileCsv"));
     QDir(m_workDir.path()).mkdir(QStringLiteral("taken.pdf"));
     m_strNextFileName = FilePath(QStringLiteral("taken.pdf"));
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     EXPECT_EQ(m_shown, QStringList{m_strNextFileName + QStringLiteral(" に書き込めませんでした。")});
     EXPECT_FALSE(Doc().IsModified());
 }
@@ -239,14 +239,14 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    RunModal<QPageSetupDialog>(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), [](QPageSetupDialog& dlg) {
+    RunModal<QPageSetupDialog>(QStringLiteral("actionPrintSetup"), [](QPageSetupDialog& dlg) {
         Screenshot(dlg, QStringLiteral("printer-setup"));
         EXPECT_EQ(dlg.printer()->pageLayout().pageSize().id(), QPageSize::A4);
         dlg.printer()->setPageOrientation(QPageLayout::Landscape);
         dlg.printer()->setPageSize(QPageSize(QPageSize::A3));
     });
     m_strNextFileName = FilePath(QStringLiteral("a3.pdf"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     FILE* pipe = ::popen(("pdfinfo '" + QFile::encodeName(m_strNextFileName).toStdString() + "'").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buf[4096] = {};
@@ -257,7 +257,7 @@ TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 
 TEST_F(Printing, PageSetupDialogScreenshot)
 {
-    RunModal<QDialog>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
+    RunModal<QDialog>(QStringLiteral("actionPrintPageSetup"),
                                  [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
 }
 
@@ -282,7 +282,7 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
         Doc().m_lfPrint.SetFaceName("ＭＳ 明朝");
         Doc().m_lfPrint.m_nHeight = -16;
         Doc().m_lfPrint.m_nWeight = 400;
-        RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [&](QFontDialog& dlg) {
+        RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [&](QFontDialog& dlg) {
             for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
                 if (!pGroup->findChildren<QCheckBox*>().isEmpty()) {
                     EXPECT_FALSE(pGroup->isVisibleTo(&dlg));
@@ -302,14 +302,14 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
     // A bold print font starts the dialog bold, and stays so.
     Doc().m_lfPrint.SetFaceName("DejaVu Serif");
     Doc().m_lfPrint.m_nWeight = 700;
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         EXPECT_TRUE(dlg.currentFont().bold());
         dlg.accept();
     });
     EXPECT_EQ(Doc().m_lfPrint.m_nWeight, 700);
 
     const CPrintFont before = Doc().m_lfPrint;
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         QFont font = dlg.currentFont();
         font.setItalic(true);
         dlg.setCurrentFont(font);
@@ -320,7 +320,7 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
 
 TEST_F(Printing, PrintFontDialogShowsASampleAndAFamilyPickedKeepsItsRegularStyle)
 {
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         QLineEdit* pSample = nullptr;
         for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
             if (pGroup->isVisibleTo(&dlg) && pGroup->findChild<QLineEdit*>()) pSample = pGroup->findChild<QLineEdit*>();
@@ -372,7 +372,7 @@ TEST_F(Printing, ShellPrintRequestPrintsAndEnds)
 {
     MakeCalculatedPages({QStringLiteral("P1"), QStringLiteral("P2")});
     m_strNextFileName = FilePath(QStringLiteral("shell.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     qputenv("ZILVAN_HOME", QFile::encodeName(m_progDir.path()));
     {
         CZilvanApp app;

@@ -19,7 +19,7 @@ class PrintPageSetup : public FrameFixture {
 protected:
     void RunSetup(const std::function<void(CPrintPageDlg&)>& act)
     {
-        RunModal<CPrintPageDlg>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"), act);
+        RunModal<CPrintPageDlg>(QStringLiteral("actionPrintPageSetup"), act);
     }
     static QLineEdit* Edit(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QLineEdit*>(QLatin1String(key)); }
     static QCheckBox* Check(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QCheckBox*>(QLatin1String(key)); }

@@ -152,9 +152,9 @@ TEST_F(Autosave, SaveNewOpenAndACleanExitRemoveTheRecoveryFile)
         const char* what;
         std::function<void()> act;
     } cases[] = {
-        {"save", [this] { Run(QStringLiteral("名前を付けて保存(&A)...")); }},
-        {"new", [this] { Answer(QMessageBox::No); Run(QStringLiteral("新規作成(&N)")); }},
-        {"open", [this] { Answer(QMessageBox::No); Run(QStringLiteral("開く(&O)...")); }},
+        {"save", [this] { Run(QStringLiteral("actionFileSaveAs")); }},
+        {"new", [this] { Answer(QMessageBox::No); Run(QStringLiteral("actionFileNew")); }},
+        {"open", [this] { Answer(QMessageBox::No); Run(QStringLiteral("actionFileOpen")); }},
         {"clean exit", [this] { Answer(QMessageBox::No); m_pFrame->close(); }},
     };
     for (const auto& c : cases) {

@@ -56,10 +56,10 @@ TEST_F(SettingsFile, OneThatCannotBeWrittenIsToldOnceARun)
     const QString message = QStringLiteral("設定を保存できませんでした。\n") + Path();
     m_strNextFileName = FilePath(QStringLiteral("p.zlv"));
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("名前を付けて保存(&A)..."));   // the recent files are written
+    Run(QStringLiteral("actionFileSaveAs"));   // the recent files are written
     EXPECT_EQ(m_shown, QStringList{message});
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("p.zlv")))) << "the project is saved all the same";
-    Run(QStringLiteral("上書き保存(&S)"));
+    Run(QStringLiteral("actionFileSave"));
     CQtProfileStore other;
     other.WriteProfileInt("Print", "OutputColm", 2);
     other.Flush();

@@ -71,7 +71,7 @@ TEST_F(TwoPrograms, TheSecondIsAskedBeforeItOpensTheProject)
 
 TEST_F(TwoPrograms, AProgramThatClosedTheProjectOrEndedDoesNotCount)
 {
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_TRUE(m_pOther->OpenDocumentFile(m_project)) << "the first has a new project now";
     EXPECT_TRUE(m_shown.isEmpty());
 
@@ -95,16 +95,16 @@ TEST_F(TwoPrograms, TheLastSaveIsAskedAboutAndNoKeepsTheOthersPages)
     ASSERT_TRUE(other.OnSaveDocument(Native(m_project)));
     // The first calculates all pages and saves.
     Doc().OnPageInsert();
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
     Answer(QMessageBox::No);
-    Run(QStringLiteral("上書き保存(&S)"));
+    Run(QStringLiteral("actionFileSave"));
     EXPECT_EQ(m_shown, QStringList{m_project + QStringLiteral(" は他で変更されています。上書きしますか？")});
     EXPECT_EQ(SavedMarks(), (QStringList{QStringLiteral("W1"), QStringLiteral("W1"), QStringLiteral("W3")}));
     EXPECT_TRUE(Doc().IsModified()) << "its changes wait to be saved under another name";
 
     // Saved as another file, the first program's project is that file's.
     m_strNextFileName = FilePath(QStringLiteral("mine.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     EXPECT_FALSE(Doc().IsModified());
     Answer(QMessageBox::Yes);
     EXPECT_TRUE(m_pOther->OpenDocumentFile(FilePath(QStringLiteral("mine.zlv"))));

@@ -44,7 +44,7 @@ TEST_F(StartUp, OpensTheFileNamedFirst)
 {
     MakePages({QStringLiteral("S1"), QStringLiteral("S2")});
     m_strNextFileName = FilePath(QStringLiteral("start.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
 
     CZilvanApp app;
     ASSERT_TRUE(app.InitInstance({m_strNextFileName}));
@@ -101,7 +101,7 @@ TEST_F(HelpCommands, AboutBoxNamesTheProgramAndEndsWithOk)
         QPushButton* pOk = pBox->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         QTest::mouseClick(pOk, Qt::LeftButton);
     });
-    Run(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+    Run(QStringLiteral("actionAbout"));
     EXPECT_TRUE(bSeen);
 }
 

@@ -89,25 +89,24 @@ protected:
     CZilvanDoc& Doc() { return m_pFrame->GetDocument(); }
     CZilvanView& View() { return m_pFrame->GetView(); }
 
-    // The command whose menu text (before any tab) is text.
-    QAction* Command(const QString& text)
+    // The command of that object name ("actionPageCopy").
+    QAction* Command(const QString& name)
     {
-        for (QAction* pAction : m_pFrame->findChildren<QAction*>())
-            if (!pAction->menu() && pAction->text().section(QLatin1Char('\t'), 0, 0) == text) return pAction;
-        ADD_FAILURE() << "no command " << text.toStdString();
-        return nullptr;
+        QAction* pAction = m_pFrame->findChild<QAction*>(name);
+        if (!pAction) ADD_FAILURE() << "no command " << name.toStdString();
+        return pAction;
     }
-    bool IsEnabled(const QString& text)
+    bool IsEnabled(const QString& name)
     {
         m_pFrame->UpdateCommandUI();
-        QAction* pAction = Command(text);
+        QAction* pAction = Command(name);
         return pAction && pAction->isEnabled();
     }
     // Runs the command as the menu does; it must be offered.
-    void Run(const QString& text)
+    void Run(const QString& name)
     {
-        ASSERT_TRUE(IsEnabled(text)) << text.toStdString() << " is not offered";
-        Command(text)->trigger();
+        ASSERT_TRUE(IsEnabled(name)) << name.toStdString() << " is not offered";
+        Command(name)->trigger();
     }
     // Runs the command, which must open a modal dialog of class Dlg; act
     // works the dialog while it is open. A dialog still open afterwards is

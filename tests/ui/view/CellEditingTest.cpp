@@ -35,7 +35,7 @@ TEST_F(CellEditing, ClickTypeAndClickALabelStoresTheValue)
     EXPECT_EQ(Page().m_dQ1, dQ1) << "nothing is recalculated";
     EXPECT_TRUE(Page().m_bUncalculated);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_TRUE(IsEnabled(QStringLiteral("元に戻す(&U)")));
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditUndo")));
 }
 
 TEST_F(CellEditing, LeavingWithoutTypingKeepsTheStoredValueExactly)
@@ -46,7 +46,7 @@ TEST_F(CellEditing, LeavingWithoutTypingKeepsTheStoredValueExactly)
     ClickLabel();
     EXPECT_EQ(Page().m_dThickness, 70.0 / 3) << "not rounded to its 15 digits";
     EXPECT_TRUE(Doc().IsModified()) << "stored again all the same";
-    EXPECT_FALSE(IsEnabled(QStringLiteral("元に戻す(&U)"))) << "but no step to undo";
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionEditUndo"))) << "but no step to undo";
 }
 
 struct RefusedCase {
@@ -177,7 +177,7 @@ TEST_F(CellEditing, TypingIntoTheListChoosesTheEqualNameAsOneStep)
     EXPECT_EQ(Page().m_strWallBarMaterial, "SD295");
     EXPECT_EQ(Doc().GetHistory().GetCount(), nSteps + 1) << "one step for the whole edit";
     EXPECT_TRUE(Doc().IsModified());
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_strWallBarMaterial, "SD345") << "the name the list opened with";
 }
 
@@ -187,7 +187,7 @@ TEST_F(CellEditing, BrowsingTheListThenEscapeLeavesNoStep)
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     EXPECT_NE(Page().m_strConcrete, "Fc210");
-    EXPECT_TRUE(IsEnabled(QStringLiteral("元に戻す(&U)"))) << "the choice on the way can be undone";
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditUndo"))) << "the choice on the way can be undone";
     Key(Qt::Key_Escape);
     EXPECT_EQ(Page().m_strConcrete, "Fc210");
     EXPECT_FALSE(Doc().CanUndo());
@@ -204,7 +204,7 @@ TEST_F(CellEditing, BrowsingTheListThenEscapeLeavesNoStep)
     ClickCell(kConcrete);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_strConcrete, "Fc210");
     EXPECT_FALSE(Doc().CanUndo());
     EXPECT_TRUE(Doc().CanRedo());
@@ -245,24 +245,24 @@ TEST_F(CellEditing, UndoAndRedoNameTheirChangeInThePrompt)
         m_pFrame->UpdateCommandUI();
         return Command(QString::fromUtf8(command))->statusTip();
     };
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("直前の操作を元に戻します。"));
     ClickCell(kThickness);
     Retype(QStringLiteral("200"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更")) << "the typing not yet stored";
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更")) << "the typing not yet stored";
     ClickLabel();
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
-    Run(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ページの複写"));
-    Run(QStringLiteral("元に戻す(&U)"));
-    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: ページの複写"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更"));
+    Run(QStringLiteral("actionPageCopy"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: ページの複写"));
+    Run(QStringLiteral("actionEditUndo"));
+    EXPECT_EQ(prompt("actionEditRedo"), QStringLiteral("やり直し: ページの複写"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更"));
     ClickCell(kConcrete);
     Key(Qt::Key_Down);
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ｺﾝｸﾘｰﾄ材質の変更"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: ｺﾝｸﾘｰﾄ材質の変更"));
     Key(Qt::Key_Escape);
-    Run(QStringLiteral("元に戻す(&U)"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
-    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: 壁厚の変更"));
+    Run(QStringLiteral("actionEditUndo"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("直前の操作を元に戻します。"));
+    EXPECT_EQ(prompt("actionEditRedo"), QStringLiteral("やり直し: 壁厚の変更"));
 }
 
 TEST_F(CellEditing, TheWheelOverTheListScrollsTheSheet)
@@ -336,7 +336,7 @@ TEST_F(CellEditing, SaveWithAnEditorOpenWritesTheTypedValue)
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(View().GetOpenEditor(), nullptr);
 
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(m_strNextFileName));
     EXPECT_EQ(Page().m_dThickness, 240);
 }
@@ -377,7 +377,7 @@ TEST_F(CellEditing, CtrlZBelongsToTheEditBoxThenToTheProject)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Page().m_dThickness, 150);
     EXPECT_FALSE(Doc().IsModified()) << "back at the new document";
-    EXPECT_FALSE(IsEnabled(QStringLiteral("元に戻す(&U)")));
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionEditUndo")));
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Page().m_dThickness, 260);
     EXPECT_TRUE(Doc().IsModified());
@@ -387,10 +387,10 @@ TEST_F(CellEditing, UndoFromTheMenuStoresTheOpenEditFirst)
 {
     ClickCell(kThickness);
     Retype(QStringLiteral("275"));
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_dThickness, 150) << "the typed value was the newest change";
-    EXPECT_TRUE(IsEnabled(QStringLiteral("やり直し(&Y)")));
-    Run(QStringLiteral("やり直し(&Y)"));
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditRedo")));
+    Run(QStringLiteral("actionEditRedo"));
     EXPECT_EQ(Page().m_dThickness, 275);
 }
 
@@ -408,7 +408,7 @@ TEST_P(UndoEveryKind, BringsBackTheUnmodifiedDocument)
     Doc().OnJumpPage(1);
     m_pFrame->UpdateCommandUI();
     m_strNextFileName = FilePath(QStringLiteral("start.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     const QStringList marks = Marks();
     const double dThickness = Page().m_dThickness;
 
@@ -422,33 +422,33 @@ TEST_P(UndoEveryKind, BringsBackTheUnmodifiedDocument)
         Run(QString::fromUtf8(c.command));
     }
     ASSERT_TRUE(Doc().IsModified());
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Marks(), marks);
     EXPECT_EQ(CurrentMark(), QStringLiteral("W2"));
     EXPECT_EQ(Page().m_dThickness, dThickness);
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("2/3"));
-    Run(QStringLiteral("やり直し(&Y)"));
+    Run(QStringLiteral("actionEditRedo"));
     EXPECT_TRUE(Doc().IsModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UndoEveryKind, testing::Values(
     UndoCase{"Cell", nullptr, false},
-    UndoCase{"Insert", "挿入(&R)", false},
-    UndoCase{"Copy", "ﾍﾟｰｼﾞの複写(&P)", false},
-    UndoCase{"Delete", "削除(&D)", true},
-    UndoCase{"CalculatePage", "このﾍﾟｰｼﾞを計算(&C)", false},
-    UndoCase{"CalculateAll", "全ﾍﾟｰｼﾞを計算(&A)", false},
-    UndoCase{"UnitSwitch", "ＳＩ単位(&S)", false}),
+    UndoCase{"Insert", "actionPageInsert", false},
+    UndoCase{"Copy", "actionPageCopy", false},
+    UndoCase{"Delete", "actionPageDelete", true},
+    UndoCase{"CalculatePage", "actionCalcPage", false},
+    UndoCase{"CalculateAll", "actionCalcAll", false},
+    UndoCase{"UnitSwitch", "actionUnitsSI", false}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CellEditing, PageCopyInsertsInputsAndResultsAfterTheCurrentPage)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
     Page().m_dQs = 50;
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    Run(QStringLiteral("actionCalcPage"));
     const CZilvan original = Page();
-    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)")));
+    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("actionPageCopy")));
     ASSERT_NE(pButton, nullptr);
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_EQ(Marks(), (QStringList{"W1", "W1", "W2"}));
@@ -459,7 +459,7 @@ TEST_F(CellEditing, PageCopyInsertsInputsAndResultsAfterTheCurrentPage)
     EXPECT_TRUE(Doc().IsModified());
 
     MakePages({});
-    EXPECT_FALSE(IsEnabled(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"))) << "no page to copy";
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionPageCopy"))) << "no page to copy";
 }
 
 // ---- the wall reinforcement dialog ----

@@ -14,7 +14,7 @@ namespace {
 class JumpDialog : public FrameFixture {
 protected:
     // Runs the jump command; act works the dialog while it is open and ends it.
-    void RunJump(const std::function<void(CJumpDlg&)>& act) { RunModal<CJumpDlg>(QStringLiteral("移動(&M)"), act); }
+    void RunJump(const std::function<void(CJumpDlg&)>& act) { RunModal<CJumpDlg>(QStringLiteral("actionPageJump"), act); }
     static QStringList Entries(CJumpDlg& dlg)
     {
         QStringList entries;
