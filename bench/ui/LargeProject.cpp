@@ -63,15 +63,17 @@ struct CLargeProject {
     CMainFrame frame;
 };
 
+// The project the benchmarks share.
+std::unique_ptr<CLargeProject> g_pProject;
+
 // The project of nPages pages; bFresh: made anew, as never calculated.
 CLargeProject& Project(int nPages, bool bFresh = false)
 {
-    static std::unique_ptr<CLargeProject> p;
-    if (bFresh || !p || p->frame.GetDocument().GetPageCount() != nPages) {
-        p.reset();
-        p = std::make_unique<CLargeProject>(nPages);
+    if (bFresh || !g_pProject || g_pProject->frame.GetDocument().GetPageCount() != nPages) {
+        g_pProject.reset();
+        g_pProject = std::make_unique<CLargeProject>(nPages);
     }
-    return *p;
+    return *g_pProject;
 }
 
 // Until the program has done what is waiting.
@@ -146,4 +148,7 @@ BENCHMARK(BM_ShowPageByNumber)->Arg(1000000)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return uibench::RunBenchmarks(argc, argv, [] { g_pProject.reset(); });
+}

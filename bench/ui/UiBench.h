@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/ZilvanApp.h"
@@ -39,8 +40,9 @@ private:
 inline QAction* FindCommand(CMainFrame& frame, const QString& name) { return frame.findChild<QAction*>(name); }
 
 // The benchmarks of the program, offscreen unless a platform is named,
-// with settings in a folder of their own.
-inline int RunBenchmarks(int argc, char** argv)
+// with settings in a folder of their own. atEnd lets go of the windows the
+// benchmarks kept, while the application still exists.
+inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {})
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -50,6 +52,7 @@ inline int RunBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (atEnd) atEnd();
     return 0;
 }
 
