@@ -40,7 +40,7 @@ fs::path ProjectPath()
         std::string bytes;
         ProjectFileBytes("建物", "2024/05/01 09:30", "", 0, cnt, bytes);
         const fs::path file = BenchDir() / "calc-100000.zlv";
-        WriteFileBytes(file, bytes);
+        WriteFileAtomically(file, bytes);
         return file;
     }();
     return path;

@@ -83,7 +83,7 @@ fs::path LargeFile()
         ar.WriteWord(0);
         ar.WriteCount(kPages);
         for (int i = 0; i < kPages; ++i) ar.WriteObject(SamplePage(i));
-        WriteFileBytes(file, ar.Bytes());
+        WriteFileAtomically(file, ar.Bytes());
         return file;
     }();
     return path;

@@ -25,7 +25,7 @@ void SaveBlockRecords(const fs::path& document, const fs::path& out)
     if (!ReadFileBytes(document, bytes)) return;
     const std::size_t nBlock = bytes.find("ZilvanEx");
     if (nBlock == std::string::npos || bytes.size() - nBlock < kHead + kCrc) return;
-    WriteFileBytes(out, bytes.substr(nBlock + kHead, bytes.size() - nBlock - kHead - kCrc));
+    WriteFileAtomically(out, bytes.substr(nBlock + kHead, bytes.size() - nBlock - kHead - kCrc));
 }
 
 void SaveDocuments(const fs::path& progDir, const fs::path& out)
@@ -55,8 +55,8 @@ template <class T>
 void SaveTable(const fs::path& root, const std::string& name, const CObjList<T>& list)
 {
     WriteTableFile(root / "table" / (name + ".tbl"), list);
-    WriteFileBytes(root / "table_text" / (name + ".tsv"), FormatTableText(list));
-    WriteFileBytes(root / "table_csv" / (name + ".csv"), FormatTableCsv(list, 0));
+    WriteFileAtomically(root / "table_text" / (name + ".tsv"), FormatTableText(list));
+    WriteFileAtomically(root / "table_csv" / (name + ".csv"), FormatTableCsv(list, 0));
 }
 
 // The shipped tables beside this program, as table files and as text.

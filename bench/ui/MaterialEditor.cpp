@@ -47,7 +47,7 @@ struct CLargeTable {
             table.AddTail(std::move(p));
         }
         csv = uibench::NativePath(work.filePath(QStringLiteral("ConcRaw.csv")));
-        WriteFileBytes(csv, FormatTableCsv(table, 0));
+        WriteFileAtomically(csv, FormatTableCsv(table, 0));
     }
     uibench::CProgramDir progDir;
     QTemporaryDir work;

@@ -75,10 +75,10 @@ bool IsSetting(const std::string& text)
 // Whether the file there begins as a PDF does.
 bool IsPdfFile(const std::filesystem::path& path)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
+    const CInputFile file = OpenFileForReading(path);
     char head[5] = {};
-    return fp && std::fread(head, 1, sizeof head, fp.get()) == sizeof head && std::string_view(head, sizeof head) == "%PDF-";
+    return file && std::fread(head, 1, sizeof head, file.m_fp.get()) == sizeof head &&
+           std::string_view(head, sizeof head) == "%PDF-";
 }
 
 // Whether the PDF of the project file may be written to out; says on

@@ -85,9 +85,9 @@ int WriteAll(const std::vector<COutput>& outputs)
 {
     std::vector<CFileWrite> files;
     for (const COutput& out : outputs) files.push_back({out.path, out.bytes});
-    CFileWriteResult result = WriteFilesAtomically(files);
+    const CFileResult result = WriteFilesAtomically(files);
     if (!result) {
-        std::fprintf(stderr, "%s に書き込めません。\n", result.m_failed.c_str());
+        std::fprintf(stderr, "%s に書き込めません。\n", result.m_path.c_str());
         return 1;
     }
     for (const COutput& out : outputs) {

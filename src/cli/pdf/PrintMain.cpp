@@ -59,7 +59,7 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
         MakePrintJobPdf(job, PageSize(opts.Paper()), opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                         QString::fromStdString(doc.GetTitle()));
     const std::filesystem::path out = *opts.out;
-    if (!pdf || !WriteFileBytes(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+    if (!pdf || !WriteFileAtomically(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
         std::fprintf(stderr, "%s\n", OutputWriteFailedMessage(out).c_str());
         return 1;
     }

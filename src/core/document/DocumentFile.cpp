@@ -2,7 +2,6 @@
 // the file, putting the tables of the file's unit system in place, swapping
 // the project in, and the messages.
 
-#include <cerrno>
 #include <new>
 
 #include "core/calc/MessageText.h"
@@ -16,24 +15,6 @@ namespace {
 
 const char kOpenFailed[] = "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。";
 const char kSaveFailed[] = "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。";
-
-// The message for a file that could not be opened or created.
-std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, const char* pszOther)
-{
-    switch (nErrno) {
-    case ENOENT:
-    case ENOTDIR:
-        return path.string() + " が見つかりませんでした。";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return path.string() + " へのｱｸｾｽは拒否されました。";
-    case ENOMEM:
-        return kNoMemoryMessage;
-    default:
-        return pszOther;
-    }
-}
 
 // Whether path names the project's own file, through whatever links.
 bool IsOwnFile(const std::filesystem::path& path, const std::filesystem::path& own)
@@ -50,21 +31,19 @@ bool IsOwnFile(const std::filesystem::path& path, const std::filesystem::path& o
 
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
 {
-    errno = 0;
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) {
-        m_pHost->ShowMessage(FileErrorMessage(errno, path, kOpenFailed));
+    const CInputFile file = OpenFileForReading(path);
+    if (!file) {
+        m_pHost->ShowMessage(file.m_result.Message(kOpenFailed));
         return false;
     }
     // Read a piece at a time: the file is never in memory whole.
-    CFileSource source(fp.get(), nSize);
+    CFileSource source(file);
     return OpenProject([&source](CProjectFile& project) {
         CFormatResult result = ReadProjectFile(source, project);
         // A file that could not be read is no damaged file: nothing is reset.
         if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
         return result;
-    }, path, false, StampOfFile(fp.get()));
+    }, path, false, StampOfFile(file.m_fp.get()));
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
@@ -167,10 +146,9 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
         m_pHost->ShowMessage(format.m_strMessage + "\n" + kSaveFailed);
         return false;
     }
-    CFileWriteResult result = WriteFileAtomically(path, bytes);
+    const CFileResult result = WriteFileAtomically(path, bytes);
     if (!result) {
-        m_pHost->ShowMessage(result.m_bCreateFailed ? FileErrorMessage(result.m_nErrno, path, kSaveFailed)
-                                                    : std::string(kSaveFailed));
+        m_pHost->ShowMessage(result.Message(kSaveFailed));
         return false;
     }
     m_strPathName = path;

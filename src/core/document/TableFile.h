@@ -63,13 +63,12 @@ template <class T>
 std::optional<CFormatResult> ReadTableFile(const std::filesystem::path& path, CObjList<T>& list,
                                            CFileStamp* pStamp = nullptr)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (pStamp) *pStamp = StampOfFile(fp.get());
-    if (!fp) return std::nullopt;
+    const CInputFile file = OpenFileForReading(path);
+    if (pStamp) *pStamp = StampOfFile(file.m_fp.get());
+    if (!file) return std::nullopt;
     std::string bytes;
     try {
-        if (!ReadFileBytes(fp.get(), nSize, bytes)) return std::nullopt;
+        if (!ReadFileBytes(file, bytes)) return std::nullopt;
     } catch (const std::bad_alloc&) {
         return CFormatResult{CFormatResult::noMemory, kNoMemoryMessage};
     }
@@ -88,5 +87,5 @@ template <class T>
 bool WriteTableFile(const std::filesystem::path& path, const CObjList<T>& list)
 {
     std::string bytes;
-    return TableBytes(list, bytes) && WriteFileAtomically(path, bytes);
+    return TableBytes(list, bytes) && static_cast<bool>(WriteFileAtomically(path, bytes));
 }

@@ -268,7 +268,7 @@ void CMaterialDlg::OnExport()
 {
     const QString path = CFileNameDlg::AskSaveCsv(this, Q(m_pEditor->GetExportName()));
     if (path.isEmpty()) return;
-    if (!WriteFileBytes(NativePath(path), m_pEditor->Export()))
+    if (!WriteFileAtomically(NativePath(path), m_pEditor->Export()))
         CMsgBox::Show(this, QStringLiteral("%1 に書き込めません。").arg(path));
 }
 

@@ -187,7 +187,7 @@ QString CPrintCommands::SuggestedName(const QString& extension) const
 void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 {
     const std::filesystem::path native = NativePath(path);
-    if (!WriteFileBytes(native, bytes))
+    if (!WriteFileAtomically(native, bytes))
         CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(native)));
 }
 

@@ -141,7 +141,7 @@ protected:
         std::string bytes;
         EXPECT_TRUE(ProjectFileBytes("乱数の壁", "2024/01/01 00:00", "", project.bSI, cnt, bytes));
         const fs::path path = m_docDir / (std::string(project.name) + ".zlv");
-        EXPECT_TRUE(WriteFileBytes(path, bytes));
+        EXPECT_TRUE(WriteFileAtomically(path, bytes));
         return path;
     }
 };

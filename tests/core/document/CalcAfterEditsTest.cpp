@@ -221,7 +221,7 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              }
              std::string bytes;
              ASSERT_TRUE(ProjectFileBytes("", "", "", 0, other, bytes));
-             ASSERT_TRUE(WriteFileBytes(m_docDir / "other.zlv", bytes));
+             ASSERT_TRUE(WriteFileAtomically(m_docDir / "other.zlv", bytes));
              ASSERT_TRUE(doc.OnOpenDocument(m_docDir / "other.zlv"));
          },
          [&](const CZilvanDoc& doc) { EXPECT_TRUE(HasError(doc, 1, kNoConcrete)); }},

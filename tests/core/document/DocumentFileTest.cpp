@@ -671,16 +671,17 @@ TEST_F(DocumentSave, FaultAtAnyByteKeepsThePreviousFile)
     for (const CFileFaults& fault : faults) {
         SCOPED_TRACE(fault.m_nFailAfterBytes ? std::to_string(*fault.m_nFailAfterBytes) : "flush or rename");
         m_host.m_arrMessages.clear();
-        SetFileFaults(fault);
-        bool bSaved = m_pDoc->OnSaveDocument(m_target);
-        SetFileFaults({});
-        ASSERT_FALSE(bSaved);
+        {
+            const CFileFaultScope faults(fault);
+            ASSERT_FALSE(m_pDoc->OnSaveDocument(m_target));
+        }
         EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
         ExpectOldFileKept();
     }
-    SetFileFaults(CFileFaults::AfterBytes(bytes.size()));
-    EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
-    SetFileFaults({});
+    {
+        const CFileFaultScope faults(CFileFaults::AfterBytes(bytes.size()));
+        EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
+    }
     EXPECT_EQ(ReadBytes(m_target), bytes);
 }
 
@@ -713,12 +714,12 @@ TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSays
         std::function<void()> change;   // what the other program does
         fs::path saveAs;                // the name this program saves under
     } cases[] = {
-        {"replaced", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, m_target},
+        {"replaced", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, m_target},
         {"written in place", [&] { std::ofstream(m_target, std::ios::binary | std::ios::app) << "x"; }, m_target},
         {"only touched",
          [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); }, m_target},
-        {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, Doc("link.zlv")},
-        {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); },
+        {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, Doc("link.zlv")},
+        {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); },
          Doc("sub") / ".." / "target.zlv"},
     };
     for (const auto& c : cases) {
@@ -746,7 +747,7 @@ TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSays
     fs::remove(m_target);
     ASSERT_TRUE(m_pDoc->OnSaveDocument(m_target));
     // Saved under another name, the project is that file's from then on.
-    ASSERT_TRUE(WriteFileBytes(m_target, other));
+    ASSERT_TRUE(WriteFileAtomically(m_target, other));
     ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
     ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
     EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
@@ -757,7 +758,7 @@ TEST_F(DocumentSave, OpenedFileChangedByAnotherProgramAsksBeforeItIsOverwritten)
 {
     CZilvanDoc& doc = Start();
     ASSERT_TRUE(doc.OnOpenDocument(m_target));
-    ASSERT_TRUE(WriteFileBytes(m_target, "the other program's project"));
+    ASSERT_TRUE(WriteFileAtomically(m_target, "the other program's project"));
     EXPECT_FALSE(doc.OnSaveDocument(m_target));
     EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
     EXPECT_EQ(ReadBytes(m_target), "the other program's project");

@@ -234,12 +234,12 @@ TEST_F(TableFileTest, FileBytesAreWrittenExactlyInPlaceOfThePreviousFile)
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
     const fs::path p = Put("ConcRaw.tsv", "old");
-    ASSERT_TRUE(WriteFileBytes(p, bytes));
+    ASSERT_TRUE(WriteFileAtomically(p, bytes));
     EXPECT_EQ(ReadBytes(p), bytes);
-    ASSERT_TRUE(WriteFileBytes(p, ""));
+    ASSERT_TRUE(WriteFileAtomically(p, ""));
     EXPECT_EQ(ReadBytes(p), "");
 
-    EXPECT_FALSE(WriteFileBytes(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
+    EXPECT_FALSE(WriteFileAtomically(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
     std::size_t nEntries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir)) ++nEntries;
     EXPECT_EQ(nEntries, 1u);

@@ -509,10 +509,11 @@ TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
         CZilvanDoc& doc = StartNew();
         // The disk fails the write of the edited table.
         g_bConcModified = c.bUnwritable ? 1 : 0;
-        if (c.bUnwritable) SetFileFaults(CFileFaults::OnRename());
         m_host.m_arrMessages.clear();
-        EXPECT_FALSE(doc.SwitchToSI());
-        SetFileFaults({});
+        {
+            const CFileFaultScope faults(c.bUnwritable ? CFileFaults::OnRename() : CFileFaults{});
+            EXPECT_FALSE(doc.SwitchToSI());
+        }
         EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{std::string(c.message) + "\nｺﾏﾝﾄﾞの実行に失敗しました。"});
         EXPECT_EQ(g_bSIUnit, 0);
         EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});

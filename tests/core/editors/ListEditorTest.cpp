@@ -359,9 +359,10 @@ TEST_F(ListEditorTest, OkThatCannotWriteTheTableSaysSoAndTheEndWritesIt)
     const std::string before = ReadBytes(m_progDir / "ConcRaw.tbl");
     auto editor = ConcreteEditor();
     ASSERT_TRUE(editor->Register(Concrete("B")));
-    SetFileFaults(CFileFaults::OnRename());   // the disk fails the write
-    CEditOutcome outcome = editor->Accept(editor->GetFieldTexts());
-    SetFileFaults({});
+    const CEditOutcome outcome = [&] {
+        const CFileFaultScope faults(CFileFaults::OnRename());   // the disk fails the write
+        return editor->Accept(editor->GetFieldTexts());
+    }();
     EXPECT_TRUE(outcome) << "the table in memory is the edited one all the same";
     EXPECT_EQ(outcome.m_strMessage,
               (m_progDir / "ConcRaw.tbl").string() + " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。");

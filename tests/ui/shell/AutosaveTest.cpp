@@ -65,8 +65,8 @@ protected:
         std::string document;
         ASSERT_TRUE(Doc().DocumentBytes(document));
         fs::create_directories(Folder());
-        ASSERT_TRUE(WriteFileBytes(Folder() / "run-killed.zlv", RecoveryFileBytes(Native(path), document)));
-        ASSERT_TRUE(WriteFileBytes(Folder() / "run-killed.lock", ""));
+        ASSERT_TRUE(WriteFileAtomically(Folder() / "run-killed.zlv", RecoveryFileBytes(Native(path), document)));
+        ASSERT_TRUE(WriteFileAtomically(Folder() / "run-killed.lock", ""));
         // The next start.
         CloseFrame();
         OpenFrame();
