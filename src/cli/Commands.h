@@ -5,21 +5,23 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using CliArgs = std::vector<std::string>;
 
 struct CliCommand {
     const char* name;
-    const char* usage;   // the line shown in the usage text
+    std::string (*usage)();   // its usage line, from its declarations
     int (*run)(const CliArgs& args);
 };
 
 // Every command, in the order the usage text lists them.
 const std::vector<CliCommand>& CliCommands();
 
-// Prints the usage text on standard error and returns 2.
-int UsageError();
+// Wrong usage: prints on standard error what was wrong, then the usage line
+// given (none: every command's), and returns 2.
+int UsageError(std::string_view what, std::string_view usage = {});
 
 // What a command does to a program directory it was given (--data-dir, or
 // ZILVAN_HOME), whose files it reads.

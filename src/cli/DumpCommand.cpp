@@ -4,7 +4,10 @@
 #include "cli/DocCommand.h"
 #include "cli/DocJson.h"
 
+std::string DumpUsage() { return CDocArgs().Declare("dump").Usage(); }
+
 int RunDump(const CliArgs& args)
 {
-    return RunDocCommand(COptions(), args, [](CZilvanDoc& doc) { return PrintDump(doc); });
+    CDocArgs doc;
+    return RunDocCommand(doc.Declare("dump"), doc, args, [](CZilvanDoc& doc) { return PrintDump(doc); });
 }

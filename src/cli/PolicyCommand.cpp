@@ -12,16 +12,30 @@
 #include "core/document/ProgramFiles.h"
 #include "core/document/ZilvanDoc.h"
 
-int RunPolicy(const CliArgs& args)
-{
+namespace {
+
+// The arguments of policy.
+struct CPolicyArgs {
     std::optional<std::string> dataDir;
     bool bOutput = false;
-    if (!COptions().DataDir(dataDir).Flag("--output", bOutput).Parse(args)) return UsageError();
-    if (int nExit = CheckGivenProgramDir(dataDir, EProgramDirUse::Files)) return nExit;
 
-    CZilvanDoc doc(ResolveProgramFiles(dataDir));
+    COptions Declare() { return COptions("policy").DataDir(dataDir).Flag("--output", bOutput); }
+};
+
+}  // namespace
+
+std::string PolicyUsage() { return CPolicyArgs().Declare().Usage(); }
+
+int RunPolicy(const CliArgs& args)
+{
+    CPolicyArgs policy;
+    const COptions options = policy.Declare();
+    if (int nExit = options.Parse(args)) return nExit;
+    if (int nExit = CheckGivenProgramDir(policy.dataDir, EProgramDirUse::Files)) return nExit;
+
+    CZilvanDoc doc(ResolveProgramFiles(policy.dataDir));
     doc.OnNewDocument();
-    if (bOutput) doc.LoadPolicyText(kPrint);
+    if (policy.bOutput) doc.LoadPolicyText(kPrint);
     for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());
     return FinishStdout(true);
 }

@@ -12,9 +12,11 @@
 #include "cli/PrintOptions.h"
 #include "core/platform/ProgramDir.h"
 
+std::string PrintUsage() { return CPrintOptions().Declare().Usage(); }
+
 int RunPrint(const CliArgs& args)
 {
-    if (!CPrintOptions().Parse(args)) return UsageError();
+    if (int nExit = CPrintOptions().Parse(args)) return nExit;
 
     const std::string program = (ExecutableDir() / "zilvan-cli-print").string();
     std::vector<char*> argv;

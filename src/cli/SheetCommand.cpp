@@ -22,16 +22,21 @@ bool ParsePageNumber(const std::string& text, int& nPage)
     return ec == std::errc() && p == pEnd && nPage >= 1;
 }
 
-bool IsPageNumber(const std::string& text)
+std::string AcceptPageNumber(const std::string& text)
 {
     int nPage = 0;
-    return ParsePageNumber(text, nPage);
+    return ParsePageNumber(text, nPage) ? std::string() : "--page " + text + ": 1 以上のページ番号を指定してください。";
 }
 
-bool IsUnitsName(const std::string& text) { return text == "gravity" || text == "si"; }
+std::string AcceptUnitsName(const std::string& text)
+{
+    return text == "gravity" || text == "si" ? std::string()
+                                             : "--output-units " + text + ": gravity か si を指定してください。";
+}
 
-// The sheet's own options, as given.
-struct CSheetOptions {
+// The arguments of sheet.
+struct CSheetArgs {
+    CDocArgs doc;
     std::optional<std::string> page;
     bool bValuesOnly = false;
     std::optional<std::string> units;
@@ -39,10 +44,10 @@ struct CSheetOptions {
 
     COptions Declare()
     {
-        return COptions()
-            .Value("--page", page, IsPageNumber)
+        return doc.Declare("sheet")
+            .Value("--page", "N", page, AcceptPageNumber)
             .Flag("--values-only", bValuesOnly)
-            .Value("--output-units", units, IsUnitsName)
+            .Value("--output-units", "gravity|si", units, AcceptUnitsName)
             .Flag("--calc", bCalc);
     }
 };
@@ -67,10 +72,12 @@ void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
 
 }  // namespace
 
+std::string SheetUsage() { return CSheetArgs().Declare().Usage(); }
+
 int RunSheet(const CliArgs& args)
 {
-    CSheetOptions opts;
-    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) {
+    CSheetArgs opts;
+    return RunDocCommand(opts.Declare(), opts.doc, args, [&opts](CZilvanDoc& doc) {
         int nPage = 1;
         if (opts.page) ParsePageNumber(*opts.page, nPage);
         if (opts.bCalc) doc.OnCalcAll();

@@ -166,19 +166,34 @@ int Import(const fs::path& dir, const CProgramFiles& files, ETextForm form)
     return WriteAll(outputs);
 }
 
+// The arguments of tables.
+struct CTablesArgs {
+    std::vector<std::string> operands;
+    bool bCsv = false;
+    std::optional<std::string> dataDir;
+
+    COptions Declare()
+    {
+        return COptions("tables").Operands("export|import DIR", operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir, "PROGDIR");
+    }
+};
+
 }  // namespace
+
+std::string TablesUsage() { return CTablesArgs().Declare().Usage(); }
 
 int RunTables(const CliArgs& args)
 {
-    std::optional<std::string> dataDir;
-    std::vector<std::string> operands;
-    bool bCsv = false;
-    if (!COptions().Operands(operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir).Parse(args)) return UsageError();
-    const bool bExport = operands[0] == "export";
-    if (!bExport && operands[0] != "import") return UsageError();
+    CTablesArgs tables;
+    const COptions options = tables.Declare();
+    if (int nExit = options.Parse(args)) return nExit;
+    const std::string& verb = tables.operands[0];
+    const bool bExport = verb == "export";
+    if (!bExport && verb != "import") return UsageError(verb + ": export か import を指定してください。", options.Usage());
     // An import may fill a new program directory; an export reads its tables.
-    if (int nExit = CheckGivenProgramDir(dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files)) return nExit;
-    const CProgramFiles files = ResolveProgramFiles(dataDir);
-    const ETextForm form = bCsv ? ETextForm::Csv : ETextForm::Text;
-    return bExport ? Export(operands[1], files, form) : Import(operands[1], files, form);
+    if (int nExit = CheckGivenProgramDir(tables.dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files))
+        return nExit;
+    const CProgramFiles files = ResolveProgramFiles(tables.dataDir);
+    const ETextForm form = tables.bCsv ? ETextForm::Csv : ETextForm::Text;
+    return bExport ? Export(tables.operands[1], files, form) : Import(tables.operands[1], files, form);
 }

@@ -71,9 +71,9 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
 int main(int argc, char** argv)
 {
     const CliArgs args(argv + 1, argv + argc);
-    // -o is required, which RunDocCommand does not know: check first, then
-    // fill opts by the one parse that opens the document.
-    if (!CPrintOptions().Parse(args)) return UsageError();
+    // The output is checked first; then opts is filled by the one parse that
+    // opens the document (a second parse would repeat the --set values).
+    if (int nExit = CPrintOptions().Parse(args)) return nExit;
     CPrintOptions opts;
-    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
+    return RunDocCommand(opts.Declare(), opts.doc, args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
 }
