@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "CalcProject.h"
 #include "core/calc/Verdict.h"
 #include "core/model/PageList.h"
+#include "support/CalcProject.h"
 
 namespace {
 

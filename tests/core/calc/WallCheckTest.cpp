@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "CalcProject.h"
 #include "core/calc/WallTrace.h"
 #include "core/document/TableFile.h"
+#include "support/CalcProject.h"
 #include "support/RandomProject.h"
 
 namespace {

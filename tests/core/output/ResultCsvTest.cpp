@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/CalcProject.h"
 #include "core/platform/Csv.h"
+#include "support/CalcProject.h"
 #include "support/CsvRows.h"
 
 namespace {

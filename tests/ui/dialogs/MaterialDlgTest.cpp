@@ -14,10 +14,10 @@
 
 #include "core/document/TableFile.h"
 #include "core/platform/Cp932.h"
-#include "support/FrameFixture.h"
 #include "ui/dialogs/BarDlg.h"
 #include "ui/dialogs/BarRawDlg.h"
 #include "ui/dialogs/ConcreteRawDlg.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

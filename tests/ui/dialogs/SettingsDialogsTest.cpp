@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
-#include "support/SheetFixture.h"
 #include "ui/dialogs/BasicConditionDlg.h"
 #include "ui/dialogs/BuildingNameDlg.h"
 #include "ui/dialogs/SIConvertDlg.h"
+#include "ui/support/SheetFixture.h"
 
 namespace {
 

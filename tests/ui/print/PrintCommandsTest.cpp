@@ -19,9 +19,9 @@
 #include <QToolBar>
 #include <cstdio>
 
-#include "support/FrameFixture.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/shell/ZilvanApp.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/FrameFixture.h"
 #include "ui/print/PrintPageDlg.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

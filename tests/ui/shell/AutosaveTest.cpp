@@ -10,7 +10,7 @@
 #include "core/document/Recovery.h"
 #include "core/platform/FileLayer.h"
 #include "core/platform/FileStamp.h"
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 
 namespace fs = std::filesystem;
 

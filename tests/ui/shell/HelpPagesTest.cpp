@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 #include "core/sheet/Sheet.h"
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

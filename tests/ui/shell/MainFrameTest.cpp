@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "core/model/PageList.h"
-#include "support/FrameFixture.h"
 #include "ui/common/FileNameDlg.h"
+#include "ui/support/FrameFixture.h"
 #include "ui/view/MessageDlg.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/document/ProjectFile.h"
 #include "core/platform/FileLayer.h"
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "core/platform/MemoryProfileStore.h"
-#include "support/FrameFixture.h"
 #include "ui/shell/WindowPlacement.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "support/FrameFixture.h"
 #include "ui/shell/ZilvanApp.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/sheet/SheetDrawing.h"
 #include "paint/QtCanvas.h"
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 #include "ui/view/CellEditors.h"
 
 class SheetFixture : public FrameFixture {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "support/SheetFixture.h"
+#include "ui/support/SheetFixture.h"
 #include "ui/view/WallBarDlg.h"
 
 namespace {

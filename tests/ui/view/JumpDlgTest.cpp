@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 #include "ui/view/JumpDlg.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 #include "ui/view/MessageDlg.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 #include "ui/view/MessageDlg.h"
 
 namespace {
