@@ -66,29 +66,11 @@ protected:
 
     CliResult Print(const std::string& args) { return RunCli("print " + args); }
 
-    // What a command prints on standard output.
-    static std::string Output(const std::string& command)
-    {
-        std::string out;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return out;
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-        ::pclose(pipe);
-        return out;
-    }
-    static std::string Text(const fs::path& pdf, int nPage)
-    {
-        const std::string page = std::to_string(nPage);
-        return Output("pdftotext -layout -f " + page + " -l " + page + " " + Q(pdf) + " -");
-    }
-    static std::string Info(const fs::path& pdf) { return Output("pdfinfo " + Q(pdf)); }
     CGreyPaper Draw(const fs::path& pdf, int nPage, int nDpi)
     {
         const std::string page = std::to_string(nPage);
         const fs::path pgm = m_root / "paper";
-        Output("pdftoppm -gray -r " + std::to_string(nDpi) + " -f " + page + " -l " + page + " -singlefile " +
+        RunProcess("pdftoppm -gray -r " + std::to_string(nDpi) + " -f " + page + " -l " + page + " -singlefile " +
                Q(pdf) + " " + Q(pgm));
         return CGreyPaper(ReadBytes(m_root / "paper.pgm"));
     }
@@ -117,17 +99,17 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
     const CliResult r = Print(Q(Project()) + " -o " + Q(pdf) + DataDir() + " --calc");
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(Has(Info(pdf), "Pages:           3")) << "policy, sheets, messages";
-    EXPECT_TRUE(Has(Info(pdf), "Page size:       595 x 842 pts (A4)"));
-    EXPECT_TRUE(Has(Output("pdffonts " + Q(pdf)), "IPAMincho"));
+    EXPECT_TRUE(Has(PdfInfo(pdf), "Pages:           3")) << "policy, sheets, messages";
+    EXPECT_TRUE(Has(PdfInfo(pdf), "Page size:       595 x 842 pts (A4)"));
+    EXPECT_TRUE(Has(RunProcess("pdffonts " + Q(pdf)).out, "IPAMincho"));
 
-    const std::string policy = Text(pdf, 1);
+    const std::string policy = PdfText(pdf, 1);
     for (const char* part : {"【計算方針】", "・入力単位", "重力単位", "r = min(r1, r2, r3)", "-1-"})
         EXPECT_TRUE(Has(policy, part)) << part << "\n" << policy;
-    const std::string sheets = Text(pdf, 2);
+    const std::string sheets = PdfText(pdf, 2);
     for (const char* part : {"符号", "ｺﾝｸﾘｰﾄ材質", "W1", "W2", "W3", "Qs(kN)", "490.3", "NG", "D10@200(D)", "-2-"})
         EXPECT_TRUE(Has(sheets, part)) << part << "\n" << sheets;
-    const std::string messages = Text(pdf, 3);
+    const std::string messages = PdfText(pdf, 3);
     for (const char* part : {"[W2]", "E:コンクリート材質が未定義です", "-3-"})
         EXPECT_TRUE(Has(messages, part)) << part << "\n" << messages;
 }
@@ -148,7 +130,7 @@ TEST_F(PrintCommand, AConcreteTheTablesLackIsToldAndServes)
     const CliResult r = Print(Q(project) + " -o " + Q(pdf) + DataDir() + " --calc");
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.err, "表にない材質は、プロジェクトに保存された値を使います:\n  コンクリート材質 Fc24N\n");
-    const std::string text = Output("pdftotext -layout " + Q(pdf) + " -");
+    const std::string text = PdfText(pdf);
     EXPECT_TRUE(Has(text, "Fc24N")) << text;
     EXPECT_FALSE(Has(text, "未定義")) << "calculated with the project's concrete\n" << text;
 }
@@ -205,7 +187,7 @@ TEST_F(PrintCommand, SettingsPaperAndOrientationComeFromTheOptionsOnly)
         SCOPED_TRACE(c.options);
         const CliResult r = RunCli("print " + Q(project) + " -o " + Q(pdf) + DataDir() + " --calc " + c.options, env);
         ASSERT_EQ(r.nExit, 0) << r.err;
-        const std::string info = Info(pdf);
+        const std::string info = PdfInfo(pdf);
         EXPECT_TRUE(Has(info, "Pages:           " + (c.pages ? std::string(c.pages) : fiveLinePapers) + "\n")) << info;
         EXPECT_TRUE(Has(info, c.size)) << info;
     }
@@ -213,8 +195,8 @@ TEST_F(PrintCommand, SettingsPaperAndOrientationComeFromTheOptionsOnly)
                     " --set PageFormat=No.%03d --set PageNo=7 --set FontPoint=10 --set FontName=NoSuchFace")
                   .nExit,
               0);
-    EXPECT_TRUE(Has(Text(pdf, 2), "No.008"));
-    EXPECT_TRUE(Has(Text(pdf, 2), "W1"));
+    EXPECT_TRUE(Has(PdfText(pdf, 2), "No.008"));
+    EXPECT_TRUE(Has(PdfText(pdf, 2), "W1"));
 }
 
 TEST_F(PrintCommand, ProjectOrPdfThatCannotBeHandledExitsWith1)

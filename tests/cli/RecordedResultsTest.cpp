@@ -181,13 +181,9 @@ TEST_F(RecordedResults, DISABLED_Record)
     const char* cli = std::getenv("ZILVAN_RECORD_CLI");
     ASSERT_TRUE(cli && *cli) << "ZILVAN_RECORD_CLI names the zilvan-cli whose results are recorded";
     for (const CProject& project : kProjects) {
-        const std::string command = Q(cli) + " calc " + Q(ProjectFile(project)) + DataDir();
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        std::string text;
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-        ASSERT_EQ(::pclose(pipe), 0) << project.name;
+        const CProcessResult run = RunProcess(Q(cli) + " calc " + Q(ProjectFile(project)) + DataDir());
+        ASSERT_EQ(run.nExit, 0) << project.name;
+        const std::string& text = run.out;
         const std::optional<CJsonTree> output = CJsonReader::Read(text);
         ASSERT_TRUE(output) << project.name;
         fs::create_directories(RecordPath(project).parent_path());

@@ -2,8 +2,6 @@
 // What the tests of zilvan-cli share: running the program as a separate
 // process and saving the projects it reads.
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +11,7 @@
 
 #include "core/document/TableFile.h"
 #include "support/DocTestSupport.h"
+#include "support/Process.h"
 
 struct CliResult {
     int nExit = -1;
@@ -43,18 +42,10 @@ protected:
         std::filesystem::path errFile = m_root / "stderr.txt";
         std::string command = prefix + " timeout 60 env -u ZILVAN_HOME " + env + " XDG_DATA_HOME=" +
                               Q(m_root / "data-home") + " " + ZILVAN_CLI + " " + args + " 2>'" + errFile.string() + "'";
-        CliResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.out.append(buf, n);
-        int nStatus = ::pclose(pipe);
-        result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-        result.err = ReadBytes(errFile);
-        return result;
+        CProcessResult run = RunProcess(command);
+        return {run.nExit, std::move(run.out), ReadBytes(errFile)};
     }
-    static std::string Q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+    static std::string Q(const std::filesystem::path& path) { return ShellQuoted(path); }
     // The user's own folder of the programs RunCli runs.
     std::filesystem::path UserDataDir() const { return m_root / "data-home" / "Vusk" / "Zilvan"; }
     std::string DataDir() const { return " --data-dir " + Q(m_progDir); }

@@ -17,6 +17,7 @@
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 #include "support/NamedTables.h"
+#include "support/Pages.h"
 
 namespace fs = std::filesystem;
 
@@ -39,32 +40,6 @@ std::string PageBody(CZilvan& page)
 }
 
 const std::string kNewClassZilvan = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CZilvan";
-
-CZilvan FilledPage(int n)
-{
-    CZilvan p;
-    p.m_strMark = "W" + std::to_string(n) + "壁";
-    p.m_strConcrete = "Fc240";
-    p.m_strWallBar2 = "D13";
-    p.m_strHoopBar = {"D13", "D16"};
-    p.m_dThickness = 180 + n;
-    p.m_dOpeningWidth = 900;
-    p.m_dR1 = 0.7;
-    p.m_dR3 = 0.6;
-    p.m_nArrangement = 2;
-    p.m_nWallBarPitch = 150;
-    p.m_dQs = -120.5;
-    p.m_dQ1 = 1e300;
-    p.m_nJudge1 = 2;
-    p.m_dColumnB = {600, 650};
-    p.m_nHoopPitch = {75, 80};
-    p.m_dQc = {10.25, 11.5};
-    p.m_nJudge2 = 1;
-    p.m_nBarCountD = 4;
-    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
-    p.m_arrWarnings = {"w1", "w2"};
-    return p;
-}
 
 void SetPages(CZilvanDoc& doc, int nPages)
 {

@@ -17,8 +17,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <cstdio>
 
+#include "support/Process.h"
+#include "ui/common/FileNameDlg.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/shell/ZilvanApp.h"
 #include "ui/support/FrameFixture.h"
@@ -32,18 +33,7 @@ void Screenshot(QWidget& widget, const QString& name)
     if (!dir.isEmpty()) widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-QString PdfText(const QString& path)
-{
-    QString text;
-    FILE* pipe = ::popen(("pdftotext -layout '" + QFile::encodeName(path).toStdString() + "' -").c_str(), "r");
-    if (!pipe) return text;
-    QByteArray bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) bytes.append(buf, qsizetype(n));
-    ::pclose(pipe);
-    return QString::fromUtf8(bytes);
-}
+QString PdfTextOf(const QString& path) { return QString::fromStdString(PdfText(NativePath(path))); }
 
 // Clicks the style in the font dialog's list of styles, as the user does.
 void ChooseStyle(QFontDialog& dlg, const QString& style)
@@ -104,7 +94,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
     });
     QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(bSeen);
-    const QString text = PdfText(m_strPrinted);
+    const QString text = PdfTextOf(m_strPrinted);
     for (const char* part : {"・入力単位", "符号", "W1", "W2", "-1-", "-2-"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     EXPECT_FALSE(Doc().IsPrinting());
@@ -145,7 +135,7 @@ TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
         ASSERT_EQ(QFile::exists(m_strNextFileName), c.bPrinted);
         // QD = 2 x 50 t, in kN.
         if (c.bPrinted) {
-            EXPECT_EQ(PdfText(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
+            EXPECT_EQ(PdfTextOf(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
         }
     }
 }
@@ -212,7 +202,7 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
     Run(QStringLiteral("actionFilePdf"));
     const QString pdf = FilePath(QStringLiteral("walls.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "the extension is added";
-    const QString text = PdfText(pdf);
+    const QString text = PdfTextOf(pdf);
     for (const char* part : {"・耐力低減率", "ｺﾝｸﾘｰﾄ材質", "W2", "-2-"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 
@@ -247,12 +237,8 @@ TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
     });
     m_strNextFileName = FilePath(QStringLiteral("a3.pdf"));
     Run(QStringLiteral("actionFilePdf"));
-    FILE* pipe = ::popen(("pdfinfo '" + QFile::encodeName(m_strNextFileName).toStdString() + "'").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buf[4096] = {};
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
-    ::pclose(pipe);
-    EXPECT_TRUE(std::string(buf, n).find("1191 x 842 pts (A3)") != std::string::npos) << buf;
+    const std::string info = PdfInfo(NativePath(m_strNextFileName));
+    EXPECT_TRUE(info.find("1191 x 842 pts (A3)") != std::string::npos) << info;
 }
 
 TEST_F(Printing, PageSetupDialogScreenshot)
@@ -379,7 +365,7 @@ TEST_F(Printing, ShellPrintRequestPrintsAndEnds)
         EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), m_strNextFileName})) << "the program ends";
         EXPECT_EQ(app.ExitCode(), 0);
         EXPECT_FALSE(app.GetMainFrame()->isVisible());
-        EXPECT_TRUE(PdfText(m_strPrinted).contains(QStringLiteral("P2")));
+        EXPECT_TRUE(PdfTextOf(m_strPrinted).contains(QStringLiteral("P2")));
     }
     // A file that cannot be opened, and a job that cannot start, end with 1.
     Answer(QMessageBox::Ok);
