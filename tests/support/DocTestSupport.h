@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "core/model/Globals.h"
 #include "core/platform/Archive.h"
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 class CRecorderHost : public CDocHost {
 public:
@@ -66,15 +65,6 @@ protected:
     void SetUp() override
     {
         ResetProcessGlobals();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        m_root = std::filesystem::temp_directory_path() /
-                 ("zilvan-doc-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        m_progDir = m_root / "prog";
-        m_docDir = m_root / "docs";
         std::filesystem::create_directories(m_progDir);
         std::filesystem::create_directories(m_docDir);
     }
@@ -82,10 +72,6 @@ protected:
     {
         m_pDoc.reset();
         ResetProcessGlobals();
-        std::error_code ec;
-        std::filesystem::permissions(m_root / "docs", std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_root, ec);
     }
 
     // Starts the program: a document made in the program directory.
@@ -103,7 +89,10 @@ protected:
         return *m_pDoc;
     }
 
-    std::filesystem::path m_root, m_progDir, m_docDir;
+    CTestFolder m_folder;
+    const std::filesystem::path m_root = m_folder.Path();
+    const std::filesystem::path m_progDir = m_root / "prog";
+    const std::filesystem::path m_docDir = m_root / "docs";
     CRecorderHost m_host;
     std::unique_ptr<CZilvanDoc> m_pDoc;
 };

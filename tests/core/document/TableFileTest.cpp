@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstring>
 
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
 #include "support/NamedTables.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,16 +43,6 @@ void AddBuiltInShapes(CBarList& list)
 
 class TableFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                (std::string("zilvan-tablefile-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path Put(const std::string& name, const std::string& bytes)
     {
         fs::path p = m_dir / name;
@@ -61,7 +50,8 @@ protected:
         return p;
     }
 
-    fs::path m_dir;
+    CTestFolder m_folder;
+    const fs::path m_dir = m_folder.Path();
 };
 
 TEST_F(TableFileTest, BuiltInShapesAreWrittenByteForByte)

@@ -9,6 +9,7 @@
 #include "core/platform/Cp932.h"
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -54,20 +55,13 @@ TEST(PolicyText, LineOfDoubleByteCharactersSplitsBetweenCharacters)
 
 class PolicyTextFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("zilvan-policy-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     void Write(const char* name, const std::string& utf8)
     {
         WriteBytes(dir / name, Cp932(utf8));
     }
 
-    fs::path dir;
+    CTestFolder m_folder;
+    const fs::path dir = m_folder.Path();
 };
 
 TEST_F(PolicyTextFiles, NoFileGivesTheThreeProgramLines)
