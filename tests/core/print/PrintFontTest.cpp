@@ -4,6 +4,7 @@
 
 #include "core/platform/Cp932.h"
 #include "core/platform/MemoryProfileStore.h"
+#include "support/PrintFonts.h"
 
 namespace {
 
@@ -175,3 +176,36 @@ TEST(PrintFont, KeyKinds)
     for (const char* key : {"FontPoint", "FontWeight", "FontItalic"}) EXPECT_EQ(PrintFontKeyKind(key), ProfileKind::Int) << key;
     for (const char* other : {"PageFormat", "fontname", ""}) EXPECT_EQ(PrintFontKeyKind(other), std::nullopt) << other;
 }
+
+namespace {
+
+struct FontCase {
+    int height;
+    int dpi;
+    int expected;
+};
+
+class MakeFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(MakeFontTest, HeightForTheDevice)
+{
+    const FontCase& c = GetParam();
+    const CPrintFont font = PrintFontOfHeight(c.height);
+    const CPrintFont made = MakeFontForDevice(font, c.dpi);
+    EXPECT_EQ(made.m_nHeight, c.expected);
+    CPrintFont rest = made;
+    rest.m_nHeight = font.m_nHeight;
+    EXPECT_EQ(rest, font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MakeFontTest, ::testing::Values(
+    FontCase{-16, 96, -12},
+    FontCase{-16, 120, -12},
+    FontCase{-16, 144, -24},
+    FontCase{-16, 600, -96},
+    FontCase{16, 96, -12},
+    FontCase{-13, 96, -10},    // 9.75 points
+    FontCase{-13, 600, -78},
+    FontCase{-16, 71, 0}));
+
+}  // namespace

@@ -9,24 +9,13 @@
 #include "core/model/Zilvan.h"
 #include "core/model/ZilvanCnt.h"
 #include "core/platform/Cp932.h"
-#include "core/print/PrintFont.h"
 #include "core/sheet/Sheet.h"
 #include "core/sheet/SheetDrawing.h"
+#include "support/PrintFonts.h"
 #include "support/RecordingCanvas.h"
 #include "support/SheetFixture.h"
 
 namespace {
-
-CPrintFont Font(int nHeight)
-{
-    CPrintFont font;
-    font.m_strFaceName = "ＭＳ 明朝";
-    font.m_nHeight = nHeight;
-    font.m_nWeight = 400;
-    font.m_nCharSet = 128;
-    font.m_nPitchAndFamily = 0x11;
-    return font;
-}
 
 using SheetDrawingTest = SheetFixture;
 
@@ -111,35 +100,6 @@ TEST_F(SheetDrawingTest, EditableCellsBlueLabelsAndResultsBlack)
     EXPECT_EQ(canvas.Calls("color 255,0,0").size(), 1u);
 }
 
-struct FontCase {
-    int height;
-    int dpi;
-    int expected;
-};
-
-class MakeFontTest : public ::testing::TestWithParam<FontCase> {};
-
-TEST_P(MakeFontTest, HeightForTheDevice)
-{
-    const FontCase& c = GetParam();
-    const CPrintFont font = Font(c.height);
-    const CPrintFont made = MakeFontForDevice(font, c.dpi);
-    EXPECT_EQ(made.m_nHeight, c.expected);
-    CPrintFont rest = made;
-    rest.m_nHeight = font.m_nHeight;
-    EXPECT_EQ(rest, font);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MakeFontTest, ::testing::Values(
-    FontCase{-16, 96, -12},
-    FontCase{-16, 120, -12},
-    FontCase{-16, 144, -24},
-    FontCase{-16, 600, -96},
-    FontCase{16, 96, -12},
-    FontCase{-13, 96, -10},    // 9.75 points
-    FontCase{-13, 600, -78},
-    FontCase{-16, 71, 0}));
-
 struct FixedPitchCase {
     const char* name;
     const char* text;
@@ -189,7 +149,7 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
     sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     const std::vector<std::string> policy = {"ab", "", "・c"};
     CRecordingCanvas canvas(144);
-    DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
+    DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(PrintFontOfHeight(-16), canvas.GetLogPixelsY()));
 
     // Cells on the default font's grid: 8 wide, 16 high.
     EXPECT_EQ(canvas.m_calls.front(), "font default");
@@ -211,7 +171,7 @@ TEST_F(SheetDrawingTest, ScreenWithoutPageShowsOnlyThePolicyText)
 {
     sheet.BuildSheet(nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas;
-    DrawSheetView(canvas, sheet.m_listCells, {"x"}, MakeFontForDevice(Font(-16), canvas.GetLogPixelsY()));
+    DrawSheetView(canvas, sheet.m_listCells, {"x"}, MakeFontForDevice(PrintFontOfHeight(-16), canvas.GetLogPixelsY()));
     EXPECT_TRUE(canvas.Calls("frame").empty());
     EXPECT_EQ(canvas.Calls("text"), std::vector<std::string>{"text 8,0 x"});
 }
@@ -233,7 +193,7 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
     cnt.m_nRateFormula = c.formula;
     sheet.BuildSheet(c.page ? &page : nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas(c.dpi);
-    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(Font(-16), c.dpi)), c.expected);
+    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(PrintFontOfHeight(-16), c.dpi)), c.expected);
     if (!canvas.m_calls.empty()) {
         EXPECT_EQ(canvas.m_calls.back(), "font default");
     }
