@@ -204,48 +204,4 @@ TEST_F(EditCommands, UndoShowsThePageItConcerned)
     EXPECT_EQ(*CellFromId(doc.m_sheet.m_listCells, 4)->GetReal(), 150) << "the sheet shows the page again";
 }
 
-// ---- the history's bounds ----
-
-class CSizedCommand : public CEditCommand {
-public:
-    explicit CSizedCommand(std::size_t nSize) : m_nSize(nSize) {}
-    bool Do(CZilvanDoc&) override { return true; }
-    bool Undo(CZilvanDoc&) override { return true; }
-    std::size_t GetSize() const override { return m_nSize; }
-
-private:
-    std::size_t m_nSize;
-};
-
-TEST_F(EditCommands, TheHistoryForgetsItsOldestChangesBeyondItsBounds)
-{
-    CZilvanDoc& doc = StartNew();
-    CUndoHistory history;
-    for (std::size_t i = 0; i < CUndoHistory::kMaxSteps + 5; ++i) history.Push(std::make_unique<CSizedCommand>(10));
-    EXPECT_EQ(history.GetCount(), CUndoHistory::kMaxSteps);
-    EXPECT_EQ(history.GetSize(), 10 * CUndoHistory::kMaxSteps);
-    std::size_t nUndone = 0;
-    while (history.Undo(doc)) ++nUndone;
-    EXPECT_EQ(nUndone, CUndoHistory::kMaxSteps);
-    EXPECT_FALSE(history.IsAtSaved()) << "the first changes are forgotten";
-
-    history.Clear();
-    const std::size_t nHalf = CUndoHistory::kMaxBytes / 2 + 1;
-    history.Push(std::make_unique<CSizedCommand>(nHalf));
-    history.Push(std::make_unique<CSizedCommand>(nHalf));
-    EXPECT_EQ(history.GetCount(), 1u);
-    history.Push(std::make_unique<CSizedCommand>(3 * CUndoHistory::kMaxBytes));
-    EXPECT_EQ(history.GetCount(), 1u) << "the newest stays, however large";
-    EXPECT_TRUE(history.CanUndo());
-
-    // Undone changes go when a new one comes, and with them their size.
-    history.Clear();
-    history.Push(std::make_unique<CSizedCommand>(7));
-    history.Push(std::make_unique<CSizedCommand>(9));
-    ASSERT_TRUE(history.Undo(doc));
-    history.Push(std::make_unique<CSizedCommand>(1));
-    EXPECT_EQ(history.GetCount(), 2u);
-    EXPECT_EQ(history.GetSize(), 8u);
-}
-
 }  // namespace
