@@ -1,7 +1,7 @@
 #pragma once
 // An owning doubly linked list with stable positions, as the material lists
 // and the sheet's cells use: a position stays valid until its element is
-// removed. (The pages have a list of their own, model/PageList.h.)
+// removed. (The pages have a list of their own, core/model/PageList.h.)
 
 #include <cstddef>
 #include <memory>

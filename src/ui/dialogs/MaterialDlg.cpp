@@ -15,9 +15,9 @@
 #include "core/platform/FileLayer.h"
 #include "ui/common/DialogExchange.h"
 #include "ui/common/FileNameDlg.h"
+#include "ui/common/LongList.h"
 #include "ui/common/MsgBox.h"
 #include "ui/dialogs/MaterialNamesModel.h"
-#include "ui/view/LongList.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/document/ZilvanDoc.h"
 #include "ui/common/DialogExchange.h"
 #include "ui/common/DialogUnits.h"
-#include "ui/view/LongList.h"
+#include "ui/common/LongList.h"
 #include "ui/view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)

@@ -11,7 +11,7 @@
 #include "core/document/ZilvanDoc.h"
 #include "core/platform/Cp932.h"
 #include "ui/common/DialogUnits.h"
-#include "ui/view/LongList.h"
+#include "ui/common/LongList.h"
 #include "ui/view/MessageLinesModel.h"
 
 namespace {

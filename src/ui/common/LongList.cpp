@@ -1,4 +1,4 @@
-#include "ui/view/LongList.h"
+#include "ui/common/LongList.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
