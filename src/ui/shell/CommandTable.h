@@ -6,12 +6,10 @@
 // gives is written once and the menu shows it. Tests and benchmarks find
 // the actions by their object names.
 
-#include <QString>
+#include <QKeySequence>
 #include <functional>
 #include <span>
 #include <vector>
-
-#include <QKeySequence>
 
 class QAction;
 class QMainWindow;
