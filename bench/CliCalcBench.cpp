@@ -69,7 +69,7 @@ void BM_CalcAllPages(benchmark::State& state)
     for (auto _ : state) {
         doc.OnCalcAll();
         state.PauseTiming();
-        doc.OnEditUndo();   // the pages as they were read, for the next round
+        doc.OnEditUndo();  // the pages as they were read, for the next round
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kPages);
@@ -99,7 +99,8 @@ BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond);
 void BM_CliCalc(benchmark::State& state)
 {
     const std::string command = bench::Quoted(ProgramDir() / "zilvan-cli") + " calc " + bench::Quoted(ProjectPath()) +
-                                " --data-dir " + bench::Quoted(ProgramDir()) + " > " + bench::Quoted(BenchDir() / "calc.json");
+                                " --data-dir " + bench::Quoted(ProgramDir()) + " > " +
+                                bench::Quoted(BenchDir() / "calc.json");
     double dCpu = 0;
     for (auto _ : state) {
         const double dSeconds = bench::RunTimed(command);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/sheet/SheetDrawing.h"
 #include "NullCanvas.h"
 #include "core/model/Zilvan.h"
 #include "core/model/ZilvanCnt.h"
 #include "core/print/PrintFont.h"
 #include "core/sheet/Sheet.h"
+#include "core/sheet/SheetDrawing.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ namespace {
 // pages name, their digests), for the target's reading of bytes as records.
 void SaveBlockRecords(const fs::path& document, const fs::path& out)
 {
-    constexpr std::size_t kHead = 8 + 2 + 4;   // tag, version, length
+    constexpr std::size_t kHead = 8 + 2 + 4;  // tag, version, length
     constexpr std::size_t kCrc = 4;
     std::string bytes;
     if (!ReadFileBytes(document, bytes)) return;
@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     }
     fs::path root = argv[1];
     fs::path progDir = root / "program";
-    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"}) fs::create_directories(root / sub);
+    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"})
+        fs::create_directories(root / sub);
     SaveDocuments(progDir, root / "document");
     SaveTables(root);
     return 0;

@@ -12,7 +12,7 @@ using CliArgs = std::vector<std::string>;
 
 struct CliCommand {
     const char* name;
-    std::string (*usage)();   // its usage line, from its declarations
+    std::string (*usage)();  // its usage line, from its declarations
     int (*run)(const CliArgs& args);
 };
 
@@ -26,8 +26,8 @@ int UsageError(std::string_view what, std::string_view usage = {});
 // What a command does to a program directory it was given (--data-dir, or
 // ZILVAN_HOME), whose files it reads.
 enum class EProgramDirUse {
-    Files,    // any files: a folder will do (one it fills, say)
-    Tables,   // the material tables: a folder where a table file is found
+    Files,   // any files: a folder will do (one it fills, say)
+    Tables,  // the material tables: a folder where a table file is found
 };
 // 0 when the program directory given may be used as use says (or none was
 // given); otherwise 1, with the message on standard error. A mistyped folder

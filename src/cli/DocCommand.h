@@ -21,7 +21,10 @@ struct CDocArgs {
     std::optional<std::string> dataDir;
 
     // The command's declarations, begun with FILE.zlv and --data-dir DIR.
-    COptions Declare(std::string strCommand) { return COptions(std::move(strCommand)).Operands("FILE.zlv", files, 1, 1).DataDir(dataDir); }
+    COptions Declare(std::string strCommand)
+    {
+        return COptions(std::move(strCommand)).Operands("FILE.zlv", files, 1, 1).DataDir(dataDir);
+    }
 };
 
 // Parses the arguments into the targets of options, which hold those of doc

@@ -64,7 +64,7 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& ex
     Field<"m_nBarCountH">(json, p.m_nBarCountH);
     Field<"m_nBarCountD">(json, p.m_nBarCountD);
     // The written form as it follows from the page now.
-    static std::string strWallBarText;   // its buffer kept from page to page
+    static std::string strWallBarText;  // its buffer kept from page to page
     strWallBarText.clear();
     p.AppendWallBarText(strWallBarText);
     Field<"m_strWallBarText">(json, strWallBarText);

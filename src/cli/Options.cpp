@@ -4,8 +4,7 @@
 
 COptions::COptions(std::string strCommand) : m_strCommand(std::move(strCommand)) {}
 
-COptions& COptions::Operands(std::string usage, std::vector<std::string>& target, std::size_t nMin,
-                             std::size_t nMax)
+COptions& COptions::Operands(std::string usage, std::vector<std::string>& target, std::size_t nMin, std::size_t nMax)
 {
     m_strOperands = std::move(usage);
     m_pOperands = &target;
@@ -29,24 +28,22 @@ COptions& COptions::OrFlag(std::string name, bool& bTarget)
 
 COptions& COptions::Value(std::string name, std::string valueName, std::optional<std::string>& target, Accept accept)
 {
-    m_options.push_back(
-        {std::move(name), Kind::Value, std::move(valueName), false, false, nullptr, &target, nullptr, std::move(accept)});
+    m_options.push_back({std::move(name), Kind::Value, std::move(valueName), false, false, nullptr, &target, nullptr,
+                         std::move(accept)});
     return *this;
 }
 
-COptions& COptions::Required(std::string name, std::string valueName, std::optional<std::string>& target,
-                             Accept accept)
+COptions& COptions::Required(std::string name, std::string valueName, std::optional<std::string>& target, Accept accept)
 {
     Value(std::move(name), std::move(valueName), target, std::move(accept));
     m_options.back().bRequired = true;
     return *this;
 }
 
-COptions& COptions::Repeated(std::string name, std::string valueName, std::vector<std::string>& target,
-                             Accept accept)
+COptions& COptions::Repeated(std::string name, std::string valueName, std::vector<std::string>& target, Accept accept)
 {
-    m_options.push_back({std::move(name), Kind::Repeated, std::move(valueName), false, false, nullptr, nullptr,
-                         &target, std::move(accept)});
+    m_options.push_back({std::move(name), Kind::Repeated, std::move(valueName), false, false, nullptr, nullptr, &target,
+                         std::move(accept)});
     return *this;
 }
 

@@ -35,11 +35,9 @@ public:
     // An option with a value; the usage shows it with valueName ("-o OUT.zlv").
     COptions& Value(std::string name, std::string valueName, std::optional<std::string>& target, Accept accept = {});
     // The same, which must be given.
-    COptions& Required(std::string name, std::string valueName, std::optional<std::string>& target,
-                       Accept accept = {});
+    COptions& Required(std::string name, std::string valueName, std::optional<std::string>& target, Accept accept = {});
     // The same, which may be given again and again.
-    COptions& Repeated(std::string name, std::string valueName, std::vector<std::string>& target,
-                       Accept accept = {});
+    COptions& Repeated(std::string name, std::string valueName, std::vector<std::string>& target, Accept accept = {});
     // --data-dir DIR, the program directory every command may be given.
     COptions& DataDir(std::optional<std::string>& target, std::string valueName = "DIR")
     {
@@ -66,7 +64,7 @@ private:
         Kind kind;
         std::string valueName;
         bool bRequired = false;
-        bool bOrPrevious = false;   // shown as one choice with the option before it
+        bool bOrPrevious = false;  // shown as one choice with the option before it
         bool* pFlag = nullptr;
         std::optional<std::string>* pValue = nullptr;
         std::vector<std::string>* pValues = nullptr;

@@ -15,8 +15,8 @@
 namespace {
 
 const std::pair<const char*, CliPaper> kPapers[] = {
-    {"A4", CliPaper::A4}, {"A3", CliPaper::A3}, {"B4", CliPaper::B4}, {"B5", CliPaper::B5},
-    {"Letter", CliPaper::Letter},
+    {"A4", CliPaper::A4}, {"A3", CliPaper::A3},         {"B4", CliPaper::B4},
+    {"B5", CliPaper::B5}, {"Letter", CliPaper::Letter},
 };
 
 std::string AcceptPaperName(const std::string& name)
@@ -77,7 +77,8 @@ bool IsPdfFile(const std::filesystem::path& path)
 // Why the PDF of the project file may not be written to out; empty when it may.
 std::string OutputRefusal(const std::string& file, const std::string& out, bool bForce)
 {
-    if (StampOfFile(out).IsSameFile(StampOfFile(file))) return "-o " + out + ": 印刷する文書のファイルには書き出せません。";
+    if (StampOfFile(out).IsSameFile(StampOfFile(file)))
+        return "-o " + out + ": 印刷する文書のファイルには書き出せません。";
     std::error_code ec;
     // (Anything but a regular file the file layer refuses by itself.)
     if (!bForce && std::filesystem::is_regular_file(out, ec) && !IsPdfFile(out))
@@ -91,7 +92,7 @@ CMemoryProfileStore SetProfile(const std::vector<std::string>& sets)
     CMemoryProfileStore profile;
     for (const std::string& text : sets) {
         const std::optional<CSetting> setting = SplitSetting(text);
-        if (!setting) continue;   // refused while parsing
+        if (!setting) continue;  // refused while parsing
         if (setting->kind == ProfileKind::String)
             profile.WriteProfileString(setting->section, setting->key, setting->value);
         else if (const ddx::CRead<long> n = ReadIntValue(setting->value))

@@ -24,7 +24,7 @@ struct CPrintOptions {
     std::vector<std::string> sets;
     std::optional<std::string> paper;
     bool bLandscape = false;
-    bool bForce = false;   // an output that is there and is no PDF may be replaced
+    bool bForce = false;  // an output that is there and is no PDF may be replaced
 
     // Declares print's arguments, -o required. A --set that is not
     // KEY=VALUE, names no key of the two sections, gives a key of integers

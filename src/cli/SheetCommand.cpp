@@ -57,14 +57,22 @@ void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
     json.BeginArray();
     for (const CSheetCell& cell : cells) {
         json.BeginObject();
-        json.Key("x"); json.Int(cell.m_nX);
-        json.Key("y"); json.Int(cell.m_nY);
-        json.Key("width"); json.Int(cell.m_nWidth);
-        json.Key("edit"); json.Int(static_cast<int>(cell.m_nEdit));
-        json.Key("value"); json.Int(static_cast<int>(cell.GetValueKind()));
-        json.Key("id"); json.Int(cell.m_nId);
-        json.Key("align"); json.Int(cell.m_nAlign);
-        json.Key("text"); json.String(cell.GetCellText());
+        json.Key("x");
+        json.Int(cell.m_nX);
+        json.Key("y");
+        json.Int(cell.m_nY);
+        json.Key("width");
+        json.Int(cell.m_nWidth);
+        json.Key("edit");
+        json.Int(static_cast<int>(cell.m_nEdit));
+        json.Key("value");
+        json.Int(static_cast<int>(cell.GetValueKind()));
+        json.Key("id");
+        json.Int(cell.m_nId);
+        json.Key("align");
+        json.Int(cell.m_nAlign);
+        json.Key("text");
+        json.String(cell.GetCellText());
         json.EndObject();
     }
     json.EndArray();

@@ -56,7 +56,7 @@ std::string TextToTable(std::string_view text, ETextForm form, std::string_view 
 // values it did not use.
 struct CTableKind {
     const char* pszFile;
-    bool (*toText)(const fs::path& file, ETextForm form, std::string& text);   // false: cannot be opened
+    bool (*toText)(const fs::path& file, ETextForm form, std::string& text);  // false: cannot be opened
     std::string (*toBytes)(std::string_view text, ETextForm form, std::string_view fileName, std::string& notice);
 };
 
@@ -174,7 +174,10 @@ struct CTablesArgs {
 
     COptions Declare()
     {
-        return COptions("tables").Operands("export|import DIR", operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir, "PROGDIR");
+        return COptions("tables")
+            .Operands("export|import DIR", operands, 2, 2)
+            .Flag("--csv", bCsv)
+            .DataDir(dataDir, "PROGDIR");
     }
 };
 
@@ -189,7 +192,8 @@ int RunTables(const CliArgs& args)
     if (int nExit = options.Parse(args)) return nExit;
     const std::string& verb = tables.operands[0];
     const bool bExport = verb == "export";
-    if (!bExport && verb != "import") return UsageError(verb + ": export か import を指定してください。", options.Usage());
+    if (!bExport && verb != "import")
+        return UsageError(verb + ": export か import を指定してください。", options.Usage());
     // An import may fill a new program directory; an export reads its tables.
     if (int nExit = CheckGivenProgramDir(tables.dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files))
         return nExit;

@@ -6,9 +6,8 @@
 
 #include "core/output/PrintJob.h"
 
-std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
-                                          QPageLayout::Orientation orientation, const QString& title,
-                                          const PaperProgress& progress)
+std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation,
+                                          const QString& title, const PaperProgress& progress)
 {
     // Into memory first: the file is written whole or not at all.
     QByteArray bytes;

@@ -17,6 +17,5 @@ inline constexpr int kPdfResolution = 600;
 
 // The PDF of every paper of the job on paper of the size and orientation
 // given, titled title; none when progress stopped it.
-std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
-                                          QPageLayout::Orientation orientation, const QString& title,
-                                          const PaperProgress& progress = {});
+std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation,
+                                          const QString& title, const PaperProgress& progress = {});

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
-#include <unordered_map>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "core/print/PrintFont.h"
 #include "paint/FontSubstitutes.h"

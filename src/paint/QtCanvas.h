@@ -37,7 +37,7 @@ private:
     QPainter* m_pPainter;
     QFont m_defaultFont;
     QFont m_font;
-    int m_nAscent = 0;          // of m_font, where DrawText puts the baseline
-    std::string m_strFontKey;   // m_font and the device's resolution, for laid-out texts
+    int m_nAscent = 0;         // of m_font, where DrawText puts the baseline
+    std::string m_strFontKey;  // m_font and the device's resolution, for laid-out texts
     QColor m_textColor = Qt::black;
 };

@@ -66,12 +66,9 @@ TEST_F(CalcCommand, CalculatesEveryPageAndPrintsTheDocument)
     ASSERT_EQ(r.nExit, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const char* expected[] = {
-        "\"m_strMark\":\"W1\"",
-        "\"m_dQD\":100,\"m_dQ1\":73.5",
-        "\"m_nJudge1\":2",
-        "\"m_nBarCountV\":3,\"m_nBarCountH\":4,\"m_nBarCountD\":0",
-        "\"m_nJudge1\":0,",
-        "\"messages\":[\"[W3]\",\"  E:コンクリート材質が未定義です\"]}\n",
+        "\"m_strMark\":\"W1\"", "\"m_dQD\":100,\"m_dQ1\":73.5",
+        "\"m_nJudge1\":2",      "\"m_nBarCountV\":3,\"m_nBarCountH\":4,\"m_nBarCountD\":0",
+        "\"m_nJudge1\":0,",     "\"messages\":[\"[W3]\",\"  E:コンクリート材質が未定義です\"]}\n",
     };
     for (const char* s : expected) EXPECT_TRUE(Has(r.out, s)) << s << "\n" << r.out;
     EXPECT_FALSE(Has(r.out, "\"old\"")) << "the messages of the last calculation are replaced";
@@ -114,7 +111,7 @@ TEST_F(CalcCommand, ReductionFormulaAndOlderFiles)
     const fs::path rc = SaveProject("rc.zlv", {WorkedExample("W1")}, 0, 1);
     CliResult r = Calc(Q(rc) + DataDir());
     ASSERT_EQ(r.nExit, 0) << r.err;
-    EXPECT_TRUE(Has(r.out, "\"m_dQ1\":86.19")) << r.out;   // r = r2 = 0.7818 instead of r3
+    EXPECT_TRUE(Has(r.out, "\"m_dQ1\":86.19")) << r.out;  // r = r2 = 0.7818 instead of r3
 
     const fs::path old = m_docDir / "old.zlv";
     WriteBytes(old, std::string("\x0BZilvan 1.02", 12) + std::string(3, '\0') + std::string("\x00\x00\x00\x00", 4));
@@ -145,11 +142,11 @@ TEST_F(CalcCommand, CsvPrintsTheCalculatedResultsOfEveryPage)
     const std::vector<std::string>& w2 = lines[2].m_fields;
     ASSERT_EQ(w2.size(), 57u);
     EXPECT_EQ(w2[0], "W2");
-    EXPECT_EQ(w2[18], "100.00");   // QD = n･Qs
-    EXPECT_EQ(w2[19], "73.50");    // Q1
-    EXPECT_EQ(w2[20], "NG");       // the old OK is calculated again
-    EXPECT_EQ(w2[55], "OK");       // the verdict: Q2 is OK
-    EXPECT_EQ(w2[56], "0.730");    // QD/Qa
+    EXPECT_EQ(w2[18], "100.00");  // QD = n･Qs
+    EXPECT_EQ(w2[19], "73.50");   // Q1
+    EXPECT_EQ(w2[20], "NG");      // the old OK is calculated again
+    EXPECT_EQ(w2[55], "OK");      // the verdict: Q2 is OK
+    EXPECT_EQ(w2[56], "0.730");   // QD/Qa
     EXPECT_EQ(lines[3].m_fields[53], "コンクリート材質が未定義です");
     EXPECT_EQ(lines[3].m_fields[55], "エラー");
     EXPECT_EQ(lines[3].m_fields[56], "-");
@@ -169,8 +166,14 @@ TEST_F(CalcCommand, EveryPageHasItsVerdictAndRatio)
     ASSERT_EQ(r.nExit, 0) << r.err;
     const std::vector<CJsonTree> pages = Pages(r.out);
     ASSERT_EQ(pages.size(), 4u);
-    const struct { const char* verdict; double dRatio; } expected[] = {
-        {"OK", 100 / 136.95125}, {"エラー", -1}, {"NG", 220 / (138.45 + 2 * 33.4884375)}, {"適用範囲外", -2},
+    const struct {
+        const char* verdict;
+        double dRatio;
+    } expected[] = {
+        {"OK", 100 / 136.95125},
+        {"エラー", -1},
+        {"NG", 220 / (138.45 + 2 * 33.4884375)},
+        {"適用範囲外", -2},
     };
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i);
@@ -197,15 +200,18 @@ TEST_F(CalcCommand, TraceGivesTheValuesOnTheWay)
     const std::vector<CJsonTree> pages = Pages(r.out);
     ASSERT_EQ(pages.size(), 2u);
     const CJsonTree& trace = *pages[0].Find("trace");
-    EXPECT_EQ(trace.m_keys, (std::vector<std::string>{"units", "Fc", "fs", "ft", "wft_wall", "wft_hoop", "r",
-                                                       "r_governing", "aw", "ps", "ps_used", "columns", "Qa",
-                                                       "ratio", "Q0", "Q0_from", "l", "h", "lo2", "ho2", "aV",
-                                                       "aH", "aD"}));
+    EXPECT_EQ(trace.m_keys, (std::vector<std::string>{"units", "Fc",          "fs", "ft",      "wft_wall", "wft_hoop",
+                                                      "r",     "r_governing", "aw", "ps",      "ps_used",  "columns",
+                                                      "Qa",    "ratio",       "Q0", "Q0_from", "l",        "h",
+                                                      "lo2",   "ho2",         "aV", "aH",      "aD"}));
     EXPECT_EQ(trace.Find("units")->Find("stress")->m_str, "kg/cm2");
     EXPECT_EQ(trace.Find("units")->Find("force")->m_str, "t");
-    const struct { const char* key; double dValue; } values[] = {
-        {"Fc", 210}, {"fs", 10.5}, {"ft", 3000}, {"wft_wall", 3000}, {"aw", 1.42}, {"Qa", 136.95125},
-        {"Q0", 92.3}, {"l", 650}, {"h", 250}, {"lo2", 100}, {"aD", 1.27},
+    const struct {
+        const char* key;
+        double dValue;
+    } values[] = {
+        {"Fc", 210},  {"fs", 10.5}, {"ft", 3000}, {"wft_wall", 3000}, {"aw", 1.42}, {"Qa", 136.95125},
+        {"Q0", 92.3}, {"l", 650},   {"h", 250},   {"lo2", 100},       {"aD", 1.27},
     };
     for (const auto& v : values) EXPECT_NEAR(trace.Find(v.key)->m_dNumber, v.dValue, 1e-9) << v.key;
     EXPECT_EQ(trace.Find("r_governing")->m_str, "r3");
@@ -238,18 +244,17 @@ TEST_F(CalcCommand, MaterialsOfTheProjectAndTheTablesAreToldOnStandardError)
     pConcrete->m_dFc = 240;
     pConcrete->FillDerivedAllowables(0);
     doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));
-    doc.m_pCnt->FindBarMaterial("SD295")->m_dShearS = 2950;   // in memory only: no table file changes
+    doc.m_pCnt->FindBarMaterial("SD295")->m_dShearS = 2950;  // in memory only: no table file changes
     doc.OnCalcAll();
     const double dQ1 = doc.GetCurrentPage()->m_dQ1;
     const fs::path path = SaveAndClose("carried.zlv");
 
     const CliResult r = Calc(Q(path) + DataDir());
     ASSERT_EQ(r.nExit, 0) << r.err;
-    EXPECT_EQ(r.err,
-              "プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
-              "SD295: 短期 せん断 2950 → 3000\n"
-              "表にない材質は、プロジェクトに保存された値を使います:\n"
-              "  コンクリート材質 Fc24N\n");
+    EXPECT_EQ(r.err, "プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
+                     "SD295: 短期 せん断 2950 → 3000\n"
+                     "表にない材質は、プロジェクトに保存された値を使います:\n"
+                     "  コンクリート材質 Fc24N\n");
     char szQ1[64];
     std::snprintf(szQ1, sizeof szQ1, "\"m_dQ1\":%.17g,", dQ1);
     EXPECT_TRUE(Has(r.out, szQ1)) << "Q1 as the project's concrete gives it\n" << r.out;
@@ -305,8 +310,8 @@ TEST_F(CalcCommand, ProgramDirectoryThatIsNoFolderOrHoldsNoTableIsRefused)
         for (const std::string& command : commands) {
             for (const bool bHome : {false, true}) {
                 SCOPED_TRACE(command + (bHome ? " ZILVAN_HOME=" : " --data-dir ") + d.dir.string());
-                const CliResult r = bHome ? RunCli(command, "ZILVAN_HOME=" + Q(d.dir))
-                                          : RunCli(command + " --data-dir " + Q(d.dir));
+                const CliResult r =
+                    bHome ? RunCli(command, "ZILVAN_HOME=" + Q(d.dir)) : RunCli(command + " --data-dir " + Q(d.dir));
                 EXPECT_EQ(r.nExit, 1);
                 EXPECT_EQ(r.out, "");
                 EXPECT_EQ(r.err, d.dir.string() + d.message);

@@ -28,14 +28,17 @@ protected:
     }
 };
 
-const std::string kGravityScreen =
-    "重力の方針 \n\n・入力単位　　重力単位\n・耐力低減率　r = min(r1, r2, r3)\n";
+const std::string kGravityScreen = "重力の方針 \n\n・入力単位　　重力単位\n・耐力低減率　r = min(r1, r2, r3)\n";
 
 }  // namespace
 
 TEST_F(PolicyCommand, PrintsTheLinesForTheScreenOrForOutput)
 {
-    struct Case { std::string setup; std::string options; std::string expected; };
+    struct Case {
+        std::string setup;
+        std::string options;
+        std::string expected;
+    };
     const Case cases[] = {
         {"", "", kGravityScreen},
         // Printing uses the output units of the settings, SI unless changed.
@@ -68,8 +71,7 @@ TEST_F(PolicyCommand, MissingPolicyFileGivesTheProgramLinesOnly)
 
 TEST_F(PolicyCommand, WrongUsageExitsWithTwo)
 {
-    for (const char* options : {" --data-dir", " --output --output", " --si", " extra",
-                                " --data-dir '' "}) {
+    for (const char* options : {" --data-dir", " --output --output", " --si", " extra", " --data-dir '' "}) {
         const CliResult result = RunCli(std::string("policy") + options);
         EXPECT_EQ(result.nExit, 2) << options;
         EXPECT_EQ(result.out, "") << options;

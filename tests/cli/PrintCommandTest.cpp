@@ -71,7 +71,7 @@ protected:
         const std::string page = std::to_string(nPage);
         const fs::path pgm = m_root / "paper";
         RunProcess("pdftoppm -gray -r " + std::to_string(nDpi) + " -f " + page + " -l " + page + " -singlefile " +
-               Q(pdf) + " " + Q(pgm));
+                   Q(pdf) + " " + Q(pgm));
         return CGreyPaper(ReadBytes(m_root / "paper.pgm"));
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -175,7 +175,7 @@ TEST_F(PrintCommand, SettingsPaperAndOrientationComeFromTheOptionsOnly)
         {"--set OutputColm=1 --set IsWarning=0", "4", "595 x 842 pts (A4)"},
         {"--set IsDescript=0 --set OutputColm=2 --paper A3 --landscape", "3", "1191 x 842 pts (A3)"},
         {"--paper=B4", "3", "729 x 1032 pts"},
-        {"--paper B5 --set LineMax=4", nullptr, "516 x 729 pts"},   // 5 lines a paper at least
+        {"--paper B5 --set LineMax=4", nullptr, "516 x 729 pts"},  // 5 lines a paper at least
         {"--paper Letter --set OutputColm=99", "3", "612 x 792 pts (letter)"},
     };
     // The policy lines as printed, 5 a paper, then a sheet paper and a message paper.
@@ -266,11 +266,11 @@ TEST_F(PrintCommand, WrongUsageExitsWith2BeforeAnythingIsRead)
     const std::string out = " -o " + Q(m_docDir / "out.pdf");
     struct Case {
         std::string args;
-        const char* message;   // besides the usage text
+        const char* message;  // besides the usage text
     };
     const Case cases[] = {
-        {Q(project), ""},                                   // no -o
-        {out, ""},                                          // no file
+        {Q(project), ""},  // no -o
+        {out, ""},         // no file
         {Q(project) + out + " --paper A5", ""},
         {Q(project) + out + " --landscape=1", ""},
         {Q(project) + out + " --set Foo=1", "--set Foo=1: 印刷の設定のキーと値を KEY=VALUE の形で指定してください。"},

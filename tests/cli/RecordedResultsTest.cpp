@@ -40,11 +40,8 @@ struct CProject {
 };
 
 const CProject kProjects[] = {
-    {"worked-example", 0, 0, 0, 0},
-    {"office-building", 0, 0, 0, 0},
-    {"office-building-si", 0, 0, 0, 0},
-    {"random-gravity", 10000, 0, 0, 1},
-    {"random-si", 10000, 1, 1, 2},
+    {"worked-example", 0, 0, 0, 0},     {"office-building", 0, 0, 0, 0}, {"office-building-si", 0, 0, 0, 0},
+    {"random-gravity", 10000, 0, 0, 1}, {"random-si", 10000, 1, 1, 2},
 };
 
 fs::path RecordPath(const CProject& project)
@@ -63,7 +60,7 @@ std::string Hex(std::uint64_t n)
 struct CRecord {
     std::string strDocument;
     std::vector<std::string> arrPages;
-    std::map<std::size_t, std::string> samples;   // page index -> its JSON text
+    std::map<std::size_t, std::string> samples;  // page index -> its JSON text
 };
 
 std::optional<CRecord> ReadRecord(const fs::path& path)
@@ -108,7 +105,8 @@ std::string MakeRecord(const CJsonTree& output, std::string_view text)
     // The text of a page: from its "m_strMark" key to the comma before the
     // next page, or to the end of the page list.
     std::vector<std::size_t> starts;
-    for (std::size_t p = text.find("{\"m_strMark\""); p != std::string_view::npos; p = text.find("{\"m_strMark\"", p + 1))
+    for (std::size_t p = text.find("{\"m_strMark\""); p != std::string_view::npos;
+         p = text.find("{\"m_strMark\"", p + 1))
         starts.push_back(p);
     starts.push_back(text.rfind("],\"materials\":") + 1);
     std::map<std::size_t, std::string> samples;
@@ -133,7 +131,8 @@ protected:
     // The project's file: the example, or the random pages saved.
     fs::path ProjectFile(const CProject& project)
     {
-        if (project.nPages == 0) return fs::path(ZILVAN_DATA_SOURCE_DIR) / "examples" / (std::string(project.name) + ".zlv");
+        if (project.nPages == 0)
+            return fs::path(ZILVAN_DATA_SOURCE_DIR) / "examples" / (std::string(project.name) + ".zlv");
         CZilvanCnt cnt;
         cnt.m_nRateFormula = project.nRateFormula;
         for (CZilvan& page : random_project::RandomPages(project.nPages, project.bSI, project.nSeed))
@@ -169,10 +168,12 @@ TEST_F(RecordedResults, CalcGivesTheRecordedNumbers)
         std::size_t nDiffering = 0;
         for (std::size_t i = 0; i < pages.m_items.size(); ++i) {
             if (Hex(pages.m_items[i].Digest()) == record->arrPages[i]) continue;
-            if (++nDiffering <= 5) ADD_FAILURE() << "page " << i << " (" << pages.m_items[i].Find("m_strMark")->m_str << ") differs";
+            if (++nDiffering <= 5)
+                ADD_FAILURE() << "page " << i << " (" << pages.m_items[i].Find("m_strMark")->m_str << ") differs";
         }
         EXPECT_EQ(nDiffering, 0u);
-        EXPECT_EQ(Hex(output->Digest()), record->strDocument) << "the document's other members or its message lines differ";
+        EXPECT_EQ(Hex(output->Digest()), record->strDocument)
+            << "the document's other members or its message lines differ";
     }
 }
 

@@ -70,19 +70,21 @@ TEST_F(SheetCommand, PageLayoutAndUnitOptions)
     struct Case {
         std::string options;
         std::size_t cells;
-        std::string present;   // a cell that must be there
+        std::string present;  // a cell that must be there
     };
     const Case cases[] = {
         {" --page 2", 93, "\"x\":16,\"y\":0,\"width\":16,\"edit\":10,\"value\":3,\"id\":0,\"align\":1,\"text\":\"W2\""},
         {" --page 2 --values-only", 52,
          "\"x\":0,\"y\":0,\"width\":16,\"edit\":10,\"value\":3,\"id\":0,\"align\":1,\"text\":\"W2\""},
         {" --page 2", 93, "\"text\":\"  10.00\""},
-        {" --output-units si --page 2", 93, "\"x\":16,\"y\":10,\"width\":8,\"edit\":10,\"value\":2,\"id\":12,"
-                                             "\"align\":1,\"text\":\"   98.1\""},
+        {" --output-units si --page 2", 93,
+         "\"x\":16,\"y\":10,\"width\":8,\"edit\":10,\"value\":2,\"id\":12,"
+         "\"align\":1,\"text\":\"   98.1\""},
         {" --output-units si --page 2", 93, "\"text\":\" Qs(kN)\""},
         {" --output-units gravity --page 2", 93, "\"text\":\" Qs(t)\""},
-        {" --values-only --output-units si", 52, "\"x\":0,\"y\":10,\"width\":8,\"edit\":10,\"value\":2,\"id\":12,"
-                                                "\"align\":1,\"text\":\"    0.0\""},
+        {" --values-only --output-units si", 52,
+         "\"x\":0,\"y\":10,\"width\":8,\"edit\":10,\"value\":2,\"id\":12,"
+         "\"align\":1,\"text\":\"    0.0\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -116,13 +118,14 @@ TEST_F(SheetCommand, CalcFillsTheResultCells)
     ASSERT_EQ(cellsBefore.size(), 97u);
     ASSERT_EQ(cellsAfter.size(), 97u);
     for (std::size_t i = 0; i < cellsAfter.size(); ++i) {
-        if (cellsAfter[i].find("\"y\":13,") == std::string::npos || cellsAfter[i].find("\"x\":16,") == std::string::npos)
+        if (cellsAfter[i].find("\"y\":13,") == std::string::npos ||
+            cellsAfter[i].find("\"x\":16,") == std::string::npos)
             continue;
         EXPECT_TRUE(cellsBefore[i].ends_with("\"text\":\"-\"")) << cellsBefore[i];
         EXPECT_FALSE(cellsAfter[i].ends_with("\"text\":\"-\"")) << cellsAfter[i];
     }
     EXPECT_NE(CellWithText(cellsAfter, "OK"), "");
-    EXPECT_NE(CellWithText(cellsAfter, "  40.00"), "") << after.out;   // QD = 2 x 20 t
+    EXPECT_NE(CellWithText(cellsAfter, "  40.00"), "") << after.out;  // QD = 2 x 20 t
 }
 
 TEST_F(SheetCommand, EmptyProjectHasAnEmptySheet)

@@ -128,7 +128,8 @@ TEST_F(TablesCommandTest, BadTextLineNamesTheLineAndLeavesEveryTable)
     std::ofstream(text / "BarShape.tsv", std::ios::app) << "D57\t0\t64\t57.3\n";
     const std::string concBefore = ReadBytes(m_progDir / "ConcRaw.tbl");
     EXPECT_EQ(Run({"tables", "import", text.string(), "--data-dir", Prog()}), 1);
-    EXPECT_NE(m_strErr.find("BarShape.tsv の " + std::to_string(nBadLine) + " 行目: 項目が 4 個あります。6 個のはずです。"),
+    EXPECT_NE(m_strErr.find("BarShape.tsv の " + std::to_string(nBadLine) +
+                            " 行目: 項目が 4 個あります。6 個のはずです。"),
               std::string::npos)
         << m_strErr;
     EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), concBefore);
@@ -193,7 +194,8 @@ TEST_F(TablesCommandTest, CsvOfTheOtherUnitSystemIsRefused)
     fs::copy_file(csv / "ConcRaw.csv", csv / "ConcRawSI.csv", fs::copy_options::overwrite_existing);
     const std::string before = ReadBytes(m_progDir / "ConcRawSI.tbl");
     EXPECT_EQ(Run({"tables", "import", csv.string(), "--csv", "--data-dir", Prog()}), 1);
-    EXPECT_NE(m_strErr.find("ConcRawSI.csv の 1 行目: 重力単位の表です。いまの入力単位はＳＩ単位なので取り込めません。"),
+    EXPECT_NE(m_strErr.find(
+                  "ConcRawSI.csv の 1 行目: 重力単位の表です。いまの入力単位はＳＩ単位なので取り込めません。"),
               std::string::npos)
         << m_strErr;
     EXPECT_EQ(ReadBytes(m_progDir / "ConcRawSI.tbl"), before);

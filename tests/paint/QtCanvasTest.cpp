@@ -1,9 +1,9 @@
 // The QPainter canvas: frames inside their rectangle, clipped text in its
 // colour, and a sheet font on which a double-byte character is two cells wide.
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "core/document/ZilvanDoc.h"
 #include "core/print/PrintFont.h"
@@ -35,16 +35,15 @@ TEST_F(Canvas, FrameIsDrawnInsideTheRectangleOverWhite)
         QPainter painter(&m_image);
         CQtCanvas canvas(m_image, &painter, QFont());
         canvas.FrameRect(CRect{10, 10, 30, 20});
-        canvas.FrameRect(CRect{29, 10, 50, 20});   // shares its left line
+        canvas.FrameRect(CRect{29, 10, 50, 20});  // shares its left line
     }
     const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), gray = QColor(Qt::gray).rgb();
     struct {
         int x, y;
         QRgb colour;
     } cases[] = {
-        {10, 10, black}, {29, 19, black}, {20, 10, black}, {20, 19, black}, {49, 15, black},
-        {20, 15, white}, {40, 15, white},
-        {9, 9, gray}, {50, 20, gray}, {30, 20, gray}, {20, 20, gray},
+        {10, 10, black}, {29, 19, black}, {20, 10, black}, {20, 19, black}, {49, 15, black}, {20, 15, white},
+        {40, 15, white}, {9, 9, gray},    {50, 20, gray},  {30, 20, gray},  {20, 20, gray},
     };
     for (const auto& c : cases) EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;
 }
@@ -100,10 +99,10 @@ TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAJapaneseFaceThatKeepsTheColu
         std::uint8_t nPitchAndFamily;
         const char* drawn;
     } cases[] = {
-        {"NoSuchFace", 0x11, "IPAMincho"},      // fixed pitch, roman: the default print font's kind
-        {"Courier New", 0x31, "IPAGothic"},     // fixed pitch, modern
-        {"Arial", 0x22, "IPAGothic"},           // variable pitch, swiss
-        {"ＭＳ 明朝", 0x11, "IPAMincho"},       // a registered substitute
+        {"NoSuchFace", 0x11, "IPAMincho"},   // fixed pitch, roman: the default print font's kind
+        {"Courier New", 0x31, "IPAGothic"},  // fixed pitch, modern
+        {"Arial", 0x22, "IPAGothic"},        // variable pitch, swiss
+        {"ＭＳ 明朝", 0x11, "IPAMincho"},    // a registered substitute
         {"ＭＳ ゴシック", 0x31, "IPAGothic"},
     };
     for (const auto& c : cases) {
@@ -121,7 +120,8 @@ TEST(PrintFontOnScreen, FaceThatIsNotInstalledGivesAJapaneseFaceThatKeepsTheColu
     CPrintFont installed;
     installed.SetFaceName("DejaVu Serif");
     installed.m_nPitchAndFamily = 0x11;
-    EXPECT_EQ(QFontInfo(CQtCanvas::MakeFont(installed)).family(), QStringLiteral("DejaVu Serif")) << "an installed face stays";
+    EXPECT_EQ(QFontInfo(CQtCanvas::MakeFont(installed)).family(), QStringLiteral("DejaVu Serif"))
+        << "an installed face stays";
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ protected:
     CliResult RunCli(const std::string& args, const std::string& env = "", const std::string& prefix = "")
     {
         std::filesystem::path errFile = m_root / "stderr.txt";
-        std::string command = prefix + " timeout 60 env -u ZILVAN_HOME " + env + " XDG_DATA_HOME=" +
-                              Q(m_root / "data-home") + " " + ZILVAN_CLI + " " + args + " 2>'" + errFile.string() + "'";
+        std::string command = prefix + " timeout 60 env -u ZILVAN_HOME " + env +
+                              " XDG_DATA_HOME=" + Q(m_root / "data-home") + " " + ZILVAN_CLI + " " + args + " 2>'" +
+                              errFile.string() + "'";
         CProcessResult run = RunProcess(command);
         return {run.nExit, std::move(run.out), ReadBytes(errFile)};
     }

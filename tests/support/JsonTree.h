@@ -15,8 +15,8 @@
 struct CJsonTree {
     enum Kind { null, boolean, number, string, array, object };
     Kind m_kind = null;
-    double m_dNumber = 0;                                        // number, boolean (0 or 1)
-    std::string m_str;                                           // string
+    double m_dNumber = 0;  // number, boolean (0 or 1)
+    std::string m_str;     // string
     // An array's elements, or an object's values; an object's keys, in the
     // same order (a vector of pairs could not hold the tree's own type).
     std::vector<CJsonTree> m_items;
@@ -33,7 +33,8 @@ struct CJsonTree {
     // Equal kinds, the same bits of every number, the same keys in the same order.
     friend bool operator==(const CJsonTree& a, const CJsonTree& b)
     {
-        return a.m_kind == b.m_kind && std::bit_cast<std::uint64_t>(a.m_dNumber) == std::bit_cast<std::uint64_t>(b.m_dNumber) &&
+        return a.m_kind == b.m_kind &&
+               std::bit_cast<std::uint64_t>(a.m_dNumber) == std::bit_cast<std::uint64_t>(b.m_dNumber) &&
                a.m_str == b.m_str && a.m_items == b.m_items && a.m_keys == b.m_keys;
     }
 
@@ -98,7 +99,8 @@ private:
 
     void Blanks()
     {
-        while (m_nPos < m_text.size() && std::string_view(" \t\r\n").find(m_text[m_nPos]) != std::string_view::npos) ++m_nPos;
+        while (m_nPos < m_text.size() && std::string_view(" \t\r\n").find(m_text[m_nPos]) != std::string_view::npos)
+            ++m_nPos;
     }
     bool Take(char c)
     {

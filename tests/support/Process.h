@@ -9,8 +9,8 @@
 #include <string>
 
 struct CProcessResult {
-    int nExit = -1;    // -1: it did not end by itself
-    std::string out;   // its standard output
+    int nExit = -1;   // -1: it did not end by itself
+    std::string out;  // its standard output
 };
 
 // Runs the command line with the shell; its standard error goes where the

@@ -46,9 +46,9 @@ private:
 };
 
 inline constexpr const char* kConcretes[] = {"Fc180", "Fc210", "Fc240", "Fc270", "Fc300", "Fc330", "Fc360", "Fc390",
-                                              "Fc420", "Fc450", "Fc480", "Fc510", "Fc540", "Fc570", "Fc600"};
+                                             "Fc420", "Fc450", "Fc480", "Fc510", "Fc540", "Fc570", "Fc600"};
 inline constexpr const char* kConcretesSI[] = {"Fc18", "Fc21", "Fc24", "Fc27", "Fc30", "Fc33", "Fc36", "Fc39",
-                                                "Fc42", "Fc45", "Fc48", "Fc51", "Fc54", "Fc57", "Fc60"};
+                                               "Fc42", "Fc45", "Fc48", "Fc51", "Fc54", "Fc57", "Fc60"};
 inline constexpr const char* kSteels[] = {"SR235", "SD295A", "SD295", "SD345", "SD390"};
 inline constexpr const char* kBars[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32", "D35", "D38",
                                         "D41", "D51", "9φ",  "13φ", "16φ", "19φ", "22φ", "25φ", "28φ", "32φ"};
@@ -83,8 +83,10 @@ inline CZilvan RandomPage(CRandom& rnd, int nIndex, int bSI)
     p.m_dClearHeight = rnd.Percent(3) ? p.m_dHeight + 100 : p.m_dHeight - rnd.Step(300, 800, 50);
     if (rnd.Percent(65)) {
         // Now and then as large as the clear size, which the check refuses.
-        p.m_dOpeningWidth = rnd.Percent(3) ? p.m_dClearLength : 100.0 * rnd.Below(static_cast<int>(p.m_dClearLength) / 110);
-        p.m_dOpeningHeight = rnd.Percent(3) ? p.m_dClearHeight : 50.0 * rnd.Below(static_cast<int>(p.m_dClearHeight) / 55);
+        p.m_dOpeningWidth =
+            rnd.Percent(3) ? p.m_dClearLength : 100.0 * rnd.Below(static_cast<int>(p.m_dClearLength) / 110);
+        p.m_dOpeningHeight =
+            rnd.Percent(3) ? p.m_dClearHeight : 50.0 * rnd.Below(static_cast<int>(p.m_dClearHeight) / 55);
     }
     if (rnd.Percent(25)) p.m_dOpeningWidth2 = p.m_dOpeningWidth + 50.0 * rnd.Below(30);
     if (rnd.Percent(25)) p.m_dOpeningHeight2 = p.m_dOpeningHeight + 50.0 * rnd.Below(30);
@@ -107,8 +109,8 @@ inline CZilvan RandomPage(CRandom& rnd, int nIndex, int bSI)
     if (rnd.Percent(30)) {
         p.m_nJudge1 = rnd.Below(3);
         p.m_nJudge2 = rnd.Below(3);
-        for (double* d : {&p.m_dR1, &p.m_dQD, &p.m_dQ1, &p.m_dQ2, &p.m_dTv, &p.m_dTh, &p.m_dTd, &p.m_dAtV,
-                          &p.m_dAtH, &p.m_dAtD, &p.m_dAtDPrime})
+        for (double* d : {&p.m_dR1, &p.m_dQD, &p.m_dQ1, &p.m_dQ2, &p.m_dTv, &p.m_dTh, &p.m_dTd, &p.m_dAtV, &p.m_dAtH,
+                          &p.m_dAtD, &p.m_dAtDPrime})
             *d = rnd.Below(100000) / 7.0;
         p.m_nBarCountV = rnd.Below(9);
         p.m_nBarCountD = rnd.Below(9);

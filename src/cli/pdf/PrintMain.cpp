@@ -49,7 +49,7 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     static char name[] = "zilvan-cli-print";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");   // the sheet's numbers are written with a point
+    std::setlocale(LC_NUMERIC, "C");  // the sheet's numbers are written with a point
     RegisterFontSubstitutes();
 
     const CPrintSettings settings = opts.Settings();

@@ -8,10 +8,7 @@
 
 namespace {
 
-double UnitFactor(int bSI)
-{
-    return bSI ? 100.0 : 1.0;
-}
+double UnitFactor(int bSI) { return bSI ? 100.0 : 1.0; }
 
 // Fc of the formulas, in the table's unit: lightweight types 3 and 4 are capped.
 double FormulaFc(const CConcreteRaw& concrete, int bSI)
@@ -28,22 +25,16 @@ double FormulaFc(const CConcreteRaw& concrete, int bSI)
 }
 
 // The smaller of a and b; a only when it is strictly less.
-double Smaller(double a, double b)
-{
-    return a < b ? a : b;
-}
+double Smaller(double a, double b) { return a < b ? a : b; }
 
 // The value, replaced by the limit only when it is strictly greater.
-double AtMost(double dValue, double dLimit)
-{
-    return dValue > dLimit ? dLimit : dValue;
-}
+double AtMost(double dValue, double dLimit) { return dValue > dLimit ? dLimit : dValue; }
 
 // A typed-in value when the record carries them and that one is not 0;
 // otherwise the derived long-term value (already in calculation units), or
 // dShortFactor times it for the short term.
-double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dTypedS, int nTerm,
-                      double dDerivedL, double dShortFactor)
+double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dTypedS, int nTerm, double dDerivedL,
+                      double dShortFactor)
 {
     if (concrete.m_nDirect) {
         const double dTyped = nTerm == kLongTerm ? dTypedL : dTypedS;
@@ -64,8 +55,10 @@ double DerivedShearL(const CConcreteRaw& concrete, int bSI)
     const double dFc = FormulaFc(concrete, bSI);
     const double dBase = bSI ? 0.49 : 5.0;
     double dFs = Smaller(dFc / 30.0, dBase + dFc / 100.0);
-    if (concrete.m_nKind == 1 || concrete.m_nKind == 2) dFs *= 0.9;
-    else if (concrete.m_nKind == 3 || concrete.m_nKind == 4) dFs *= 0.8;
+    if (concrete.m_nKind == 1 || concrete.m_nKind == 2)
+        dFs *= 0.9;
+    else if (concrete.m_nKind == 3 || concrete.m_nKind == 4)
+        dFs *= 0.8;
     return dFs * UnitFactor(bSI);
 }
 
@@ -79,8 +72,7 @@ double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, i
             dBond = bTop ? 0.8 * (dFc / 60.0 + 0.6) : dFc / 60.0 + 0.6;
             if (concrete.m_nKind >= 1 && concrete.m_nKind <= 4) dBond *= 0.8;
         } else {
-            dBond = bTop ? Smaller(dFc / 15.0, 9.0 + 2.0 * dFc / 75.0)
-                         : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
+            dBond = bTop ? Smaller(dFc / 15.0, 9.0 + 2.0 * dFc / 75.0) : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
         }
     } else {
         const double dLimit = bTop ? (bSI ? 0.9 : 9.0) : (bSI ? 1.35 : 13.5);
@@ -91,10 +83,7 @@ double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, i
 
 }  // namespace
 
-double CConcreteRaw::GetDesignFc() const
-{
-    return FormulaFc(*this, g_bSIUnit) * UnitFactor(g_bSIUnit);
-}
+double CConcreteRaw::GetDesignFc() const { return FormulaFc(*this, g_bSIUnit) * UnitFactor(g_bSIUnit); }
 
 double CConcreteRaw::GetCompressionAllowable(int nTerm) const
 {

@@ -79,7 +79,8 @@ void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
     BeginCalculation();
     CPageMessages messages(page, CPageMessages::append);
     const CColumnRecords records{m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
-                                 {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
+                                 {m_lookup.Find(m_listBar, page.m_strHoopBar[0]),
+                                  m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
     CheckColumnsOf<false>(records, page, concrete.GetShearAllowable(kShortTerm), messages, nullptr);
     messages.Store();
 }

@@ -134,7 +134,8 @@ std::size_t CMessageLines::WidestLineBytes() const
 
 std::size_t CMessageLines::GetSize() const
 {
-    return m_pData ? sizeof(CData) + m_pData->m_lines.capacity() * sizeof(std::uint64_t) + m_pData->m_texts.capacity() : 0;
+    return m_pData ? sizeof(CData) + m_pData->m_lines.capacity() * sizeof(std::uint64_t) + m_pData->m_texts.capacity()
+                   : 0;
 }
 
 bool operator==(const CMessageLines& a, const CMessageLines& b)

@@ -11,8 +11,8 @@ int Index(EVerdict eVerdict) { return static_cast<int>(eVerdict); }
 
 EVerdict VerdictOf(const CZilvan& page)
 {
-    const bool bCalculated =
-        page.m_nJudge1 != kNotJudged || page.m_nJudge2 != kNotJudged || !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
+    const bool bCalculated = page.m_nJudge1 != kNotJudged || page.m_nJudge2 != kNotJudged ||
+                             !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
     if (!bCalculated || page.m_bUncalculated) return EVerdict::none;
     if (!page.m_arrErrors.empty()) return EVerdict::error;
     if (page.m_dR2 < 0.6) return EVerdict::outOfScope;
@@ -27,10 +27,7 @@ const char* VerdictText(EVerdict eVerdict)
     return texts[Index(eVerdict)];
 }
 
-double AllowableShear(double dQ1, double dQ2)
-{
-    return dQ1 > dQ2 ? dQ1 : dQ2;
-}
+double AllowableShear(double dQ1, double dQ2) { return dQ1 > dQ2 ? dQ1 : dQ2; }
 
 std::optional<double> ShearRatio(double dQD, double dQa)
 {

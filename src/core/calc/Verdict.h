@@ -11,11 +11,11 @@ class CPageList;
 class CZilvan;
 
 enum class EVerdict {
-    none,         // "-": not calculated, or changed since this run calculated it
-    ok,           // "OK": Q1 > QD or Q2 > QD
-    ng,           // "NG": neither
-    error,        // "エラー": the calculation raised errors
-    outOfScope,   // "適用範囲外": r2 < 0.6, where the reduction for openings does not apply
+    none,        // "-": not calculated, or changed since this run calculated it
+    ok,          // "OK": Q1 > QD or Q2 > QD
+    ng,          // "NG": neither
+    error,       // "エラー": the calculation raised errors
+    outOfScope,  // "適用範囲外": r2 < 0.6, where the reduction for openings does not apply
 };
 inline constexpr int kVerdictCount = static_cast<int>(EVerdict::outOfScope) + 1;
 

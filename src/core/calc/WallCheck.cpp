@@ -54,10 +54,9 @@ bool AllFinite(Values... values)
 // Every number the page feeds into the calculation, the columns' included.
 bool InputsFinite(const CZilvan& page)
 {
-    return AllFinite(page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength,
-                     page.m_dClearHeight, page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs,
-                     page.m_dFactorN, page.m_dOpeningWidth2, page.m_dOpeningHeight2,
-                     page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
+    return AllFinite(page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength, page.m_dClearHeight,
+                     page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs, page.m_dFactorN, page.m_dOpeningWidth2,
+                     page.m_dOpeningHeight2, page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
                      page.m_dColumnD[1], page.m_dColumnDt[0], page.m_dColumnDt[1]);
 }
 
@@ -86,7 +85,7 @@ struct CWallRecords {
     CFoundConcrete m_concrete;
     CFoundSteel m_wallBarMaterial;
     const CBar* m_pWallBar1;
-    const CBar* m_pWallBar2;   // also nullptr when the page gives one bar size
+    const CBar* m_pWallBar2;  // also nullptr when the page gives one bar size
     const CBar* m_pVertBar;
     const CBar* m_pHorzBar;
     const CBar* m_pDiagBar;
@@ -99,7 +98,7 @@ struct CWallRecords {
 // without it, the check has no trace step left in it.
 template <bool kTraced>
 ECheckResult CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
-                CWallTrace* pTrace)
+                         CWallTrace* pTrace)
 {
     // Clean results: a stop leaves only what this run computed, and they
     // are the results of the page as it is now.
@@ -266,8 +265,7 @@ ECheckResult CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan&
     page.m_dAtDPrime = dAtDPrime;
     double dDiagNeeded = AtD - dAtDPrime;
     dDiagNeeded = dDiagNeeded < 0 ? 0.0 : dDiagNeeded;
-    if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD))
-        return StopAbnormal(page, messages);
+    if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD)) return StopAbnormal(page, messages);
     return kCheckDone;
 }
 
@@ -295,7 +293,7 @@ ECheckResult CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
     };
     CPageMessages messages(page, CPageMessages::restart);
     const ECheckResult eResult = pTrace ? CheckWallOf<true>(records, m_nRateFormula, page, messages, pTrace)
-                               : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
+                                        : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
     messages.Store();
     return eResult;
 }

@@ -38,12 +38,14 @@ bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
     }
     // Read a piece at a time: the file is never in memory whole.
     CFileSource source(file);
-    return OpenProject([&source](CProjectFile& project) {
-        CFormatResult result = ReadProjectFile(source, project);
-        // A file that could not be read is no damaged file: nothing is reset.
-        if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
-        return result;
-    }, path, false, StampOfFile(file.m_fp.get()));
+    return OpenProject(
+        [&source](CProjectFile& project) {
+            CFormatResult result = ReadProjectFile(source, project);
+            // A file that could not be read is no damaged file: nothing is reset.
+            if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
+            return result;
+        },
+        path, false, StampOfFile(file.m_fp.get()));
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
@@ -59,7 +61,7 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
-    std::vector<std::string> notices;   // the boxes of a project that opened
+    std::vector<std::string> notices;  // the boxes of a project that opened
     bool bReset = false;
     try {
         CProjectFile project;

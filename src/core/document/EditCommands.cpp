@@ -281,7 +281,4 @@ bool CUnitConversionCommand::Swap(CZilvanDoc& doc)
     return true;
 }
 
-std::size_t CUnitConversionCommand::GetSize() const
-{
-    return sizeof *this + m_pages.capacity() * sizeof(CConverted);
-}
+std::size_t CUnitConversionCommand::GetSize() const { return sizeof *this + m_pages.capacity() * sizeof(CConverted); }

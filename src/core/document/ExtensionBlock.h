@@ -41,8 +41,7 @@ template <class Body>
 CFormatResult ReadBlockContents(Body&& body)
 {
     CFormatResult result = RunFormat(std::forward<Body>(body));
-    if (!result && result.m_status != CFormatResult::noMemory)
-        result = {CFormatResult::broken, kExtensionUnreadable};
+    if (!result && result.m_status != CFormatResult::noMemory) result = {CFormatResult::broken, kExtensionUnreadable};
     return result;
 }
 

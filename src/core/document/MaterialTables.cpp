@@ -35,10 +35,7 @@ std::string CZilvanDoc::ReadUnitTables(int nSI, CConcreteList& concrete, CBarRaw
     return strConcrete.empty() ? strBarRaw : strConcrete;
 }
 
-void CZilvanDoc::LoadTables()
-{
-    ReadUnitTables(g_bSIUnit, m_pCnt->m_listConcrete, m_pCnt->m_listBarRaw);
-}
+void CZilvanDoc::LoadTables() { ReadUnitTables(g_bSIUnit, m_pCnt->m_listConcrete, m_pCnt->m_listBarRaw); }
 
 std::string CZilvanDoc::SwitchTables(int nSI)
 {
@@ -72,7 +69,4 @@ void CZilvanDoc::LoadBarShapes()
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
 }
 
-void CZilvanDoc::SaveBarShapes()
-{
-    WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified);
-}
+void CZilvanDoc::SaveBarShapes() { WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified); }

@@ -44,6 +44,6 @@ private:
     // Writes these results into the page (their messages move).
     void MoveInto(CZilvan& page);
 
-    std::unique_ptr<CValues> m_pValues;   // none: every value as a new page has it, no message
+    std::unique_ptr<CValues> m_pValues;  // none: every value as a new page has it, no message
     bool m_bUncalculated = false;
 };

@@ -27,8 +27,8 @@ enum EExtRecordType : std::uint16_t {
 
 struct CProjectExtras {
     CMaterialLists m_materials;
-    std::vector<std::uint64_t> m_digests;   // by page; empty: none at all
-    CExtRecords m_others;                   // of types unknown here, in their order
+    std::vector<std::uint64_t> m_digests;  // by page; empty: none at all
+    CExtRecords m_others;                  // of types unknown here, in their order
 
     bool IsEmpty() const { return m_materials.IsEmpty() && m_digests.empty() && m_others.empty(); }
     void Clear()

@@ -25,8 +25,8 @@ inline const char* BarShapeTableName() { return "BarShape.tbl"; }
 inline bool FindsTableFile(const CProgramFiles& files)
 {
     std::error_code ec;
-    for (const char* name : {ConcreteTableName(0), ConcreteTableName(1), BarRawTableName(0), BarRawTableName(1),
-                             BarShapeTableName()})
+    for (const char* name :
+         {ConcreteTableName(0), ConcreteTableName(1), BarRawTableName(0), BarRawTableName(1), BarShapeTableName()})
         if (std::filesystem::exists(files.ForReading(name), ec)) return true;
     return false;
 }

@@ -3,10 +3,7 @@
 #include "core/model/ZilvanCnt.h"
 #include "core/platform/Cp932.h"
 
-std::string SIConcreteName(std::string_view name)
-{
-    return cp932::CutToBytes(name, kSIConcreteNameBytes);
-}
+std::string SIConcreteName(std::string_view name) { return cp932::CutToBytes(name, kSIConcreteNameBytes); }
 
 void ConvertUnits(CZilvanCnt& cnt, double dFactor, bool bRename)
 {

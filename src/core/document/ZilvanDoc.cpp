@@ -38,8 +38,7 @@ std::string NowText()
 }  // namespace
 
 CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFontSource* pFonts)
-    : m_pCnt(std::make_unique<CZilvanCnt>()), m_files(std::move(files)), m_pHost(&g_noHost),
-      m_pProfile(pProfile)
+    : m_pCnt(std::make_unique<CZilvanCnt>()), m_files(std::move(files)), m_pHost(&g_noHost), m_pProfile(pProfile)
 {
     if (!m_pProfile) {
         m_pOwnProfile = std::make_unique<CMemoryProfileStore>();
@@ -94,10 +93,7 @@ bool CZilvanDoc::OnNewDocument()
     return true;
 }
 
-void CZilvanDoc::ResetToNew()
-{
-    OnNewDocument();
-}
+void CZilvanDoc::ResetToNew() { OnNewDocument(); }
 
 // ---- derived texts ----
 
@@ -118,10 +114,7 @@ std::vector<std::string> CZilvanDoc::MakePolicyText(int nSI) const
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }
 
-bool CZilvanDoc::AppendPageMessages(const CZilvan& page)
-{
-    return ::AppendPageMessages(page, m_arrMessageText) != 0;
-}
+bool CZilvanDoc::AppendPageMessages(const CZilvan& page) { return ::AppendPageMessages(page, m_arrMessageText) != 0; }
 
 // ---- pages ----
 
@@ -350,17 +343,19 @@ void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
 {
     CZilvan* pPage = GetCurrentPage();
     if (!pPage) return;
-    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} == bars) {
+    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} ==
+        bars) {
         SetModifiedFlag();
         return;
     }
     Execute(std::make_unique<CPageEditCommand>([&bars](CZilvan& page) {
-        page.m_strWallBar1 = bars.m_strWallBar1;
-        page.m_strWallBar2 = bars.m_strWallBar2;
-        page.m_nArrangement = bars.m_nArrangement;
-        page.m_nWallBarPitch = bars.m_nWallBarPitch;
-        page.FormatWallBarText();
-    }), "壁配筋の変更");
+                page.m_strWallBar1 = bars.m_strWallBar1;
+                page.m_strWallBar2 = bars.m_strWallBar2;
+                page.m_nArrangement = bars.m_nArrangement;
+                page.m_nWallBarPitch = bars.m_nWallBarPitch;
+                page.FormatWallBarText();
+            }),
+            "壁配筋の変更");
 }
 
 // ---- printing ----
@@ -378,7 +373,8 @@ void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate,
     if (strBuilding == m_strBuilding && strDate == m_strDate && strComment == m_strComment)
         SetModifiedFlag();
     else
-        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate), std::move(strComment)),
+        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate),
+                                                       std::move(strComment)),
                 "建物名称の変更");
 }
 
@@ -412,7 +408,7 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     }
     // The results were in the other units: only a new calculation gives them.
     for (CZilvan& page : m_pCnt->m_listPage) page.ClearResults();
-    m_arrMessageText.clear();   // no page has a message now
+    m_arrMessageText.clear();  // no page has a message now
     MarkAllUncalculated();
     BuildSheet(kWithLabels, kInputUnits);
     LoadPolicyText(kScreen);

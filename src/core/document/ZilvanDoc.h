@@ -46,8 +46,7 @@ public:
     // folder for the files written). pProfile keeps the print font and
     // settings (read now, written at destruction); without one they live in
     // memory only. pFonts tells whether the print font can be made.
-    explicit CZilvanDoc(CProgramFiles files, CProfileStore* pProfile = nullptr,
-                        const CFontSource* pFonts = nullptr);
+    explicit CZilvanDoc(CProgramFiles files, CProfileStore* pProfile = nullptr, const CFontSource* pFonts = nullptr);
     // Program end: writes the changed tables and bar shapes and the profile.
     ~CZilvanDoc();
     CZilvanDoc(const CZilvanDoc&) = delete;
@@ -175,10 +174,10 @@ public:
     std::unique_ptr<CZilvan> DetachPage(int nIndex);
 
     // Enabling rules of the page commands.
-    bool CanGoFirst() const;      // also previous
-    bool CanGoLast() const;       // also next
-    bool CanJump() const;         // also calculate all pages
-    bool CanDeletePage() const;   // also calculate this page
+    bool CanGoFirst() const;     // also previous
+    bool CanGoLast() const;      // also next
+    bool CanJump() const;        // also calculate all pages
+    bool CanDeletePage() const;  // also calculate this page
 
     // The page commands; each shows the page that is current afterwards.
     void OnPageFirst();
@@ -286,10 +285,10 @@ public:
     std::unique_ptr<CZilvanCnt> m_pCnt;
     std::vector<std::string> m_arrPolicyText;
     CMessageLines m_arrMessageText;
-    CSheet m_sheet;                     // the cells of the current page
-    CProgramFiles m_files;              // the program directory, and the user's folder
+    CSheet m_sheet;         // the cells of the current page
+    CProgramFiles m_files;  // the program directory, and the user's folder
     CPrintFont m_lfPrint;
-    CPrintSettings m_printSettings;     // m_nOutputUnits among them
+    CPrintSettings m_printSettings;  // m_nOutputUnits among them
 
 private:
     // The one place the current page changes: the page at nIndex, or none
@@ -334,14 +333,14 @@ private:
     CProfileStore* m_pProfile;
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
-    CFileStamp m_fileStamp;   // of m_strPathName as this program read or wrote it
+    CFileStamp m_fileStamp;  // of m_strPathName as this program read or wrote it
     bool m_bModified = false;
     std::uint64_t m_nChanges = 0;
-    bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
+    bool m_bCurrent = false;  // there is a current page: the one at m_nCurrent
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
     CUndoHistory m_history;
-    int m_nTableChanges = 0;   // OnTableChanged so far, in this run
+    int m_nTableChanges = 0;  // OnTableChanged so far, in this run
     CCarriedOutcome m_carriedOutcome;
-    CExtRecords m_extOthers;   // the extension block's records of unknown types, written back
+    CExtRecords m_extOthers;  // the extension block's records of unknown types, written back
 };

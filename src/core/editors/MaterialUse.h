@@ -24,9 +24,9 @@ std::string MaterialsInUseMessage(const CObjList<T>& before, const std::vector<T
     for (const T& rec : after) kept.insert(rec.m_strName);
     struct CUse {
         int nPages = 0;
-        std::size_t nLastPage = 0;   // the page last counted, plus one
+        std::size_t nLastPage = 0;  // the page last counted, plus one
     };
-    std::vector<std::string_view> gone;   // in table order, each once
+    std::vector<std::string_view> gone;  // in table order, each once
     std::unordered_map<std::string_view, CUse> uses;
     for (const T& old : before)
         if (!kept.contains(old.m_strName) && uses.emplace(old.m_strName, CUse{}).second) gone.push_back(old.m_strName);

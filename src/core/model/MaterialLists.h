@@ -37,6 +37,9 @@ struct CCarriedMaterials : CMaterialLists {
     const CObjList<T>* Serving() const;
 };
 
-template <> const CConcreteList* CCarriedMaterials::Serving() const;
-template <> const CBarRawList* CCarriedMaterials::Serving() const;
-template <> const CBarList* CCarriedMaterials::Serving() const;
+template <>
+const CConcreteList* CCarriedMaterials::Serving() const;
+template <>
+const CBarRawList* CCarriedMaterials::Serving() const;
+template <>
+const CBarList* CCarriedMaterials::Serving() const;

@@ -23,8 +23,8 @@ void ForEachMaterialName(const CZilvan& page, F&& f)
         static_assert(std::is_same_v<T, CBar>);
         f(page.m_strWallBar1);
         if (!page.m_strWallBar2.empty()) f(page.m_strWallBar2);
-        for (const CSharedString* p : {&page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar,
-                                       &page.m_strHoopBar[0], &page.m_strHoopBar[1]})
+        for (const CSharedString* p :
+             {&page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar, &page.m_strHoopBar[0], &page.m_strHoopBar[1]})
             f(*p);
     }
 }

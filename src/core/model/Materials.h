@@ -35,8 +35,8 @@ public:
     void FillDerivedAllowables(int bSIUnit);
 
     std::string m_strName;
-    int m_nKind = 0;     // 0 normal, 1..4 lightweight types 1 to 4
-    int m_nDirect = 0;   // 1: the twelve stresses were entered directly
+    int m_nKind = 0;    // 0 normal, 1..4 lightweight types 1 to 4
+    int m_nDirect = 0;  // 1: the twelve stresses were entered directly
     double m_dFc = 0;
     double m_dCompL = 0;
     double m_dCompS = 0;
@@ -65,7 +65,7 @@ public:
     double GetShearBarAllowable(int nTerm) const;
 
     std::string m_strName;
-    int m_nKind = kDeformedBar;   // EBarKind
+    int m_nKind = kDeformedBar;  // EBarKind
     double m_dTensL = 0;
     double m_dTensS = 0;
     double m_dShearL = 0;
@@ -78,14 +78,20 @@ class CBar : public CObject {
 public:
     CBar() = default;
     CBar(std::string strName, int nKind, int nOuterDia, double dDia, double dArea, double dPerimeter)
-        : m_strName(std::move(strName)), m_nKind(nKind), m_nOuterDia(nOuterDia),
-          m_dDia(dDia), m_dArea(dArea), m_dPerimeter(dPerimeter) {}
+        : m_strName(std::move(strName)),
+          m_nKind(nKind),
+          m_nOuterDia(nOuterDia),
+          m_dDia(dDia),
+          m_dArea(dArea),
+          m_dPerimeter(dPerimeter)
+    {
+    }
     void Serialize(CArchive& ar) override;
 
     std::string m_strName = "D10";
-    int m_nKind = kDeformedBar;   // EBarKind
-    int m_nOuterDia = 11;   // mm
-    double m_dDia = 9.53;   // mm
-    double m_dArea = 0.71;  // cm2
-    double m_dPerimeter = 3.0;  // cm
+    int m_nKind = kDeformedBar;  // EBarKind
+    int m_nOuterDia = 11;        // mm
+    double m_dDia = 9.53;        // mm
+    double m_dArea = 0.71;       // cm2
+    double m_dPerimeter = 3.0;   // cm
 };

@@ -52,14 +52,17 @@ public:
     }
 
     // The first record of list whose name is name (none: nullptr).
-    CFoundConcrete Find(const CObjList<CConcreteRaw>& list, const CSharedString& name) { return FindIn(m_concretes, list, name); }
+    CFoundConcrete Find(const CObjList<CConcreteRaw>& list, const CSharedString& name)
+    {
+        return FindIn(m_concretes, list, name);
+    }
     CFoundSteel Find(const CObjList<CBarRaw>& list, const CSharedString& name) { return FindIn(m_steels, list, name); }
     const CBar* Find(const CObjList<CBar>& list, const CSharedString& name) { return FindIn(m_bars, list, name); }
 
 private:
     template <class Found>
     struct CSlot {
-        std::uint32_t m_nStamp = 0;   // the calculation that found m_found
+        std::uint32_t m_nStamp = 0;  // the calculation that found m_found
         Found m_found{};
     };
 

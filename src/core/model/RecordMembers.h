@@ -13,13 +13,16 @@ template <class T>
 struct CRecordMember {
     const char* pszName;
     std::string T::*pStr = nullptr;
-    int T::*pWord = nullptr;      // a 16-bit word in the files
+    int T::*pWord = nullptr;  // a 16-bit word in the files
     double T::*pDouble = nullptr;
 };
 
 template <class T>
 std::span<const CRecordMember<T>> RecordMembers();
 
-template <> std::span<const CRecordMember<CConcreteRaw>> RecordMembers();
-template <> std::span<const CRecordMember<CBarRaw>> RecordMembers();
-template <> std::span<const CRecordMember<CBar>> RecordMembers();
+template <>
+std::span<const CRecordMember<CConcreteRaw>> RecordMembers();
+template <>
+std::span<const CRecordMember<CBarRaw>> RecordMembers();
+template <>
+std::span<const CRecordMember<CBar>> RecordMembers();

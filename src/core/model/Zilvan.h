@@ -70,14 +70,14 @@ public:
     double m_dR1 = 0;
     double m_dR2 = 0;
     double m_dR3 = 0;
-    int m_nArrangement = kDoubleBars;   // EArrangement
+    int m_nArrangement = kDoubleBars;  // EArrangement
     int m_nWallBarPitch = 200;
     double m_dPs = 0;
     double m_dQs = 0;
     double m_dFactorN = 2.0;
     double m_dQD = 0;
     double m_dQ1 = 0;
-    int m_nJudge1 = kNotJudged;         // EJudge
+    int m_nJudge1 = kNotJudged;  // EJudge
     // The inputs changed (or the page is new) since it was last calculated,
     // so its results may be stale. Not a field of the page record: a file
     // keeps it through the page's input digest. (Placed here, where the

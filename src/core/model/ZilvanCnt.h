@@ -51,20 +51,32 @@ public:
     void BeginCalculation() const { m_lookup.Begin(m_carried); }
     ECheckResult CheckPage(CZilvan& page, CWallTrace* pTrace = nullptr) const;
 
-    int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
+    int m_nRateFormula = 0;  // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
     CConcreteList m_listConcrete;
     CBarRawList m_listBarRaw;
     CBarList m_listBar;
-    CCarriedMaterials m_carried;   // what the project brought for names the tables lack
+    CCarriedMaterials m_carried;  // what the project brought for names the tables lack
     CPageList m_listPage;
 
 private:
-    mutable CNameLookup m_lookup;   // the records of the calculation begun last
+    mutable CNameLookup m_lookup;  // the records of the calculation begun last
 };
 
-template <> inline CConcreteRaw* CZilvanCnt::Find(std::string_view name) const { return FindConcrete(name); }
-template <> inline CBarRaw* CZilvanCnt::Find(std::string_view name) const { return FindBarMaterial(name); }
-template <> inline CBar* CZilvanCnt::Find(std::string_view name) const { return FindBarShape(name); }
+template <>
+inline CConcreteRaw* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindConcrete(name);
+}
+template <>
+inline CBarRaw* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindBarMaterial(name);
+}
+template <>
+inline CBar* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindBarShape(name);
+}
 
 // The five classes the program's files may name.
 const CClassRegistry& ZilvanClasses();

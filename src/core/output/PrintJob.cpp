@@ -119,8 +119,7 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 }
 
 template <class Lines>
-void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
-                           int h) const
+void CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const
 {
     const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_settings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
@@ -141,7 +140,8 @@ void CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
-            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? kValuesOnly : kWithLabels, kOutputUnits, m_settings.m_nOutputUnits);
+            m_sheet.BuildSheet(pPage, cnt, nColumn > 0 ? kValuesOnly : kWithLabels, kOutputUnits,
+                               m_settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
             x = edge.x;
             nBottom = edge.y;

@@ -24,9 +24,9 @@ struct CPrintSettings;
 
 // The papers of each section.
 struct CPaperCounts {
-    int nPolicy = 0;      // P: the policy text, nLineMax lines a paper
-    int nSheets = 0;      // S: the result sheets, columns x rows a paper
-    int nMessages = 0;    // M: the message lines, nLineMax lines a paper
+    int nPolicy = 0;    // P: the policy text, nLineMax lines a paper
+    int nSheets = 0;    // S: the result sheets, columns x rows a paper
+    int nMessages = 0;  // M: the message lines, nLineMax lines a paper
     int Total() const { return nPolicy + nSheets + nMessages; }
     bool operator==(const CPaperCounts&) const = default;
 };
@@ -88,7 +88,7 @@ private:
     CZilvanDoc& m_doc;
     const CPrintSettings& m_settings;
     const CPrintFont& m_lfPrint;
-    std::vector<std::string> m_arrPolicyText;   // in the output unit system; only when printed
+    std::vector<std::string> m_arrPolicyText;  // in the output unit system; only when printed
     CPaperCounts m_counts;
-    CSheet m_sheet;                             // the sheet last printed
+    CSheet m_sheet;  // the sheet last printed
 };

@@ -29,19 +29,12 @@ CFileResult Failure(const fs::path& path, int nErrno, bool bNotOpened)
     if (!bNotOpened) return result;
     switch (result.m_nErrno) {
     case ENOENT:
-    case ENOTDIR:
-        result.m_strMessage = path.string() + " が見つかりませんでした。";
-        break;
+    case ENOTDIR: result.m_strMessage = path.string() + " が見つかりませんでした。"; break;
     case EACCES:
     case EPERM:
-    case EROFS:
-        result.m_strMessage = path.string() + " へのｱｸｾｽは拒否されました。";
-        break;
-    case ENOMEM:
-        result.m_strMessage = kNoMemoryMessage;
-        break;
-    default:
-        break;
+    case EROFS: result.m_strMessage = path.string() + " へのｱｸｾｽは拒否されました。"; break;
+    case ENOMEM: result.m_strMessage = kNoMemoryMessage; break;
+    default: break;
     }
     return result;
 }
@@ -215,7 +208,8 @@ void RemoveInterruptedWrites(const fs::path& target)
 {
     const std::string prefix = target.filename().native() + std::string(kTempMark);
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
         const std::string name = entry.path().filename().native();
         if (name.size() == prefix.size() + kTempSuffix && name.starts_with(prefix) && entry.is_regular_file(ec) &&
             !entry.is_symlink(ec))

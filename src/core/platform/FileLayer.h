@@ -22,9 +22,9 @@
 // where the cause tells the user something, the program's message naming
 // the file.
 struct CFileResult {
-    int m_nErrno = 0;                 // 0: done
-    bool m_bNotOpened = false;        // the file could not even be opened or created (or may not be replaced)
-    std::filesystem::path m_path;     // the file that failed
+    int m_nErrno = 0;              // 0: done
+    bool m_bNotOpened = false;     // the file could not even be opened or created (or may not be replaced)
+    std::filesystem::path m_path;  // the file that failed
     // Of a file not opened: "F が見つかりませんでした。" (missing),
     // "F へのｱｸｾｽは拒否されました。" (not allowed), or the message of no
     // memory; empty for any other cause.

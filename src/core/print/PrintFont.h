@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/platform/ProfileStore.h"
@@ -14,13 +14,13 @@ struct CPrintFont {
     // Longest face name, in bytes of its cp932 form.
     static constexpr std::size_t kFaceNameBytes = 31;
 
-    std::string m_strFaceName;          // set through SetFaceName
-    int m_nHeight = 0;                  // negative: character height in logical units
+    std::string m_strFaceName;  // set through SetFaceName
+    int m_nHeight = 0;          // negative: character height in logical units
     int m_nWidth = 0;
     int m_nEscapement = 0;
     int m_nOrientation = 0;
-    int m_nWeight = 0;                  // 400 normal, 700 bold
-    std::uint8_t m_nItalic = 0;         // nonzero for italic
+    int m_nWeight = 0;           // 400 normal, 700 bold
+    std::uint8_t m_nItalic = 0;  // nonzero for italic
     std::uint8_t m_nUnderline = 0;
     std::uint8_t m_nStrikeOut = 0;
     std::uint8_t m_nCharSet = 0;

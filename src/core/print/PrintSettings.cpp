@@ -13,20 +13,13 @@ struct IntKey {
 
 // The integer keys, in the order they are written.
 constexpr IntKey kIntKeys[] = {
-    {"IsDescript", &CPrintSettings::m_bIsDescript},
-    {"IsWarning", &CPrintSettings::m_bIsWarning},
-    {"IsPageNo", &CPrintSettings::m_bIsPageNo},
-    {"OutputColm", &CPrintSettings::m_nOutputColm},
-    {"OutputRow", &CPrintSettings::m_nOutputRow},
-    {"LineMax", &CPrintSettings::m_nLineMax},
-    {"TopWhite", &CPrintSettings::m_nTopWhite},
-    {"LeftWhite", &CPrintSettings::m_nLeftWhite},
-    {"PageNo", &CPrintSettings::m_nPageNo},
-    {"PagePosX", &CPrintSettings::m_nPagePosX},
-    {"PagePosY", &CPrintSettings::m_nPagePosY},
-    {"PageTB", &CPrintSettings::m_nPageTB},
-    {"PageLCR", &CPrintSettings::m_nPageLCR},
-    {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
+    {"IsDescript", &CPrintSettings::m_bIsDescript}, {"IsWarning", &CPrintSettings::m_bIsWarning},
+    {"IsPageNo", &CPrintSettings::m_bIsPageNo},     {"OutputColm", &CPrintSettings::m_nOutputColm},
+    {"OutputRow", &CPrintSettings::m_nOutputRow},   {"LineMax", &CPrintSettings::m_nLineMax},
+    {"TopWhite", &CPrintSettings::m_nTopWhite},     {"LeftWhite", &CPrintSettings::m_nLeftWhite},
+    {"PageNo", &CPrintSettings::m_nPageNo},         {"PagePosX", &CPrintSettings::m_nPagePosX},
+    {"PagePosY", &CPrintSettings::m_nPagePosY},     {"PageTB", &CPrintSettings::m_nPageTB},
+    {"PageLCR", &CPrintSettings::m_nPageLCR},       {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
 };
 
 }  // namespace

@@ -34,12 +34,10 @@ public:
     // Rebuilds the cells of pPage (none: an empty sheet), with or without the
     // label part; kOutputUnits shows the forces in nOutputUnits (0 gravity,
     // 1 SI) instead of the input unit system.
-    void BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, ESheetLabels eLabels, ESheetUnits eUnits,
-                    int nOutputUnits);
+    void BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, ESheetLabels eLabels, ESheetUnits eUnits, int nOutputUnits);
 
     // Appends a cell; editable cells get the next id, the others -1.
-    CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
-                        CSheetCell::Value value);
+    CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat, CSheetCell::Value value);
     // Every clear counts, so that an editor knows whether its cell still exists.
     void ClearCells()
     {
@@ -57,7 +55,7 @@ public:
     CSheetCellList m_listCells;
     int m_nNextCellId = 0;
     ESheetUnits m_eUnits = kInputUnits;
-    int m_nOutputUnits = 0;   // unit system of the current build's output units
+    int m_nOutputUnits = 0;  // unit system of the current build's output units
     CObjList<CSheetValue> m_listOutputValues;
-    unsigned m_nGeneration = 0;   // how often the cells were cleared
+    unsigned m_nGeneration = 0;  // how often the cells were cleared
 };

@@ -58,7 +58,7 @@ CSheetCell* CellFromPoint(const CSheetCellList& cells, CPoint pt, int cw, int ch
 
 CSheetCell* CellFromId(const CSheetCellList& cells, int nId)
 {
-    if (nId < 0) return nullptr;   // the labels and results
+    if (nId < 0) return nullptr;  // the labels and results
     for (CSheetCell& cell : cells)
         if (cell.m_nId == nId) return &cell;
     return nullptr;
@@ -83,8 +83,7 @@ CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, in
     return pFound;
 }
 
-CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
-                   bool bColoured)
+CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch, bool bColoured)
 {
     if (!bColoured) canvas.SetTextColor(kBlack);
     CPoint edge;
@@ -101,8 +100,8 @@ CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0,
     return edge;
 }
 
-void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont)
+void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                   const CPrintFont& deviceFont)
 {
     canvas.SelectDefaultFont();
     const CTextMetrics tm = canvas.GetTextMetrics();
@@ -118,8 +117,8 @@ void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
     canvas.SelectDefaultFont();
 }
 
-CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont)
+CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                      const CPrintFont& deviceFont)
 {
     if (cells.IsEmpty()) return CSize{100, 100};
     canvas.SelectDefaultFont();

@@ -40,19 +40,18 @@ CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, in
 // rest black); without it everything is black. Returns the right and bottom
 // edges of the cells drawn (without the frame's last pixel); (0, 0) when
 // there are none.
-CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
-                   bool bColoured);
+CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch, bool bColoured);
 
 // The screen: the cells on the grid of the canvas's default font (average
 // character width by line height), then the policy lines in the print font
 // made for the canvas (MakeFontForDevice), from one character width right of
 // the cells (from x = w when there are none), one line of that font apart.
-void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont);
+void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                   const CPrintFont& deviceFont);
 
 // The scrollable extent of the screen drawing: the cells and the policy
 // lines plus two characters and two lines of the print font made for the
 // canvas; 100 by 100 pixels when there are no cells. Leaves the canvas in
 // its default font.
-CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& deviceFont);
+CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                      const CPrintFont& deviceFont);

@@ -24,7 +24,9 @@ void CZilvan::AppendWallBarText(std::string& out) const
     // A second size equal to the first is written once.
     if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) out.append("･").append(m_strWallBar2.str());
     char sz[16];
-    out.append("@").append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr).append(ArrangementSuffix(m_nArrangement));
+    out.append("@")
+        .append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr)
+        .append(ArrangementSuffix(m_nArrangement));
 }
 
 void CZilvan::FormatWallBarText()

@@ -2,9 +2,9 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -94,7 +94,8 @@ void CInstallDlg::OnBrowse()
         const std::optional<std::filesystem::path> folder = ResolveInstallFolder(current.toStdString(), home);
         std::error_code ec;
         const std::filesystem::path start = folder && std::filesystem::is_directory(*folder, ec) ? *folder : home;
-        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("インストール先フォルダの選択"), FromPath(start));
+        chosen =
+            QFileDialog::getExistingDirectory(this, QStringLiteral("インストール先フォルダの選択"), FromPath(start));
     }
     if (!chosen.isEmpty()) m_pFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -106,10 +107,7 @@ void CInstallDlg::accept()
     if (m_installer.Install(m_pFolder->text().toStdString(), ticks)) QDialog::accept();
 }
 
-void CInstallDlg::ShowMessage(const std::string& strText)
-{
-    CMsgBox::Show(this, QString::fromStdString(strText));
-}
+void CInstallDlg::ShowMessage(const std::string& strText) { CMsgBox::Show(this, QString::fromStdString(strText)); }
 
 bool CInstallDlg::AskOkCancel(const std::string& strText)
 {

@@ -187,7 +187,8 @@ void CMaterialDlg::WriteDerivedFields(const std::vector<std::string>& texts)
 bool CMaterialDlg::Report(const CEditOutcome& outcome)
 {
     if (outcome) {
-        if (!outcome.m_strMessage.empty()) CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
+        if (!outcome.m_strMessage.empty())
+            CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
         return true;
     }
     if (outcome.m_nField >= 0 && static_cast<std::size_t>(outcome.m_nField) < m_controls.size())
@@ -213,8 +214,8 @@ void CMaterialDlg::OnModify()
 
 void CMaterialDlg::OnDelete()
 {
-    const bool bDeleted =
-        m_pEditor->Delete([this](const std::string& strQuestion) { return CMsgBox::AskOkCancel(this, Q(strQuestion)); });
+    const bool bDeleted = m_pEditor->Delete(
+        [this](const std::string& strQuestion) { return CMsgBox::AskOkCancel(this, Q(strQuestion)); });
     if (!bDeleted) return;
     RefreshList();
     WriteFields();

@@ -93,13 +93,9 @@ bool CPrintCommands::PrepareOutput()
     if (!m_doc.HasUncalculatedPages()) return true;
     switch (CMsgBox::Show(m_pWindow, QStringLiteral("計算されていないページがあります。全ページを計算しますか？"),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
-    case QMessageBox::Yes:
-        m_calcAll();
-        return true;
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: m_calcAll(); return true;
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -194,15 +190,17 @@ void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 void CPrintCommands::OnFilePdf()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSave(m_pWindow, QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
-                                               QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path =
+        CFileNameDlg::AskSave(m_pWindow, QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
+                              QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
     CPrintJob job(m_doc);
     const std::unique_ptr<QProgressDialog> pProgress =
         MakeProgressDialog(QStringLiteral("PDFファイルに出力しています..."), job.GetPaperCount(), m_pWindow);
     const QPageLayout layout = Printer().pageLayout();
-    const std::optional<QByteArray> pdf = MakePrintJobPdf(job, layout.pageSize(), layout.orientation(),
-                                                          QString::fromStdString(m_doc.GetTitle()), ProgressOf(*pProgress));
+    const std::optional<QByteArray> pdf =
+        MakePrintJobPdf(job, layout.pageSize(), layout.orientation(), QString::fromStdString(m_doc.GetTitle()),
+                        ProgressOf(*pProgress));
     pProgress->reset();
     if (pdf) WriteOutput(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
@@ -210,8 +208,9 @@ void CPrintCommands::OnFilePdf()
 void CPrintCommands::OnFileCsv()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSave(m_pWindow, QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
-                                               QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
+    const QString path =
+        CFileNameDlg::AskSave(m_pWindow, QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
+                              QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
     if (!path.isEmpty()) WriteOutput(path, MakeResultCsv(*m_doc.m_pCnt));
 }
 

@@ -65,7 +65,7 @@ void KeepStyleAcrossFamilies(QFontDialog& dlg)
             if (!style.isEmpty() && style != StyleOf(font.family(), font.weight(), font.italic())) {
                 QFont kept = font;
                 kept.setStyleName(style);
-                dlg.setCurrentFont(kept);   // comes back here with the family unchanged
+                dlg.setCurrentFont(kept);  // comes back here with the family unchanged
                 return;
             }
         }

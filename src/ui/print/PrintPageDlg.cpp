@@ -153,7 +153,9 @@ bool CPrintPageDlg::ReadInt(const char* pszKey, long nMin, long nMax, int& nTarg
 
 bool CPrintPageDlg::ReadControls(CPrintSettings& read)
 {
-    auto check = [this](const char* pszKey) { return findChild<QCheckBox*>(QLatin1String(pszKey))->isChecked() ? 1 : 0; };
+    auto check = [this](const char* pszKey) {
+        return findChild<QCheckBox*>(QLatin1String(pszKey))->isChecked() ? 1 : 0;
+    };
     auto radio = [this](const char* pszKey, int& nTarget) {
         const int nIndex = findChild<QButtonGroup*>(QLatin1String(pszKey))->checkedId();
         if (nIndex >= 0) nTarget = nIndex;
@@ -161,7 +163,8 @@ bool CPrintPageDlg::ReadControls(CPrintSettings& read)
     constexpr long kMm = CPrintSettings::kMaxMillimetres;
     read.m_bIsDescript = check("IsDescript");
     read.m_bIsPageNo = check("IsPageNo");
-    if (!ReadInt("OutputColm", CPrintSettings::kMinSheets, CPrintSettings::kMaxSheets, read.m_nOutputColm)) return false;
+    if (!ReadInt("OutputColm", CPrintSettings::kMinSheets, CPrintSettings::kMaxSheets, read.m_nOutputColm))
+        return false;
     if (!ReadInt("LeftWhite", -kMm, kMm, read.m_nLeftWhite)) return false;
     QLineEdit* pFormat = findChild<QLineEdit*>(QStringLiteral("PageFormat"));
     read.m_strPageFormat = pFormat->text().toStdString();

@@ -25,8 +25,7 @@ QMenu* MenuOf(QMainWindow& window, const QString& path)
 
 }  // namespace
 
-CCommandTable::CCommandTable(QMainWindow& window, std::span<const CCommandRow> rows, Runner runner)
-    : m_window(window)
+CCommandTable::CCommandTable(QMainWindow& window, std::span<const CCommandRow> rows, Runner runner) : m_window(window)
 {
     for (const CCommandRow& row : rows) {
         QMenu* pMenu = row.pszMenu ? MenuOf(window, QString::fromUtf8(row.pszMenu)) : nullptr;
@@ -47,7 +46,7 @@ CCommandTable::CCommandTable(QMainWindow& window, std::span<const CCommandRow> r
         if (pMenu)
             pMenu->addAction(pAction);
         else
-            window.addAction(pAction);   // reached by its key only
+            window.addAction(pAction);  // reached by its key only
         m_commands.push_back({pAction, row.enabled, row.checked});
     }
 }

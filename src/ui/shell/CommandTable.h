@@ -21,11 +21,11 @@ struct CCommandRow {
     const char* pszMenu;
     // The action's object name, "actionPageCopy"; none: a separator.
     const char* pszName = nullptr;
-    const char* pszText = "";     // the menu text, with its mnemonic
-    const char* pszPrompt = "";   // the status line's prompt, also What's This
-    const char* pszTip = "";      // the tooltip; none: Qt's, from the text
+    const char* pszText = "";    // the menu text, with its mnemonic
+    const char* pszPrompt = "";  // the status line's prompt, also What's This
+    const char* pszTip = "";     // the tooltip; none: Qt's, from the text
     QKeySequence key = {};
-    const char* pszIcon = nullptr;   // ":/icons/<icon>.svg"
+    const char* pszIcon = nullptr;  // ":/icons/<icon>.svg"
     // What the command does; none: it is listed, never offered.
     std::function<void()> run = {};
     // Whether it is offered; none: always.

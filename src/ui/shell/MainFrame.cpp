@@ -58,7 +58,8 @@ const QString kWidestVerdictPane = QStringLiteral("判定 適用範囲外 00.000
 
 bool IsDocumentFile(const QUrl& url)
 {
-    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
+    return url.isLocalFile() &&
+           QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
@@ -221,7 +222,7 @@ void CMainFrame::CreateMenus()
     };
     m_pCommands = std::make_unique<CCommandTable>(*this, rows, [this](const std::function<void()>& run) {
         if (run) {
-            EndEdit();   // what is being typed is stored first
+            EndEdit();  // what is being typed is stored first
             RunGuarded(run);
         }
         UpdateCommandUI();
@@ -240,7 +241,7 @@ void CMainFrame::CreateToolBar()
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_pToolBar->toggleViewAction()->setVisible(false);   // the View menu has its own entry
+    m_pToolBar->toggleViewAction()->setVisible(false);  // the View menu has its own entry
 
     const char* const groups[][5] = {
         {"actionFileNew", "actionFileOpen", "actionFileSave"},
@@ -303,9 +304,11 @@ void CMainFrame::UpdateCommandUI()
     UpdateVerdictPane();
 }
 
-void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general)
+void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName,
+                               const QString& general)
 {
-    const QString prompt = strName.empty() ? general : QStringLiteral("%1: %2").arg(verb, QString::fromStdString(strName));
+    const QString prompt =
+        strName.empty() ? general : QStringLiteral("%1: %2").arg(verb, QString::fromStdString(strName));
     pAction->setStatusTip(prompt);
     pAction->setWhatsThis(prompt);
 }
@@ -348,10 +351,7 @@ void CMainFrame::UpdateAllViews()
     if (m_pView) m_pView->OnUpdate();
 }
 
-void CMainFrame::ShowMessage(const std::string& strText)
-{
-    CMsgBox::Show(this, QString::fromStdString(strText));
-}
+void CMainFrame::ShowMessage(const std::string& strText) { CMsgBox::Show(this, QString::fromStdString(strText)); }
 
 bool CMainFrame::AskOkCancel(const std::string& strText)
 {
@@ -441,7 +441,8 @@ bool CMainFrame::OnFileSave()
 bool CMainFrame::OnFileSaveAs()
 {
     const std::filesystem::path& current = m_pDoc->GetPathName();
-    QString suggested = current.empty() ? QString::fromStdString(m_pDoc->GetTitle()) : QFile::decodeName(current.c_str());
+    QString suggested =
+        current.empty() ? QString::fromStdString(m_pDoc->GetTitle()) : QFile::decodeName(current.c_str());
     QString path = CFileNameDlg::AskSave(this, suggested);
     return !path.isEmpty() && SaveTo(path);
 }
@@ -499,7 +500,7 @@ void CMainFrame::Autosave()
 {
     // During a print job the current page and the sheet hold the print build.
     if (!m_pRecovery || !m_pDoc->IsModified() || m_pDoc->IsPrinting()) return;
-    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;   // written as it stands
+    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;  // written as it stands
     RunGuarded([this] { WriteRecovery(); });
 }
 
@@ -556,13 +557,11 @@ bool CMainFrame::SaveModified()
 {
     if (!m_pDoc->IsModified()) return true;
     const QString text = QStringLiteral("%1 への変更を保存しますか?").arg(QString::fromStdString(m_pDoc->GetTitle()));
-    switch (CMsgBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
-    case QMessageBox::Yes:
-        return OnFileSave();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    switch (
+        CMsgBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
+    case QMessageBox::Yes: return OnFileSave();
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -613,7 +612,8 @@ void CMainFrame::ShowWithPlacement()
     move(placement.m_nLeft, placement.m_nTop);
     const QSize outer(placement.m_nRight - placement.m_nLeft, placement.m_nBottom - placement.m_nTop);
     resize(outer);
-    QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
+    QByteArray state =
+        QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
     if (!state.isEmpty()) restoreState(state);
     statusBar()->setVisible(m_profile.GetProfileInt(kBarSection, "StatusBar", 1) != 0);
 
@@ -631,7 +631,8 @@ void CMainFrame::SavePlacement()
     // The normal rectangle with the window's decorations.
     CWindowPlacement placement;
     const Qt::WindowStates state = windowState();
-    QRect rc = (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ? normalGeometry() : geometry();
+    QRect rc =
+        (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ? normalGeometry() : geometry();
     if (!rc.isValid()) rc = geometry();
     rc = rc.marginsAdded(windowHandle() ? windowHandle()->frameMargins() : QMargins());
     placement.m_nLeft = rc.left();

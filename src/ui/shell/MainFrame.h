@@ -5,9 +5,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,7 +124,8 @@ private:
     void UpdateCaption();
     // The status-line prompt of undo or redo: "verb: name", or the general
     // one when there is no change to name.
-    static void SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general);
+    static void SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName,
+                              const QString& general);
     // The input unit switches; after a switch of a project with pages the
     // status line says that no value was converted.
     void OnInputUnits(int nSI);
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<CCommandTable> m_pCommands;
     QMenu* m_pFileMenu = nullptr;
     std::vector<QAction*> m_recentActions;
-    QAction* m_pRecentEmpty = nullptr;   // the recent entries go before it
+    QAction* m_pRecentEmpty = nullptr;  // the recent entries go before it
     QAction* m_pUndoCmd = nullptr;
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
@@ -156,8 +157,8 @@ private:
     // The lock held is that of the document's file (none for a new one).
     void HoldProjectLock();
 
-    std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
-    std::unique_ptr<CProjectLock> m_pProjectLock;   // none: no lock of the open project
+    std::unique_ptr<CRecoveryFolder> m_pRecovery;  // none: no autosave
+    std::unique_ptr<CProjectLock> m_pProjectLock;  // none: no lock of the open project
     QTimer* m_pAutosaveTimer = nullptr;
-    std::optional<std::uint64_t> m_nRecoveredChanges;   // the document's change count the recovery file holds
+    std::optional<std::uint64_t> m_nRecoveredChanges;  // the document's change count the recovery file holds
 };

@@ -93,7 +93,7 @@ void CQtProfileStore::WriteProfileString(std::string_view section, std::string_v
 void CQtProfileStore::Flush()
 {
     m_settings.sync();
-    static bool bReported = false;   // once a run
+    static bool bReported = false;  // once a run
     if (m_settings.status() == QSettings::NoError || bReported) return;
     bReported = true;
     CMsgBox::Show(nullptr, QStringLiteral("設定を保存できませんでした。\n%1").arg(m_settings.fileName()));

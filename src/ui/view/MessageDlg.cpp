@@ -45,7 +45,8 @@ CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
-    connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
+    connect(m_pList, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
 }
 
 void CMessageDlg::RefreshText()

@@ -122,7 +122,7 @@ void CZilvanView::resizeEvent(QResizeEvent* pEvent)
 void CZilvanView::scrollContentsBy(int, int)
 {
     viewport()->update();
-    if (m_pOpenEditor) PlaceEditor();   // the editor moves with its cell
+    if (m_pOpenEditor) PlaceEditor();  // the editor moves with its cell
 }
 
 // ---- cell editing ----
@@ -159,8 +159,10 @@ void CZilvanView::mousePressEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::LeftButton) {
         EndEdit();
         const CTextMetrics tm = SheetMetrics();
-        const QPoint pt = pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        m_pEditCell = CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
+        const QPoint pt =
+            pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        m_pEditCell =
+            CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
         m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
         BeginEdit();
     }
@@ -200,10 +202,7 @@ std::string CZilvanView::PendingChangeName() const
     return IsEditChanged() ? CellChangeName(*m_pEditCell) : std::string();
 }
 
-bool CZilvanView::IsEditCellAlive() const
-{
-    return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration;
-}
+bool CZilvanView::IsEditCellAlive() const { return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration; }
 
 void CZilvanView::BeginEdit()
 {
@@ -238,7 +237,7 @@ void CZilvanView::OpenWallBarDialog()
     if (!pPage) return;
     CWallBarDlg dlg(*pPage, m_doc.m_pCnt->m_listBar, this);
     const bool bOk = dlg.exec() == QDialog::Accepted;
-    setFocus(Qt::OtherFocusReason);   // TAB goes on from here
+    setFocus(Qt::OtherFocusReason);  // TAB goes on from here
     if (!bOk) return;
     m_doc.StoreWallBar(dlg.GetValues());
     viewport()->update();

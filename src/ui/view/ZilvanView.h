@@ -143,13 +143,13 @@ private:
     QFont m_sheetFont;
     CSheetCell* m_pEditCell = nullptr;
     int m_nEditId = -1;
-    unsigned m_nEditGeneration = 0;     // of the sheet m_pEditCell belongs to
+    unsigned m_nEditGeneration = 0;  // of the sheet m_pEditCell belongs to
     CCellEdit* m_pEdit;
     CCellList* m_pList;
     QWidget* m_pOpenEditor = nullptr;
-    std::string m_strListOpened;        // the name the list's cell had when it opened
-    bool m_bEnding = false;             // EndEdit is at work
+    std::string m_strListOpened;  // the name the list's cell had when it opened
+    bool m_bEnding = false;       // EndEdit is at work
     QSize m_extent{100, 100};
-    CMessageDlg* m_pMessageDlg = nullptr;        // the message window while it exists
-    std::optional<QPoint> m_ptMessageWindow;     // where it was when last closed
+    CMessageDlg* m_pMessageDlg = nullptr;     // the message window while it exists
+    std::optional<QPoint> m_ptMessageWindow;  // where it was when last closed
 };

@@ -78,7 +78,8 @@ protected:
     {
         CZilvanCnt fresh;
         fresh.m_nRateFormula = doc.m_pCnt->m_nRateFormula;
-        for (const CConcreteRaw& r : doc.m_pCnt->m_listConcrete) fresh.m_listConcrete.AddTail(std::make_unique<CConcreteRaw>(r));
+        for (const CConcreteRaw& r : doc.m_pCnt->m_listConcrete)
+            fresh.m_listConcrete.AddTail(std::make_unique<CConcreteRaw>(r));
         for (const CBarRaw& r : doc.m_pCnt->m_listBarRaw) fresh.m_listBarRaw.AddTail(std::make_unique<CBarRaw>(r));
         for (const CBar& r : doc.m_pCnt->m_listBar) fresh.m_listBar.AddTail(std::make_unique<CBar>(r));
         int nIndex = 0;
@@ -144,7 +145,7 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
     struct Case {
         const char* what;
         std::function<void(CZilvanDoc&)> edit;
-        std::function<void(const CZilvanDoc&)> expect;   // besides the fresh calculation
+        std::function<void(const CZilvanDoc&)> expect;  // besides the fresh calculation
     } cases[] = {
         {"the concrete editor's OK gives Fc210 another strength",
          [](CZilvanDoc& doc) {
@@ -182,8 +183,8 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              doc.OnJumpPage(3);
              TypeInto(doc, CellEdit::Concrete, "Fc999");
              doc.OnCalcAll();
-             ASSERT_TRUE(doc.OnEditUndo());   // the calculation
-             ASSERT_TRUE(doc.OnEditUndo());   // the edit
+             ASSERT_TRUE(doc.OnEditUndo());  // the calculation
+             ASSERT_TRUE(doc.OnEditUndo());  // the edit
          },
          [&](const CZilvanDoc& doc) { EXPECT_FALSE(HasError(doc, 3, kNoConcrete)); }},
         {"redo of a cell edit",
@@ -194,9 +195,17 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              ASSERT_TRUE(doc.OnEditRedo());
          },
          [&](const CZilvanDoc& doc) { EXPECT_TRUE(HasError(doc, 3, kNoConcrete)); }},
-        {"a cell edit of the mark", [](CZilvanDoc& doc) { doc.OnJumpPage(3); TypeInto(doc, CellEdit::Edit, "W1"); },
+        {"a cell edit of the mark",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(3);
+             TypeInto(doc, CellEdit::Edit, "W1");
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W1"), 0); }},
-        {"insert", [](CZilvanDoc& doc) { doc.OnJumpPage(1); doc.OnPageInsert(); },
+        {"insert",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(1);
+             doc.OnPageInsert();
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.GetPageCount(), 5); }},
         {"delete",
          [this](CZilvanDoc& doc) {
@@ -205,10 +214,21 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              ASSERT_TRUE(doc.OnPageDelete());
          },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W2"), -1); }},
-        {"page copy", [](CZilvanDoc& doc) { doc.OnJumpPage(1); doc.OnPageCopy(); },
+        {"page copy",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(1);
+             doc.OnPageCopy();
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W3"), 3); }},
-        {"page moves", [](CZilvanDoc& doc) { ASSERT_TRUE(doc.MovePage(0, +1)); ASSERT_TRUE(doc.MovePage(3, -1)); },
-         [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W1"), 1); EXPECT_EQ(doc.FindPage("W4"), 2); }},
+        {"page moves",
+         [](CZilvanDoc& doc) {
+             ASSERT_TRUE(doc.MovePage(0, +1));
+             ASSERT_TRUE(doc.MovePage(3, -1));
+         },
+         [](const CZilvanDoc& doc) {
+             EXPECT_EQ(doc.FindPage("W1"), 1);
+             EXPECT_EQ(doc.FindPage("W4"), 2);
+         }},
         {"open of another project",
          [this](CZilvanDoc& doc) {
              CZilvanCnt other;
@@ -236,7 +256,8 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              doc.ApplyUnitConversion(9.80665, true);
          },
          [&](const CZilvanDoc& doc) { EXPECT_FALSE(HasError(doc, 0, kNoConcrete)); }},
-        {"unit switch there and back", [](CZilvanDoc& doc) {
+        {"unit switch there and back",
+         [](CZilvanDoc& doc) {
              ASSERT_TRUE(doc.SwitchToSI());
              doc.OnCalcAll();
              ASSERT_TRUE(doc.SwitchToGravity());

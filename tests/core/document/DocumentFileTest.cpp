@@ -112,7 +112,7 @@ TEST_F(DocumentFile, OnePageSIFileIsWrittenByteForByte)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
-    doc.m_pCnt->ClearBar();   // no name stands for a record: nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // no name stands for a record: nothing to carry after the pages
     g_bSIUnit = 1;
     doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("a.zlv")));
@@ -207,8 +207,8 @@ TEST_F(DocumentFile, FormulaWordOtherThanZeroReadsAsOneEverywhere)
 {
     // A damaged word 2 would calculate with min(r1, r2) and state min(r1, r2, r3).
     CZilvan page;
-    WriteBytes(Doc("f.zlv"), Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(2) + Le16(1) + kNewClassZilvan +
-                                 PageBody(page));
+    WriteBytes(Doc("f.zlv"),
+               Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(2) + Le16(1) + kNewClassZilvan + PageBody(page));
     CZilvanDoc& doc = StartWithPrevious();
     ASSERT_TRUE(doc.OnOpenDocument(Doc("f.zlv")));
     EXPECT_EQ(doc.m_pCnt->m_nRateFormula, 1);
@@ -225,12 +225,12 @@ TEST_F(DocumentFile, BytesThatAreNoCharacterSurviveOpenAndSave)
     page.m_strMark = "W1";
     std::string body = PageBody(page);
     body.replace(0, 3, Bytes({4, 'W', 0x80, '1', 0x81}));
-    const std::string file = Str("Zilvan 1.03") + Bytes({2, 0xA0, 'B', 0, 0}) + Le16(0) + Le16(0) + Le16(1) +
-                             kNewClassZilvan + body;
+    const std::string file =
+        Str("Zilvan 1.03") + Bytes({2, 0xA0, 'B', 0, 0}) + Le16(0) + Le16(0) + Le16(1) + kNewClassZilvan + body;
     WriteBytes(Doc("old.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
     ASSERT_TRUE(doc.OnOpenDocument(Doc("old.zlv")));
-    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // nothing to carry after the pages
     ASSERT_TRUE(doc.OnSaveDocument(Doc("saved.zlv"))) << m_host.m_arrMessages.back();
     EXPECT_EQ(ReadBytes(Doc("saved.zlv")), file);
     // A text the user typed with no cp932 form is still refused.
@@ -262,8 +262,8 @@ TEST_F(DocumentFile, AllocationFailureWhileOpeningKeepsTheProject)
 #endif
     // 80,000 pages: megabytes of file, far more in memory.
     CZilvan page;
-    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) + Le32(80000) + kNewClassZilvan +
-                       PageBody(page);
+    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) + Le32(80000) +
+                       kNewClassZilvan + PageBody(page);
     for (int i = 1; i < 80000; ++i) file += Bytes({0x01, 0x80}) + PageBody(page);
     WriteBytes(Doc("big.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
@@ -294,9 +294,8 @@ TEST_F(DocumentFile, RefusedTagsLeaveTheProjectAsItWas)
         const char* message;
     };
     const Case cases[] = {
-        {"Zilvan1.03", kForeign},  {" Zilvan 1.03", kForeign}, {"Other 1.03", kForeign},
-        {"zilvan 1.03", kForeign}, {"", kForeign},             {"Zilvan 1.04", kTooNew},
-        {"Zilvan 1.1", kTooNew},   {"Zilvan 2", kTooNew},
+        {"Zilvan1.03", kForeign}, {" Zilvan 1.03", kForeign}, {"Other 1.03", kForeign}, {"zilvan 1.03", kForeign},
+        {"", kForeign},           {"Zilvan 1.04", kTooNew},   {"Zilvan 1.1", kTooNew},  {"Zilvan 2", kTooNew},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -324,9 +323,12 @@ TEST_F(DocumentFile, FileTagSplitsAtItsFirstBlank)
         const char* version;
     };
     const Case cases[] = {
-        {"Zilvan 1.03", "Zilvan", "1.03"}, {"Zilvan 1.0 beta", "Zilvan", "1.0 beta"},
-        {"Zilvan", "", "Zilvan"},          {" Zilvan 1.03", "", " Zilvan 1.03"},
-        {"", "", ""},                      {"Zilvan ", "Zilvan", ""},
+        {"Zilvan 1.03", "Zilvan", "1.03"},
+        {"Zilvan 1.0 beta", "Zilvan", "1.0 beta"},
+        {"Zilvan", "", "Zilvan"},
+        {" Zilvan 1.03", "", " Zilvan 1.03"},
+        {"", "", ""},
+        {"Zilvan ", "Zilvan", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -351,7 +353,8 @@ TEST_F(DocumentFile, TheFormatTellsARefusedFileFromABrokenOne)
     };
     const Case cases[] = {
         {Str("Other 1.03"), CFormatResult::refused, "Zilvanのデータではありません。", false},
-        {Str("Zilvan 1.04"), CFormatResult::refused, "データの読み込み異常です。\nプログラムをバージョンアップして下さい。", false},
+        {Str("Zilvan 1.04"), CFormatResult::refused,
+         "データの読み込み異常です。\nプログラムをバージョンアップして下さい。", false},
         {Str("Zilvan 1.03").substr(0, 5), CFormatResult::broken, kBadFormat, false},
         {Str("Zilvan 1.03") + Str("b"), CFormatResult::broken, kBadFormat, true},
     };
@@ -418,8 +421,8 @@ TEST_F(DocumentFile, ForeignObjectsInThePageListFailTheRead)
         std::string pages;
     };
     const Case cases[] = {
-        {"another class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 4, 0}) + "CBar" + Bytes({3}) + "D10" + Le16(0) +
-                              Le16(11) + std::string(24, '\0')},
+        {"another class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 4, 0}) + "CBar" + Bytes({3}) + "D10" + Le16(0) + Le16(11) +
+                              std::string(24, '\0')},
         {"unknown class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvaX" + body},
         {"wrong schema", Le16(1) + Bytes({0xFF, 0xFF, 1, 0, 7, 0}) + "CZilvan" + body},
         {"class name too long", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 64, 0}) + std::string(64, 'C') + body},
@@ -522,7 +525,7 @@ TEST_F(DocumentFile, LaterPagesAreTaggedWithTheClassIndex)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
-    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // nothing to carry after the pages
     SetPages(doc, 0);
     for (int i = 0; i < 300; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("300.zlv")));
@@ -686,13 +689,13 @@ TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSays
     const std::string other = "the other program's project";
     const struct {
         const char* what;
-        std::function<void()> change;   // what the other program does
-        fs::path saveAs;                // the name this program saves under
+        std::function<void()> change;  // what the other program does
+        fs::path saveAs;               // the name this program saves under
     } cases[] = {
         {"replaced", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, m_target},
         {"written in place", [&] { std::ofstream(m_target, std::ios::binary | std::ios::app) << "x"; }, m_target},
-        {"only touched",
-         [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); }, m_target},
+        {"only touched", [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); },
+         m_target},
         {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, Doc("link.zlv")},
         {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); },
          Doc("sub") / ".." / "target.zlv"},
@@ -735,7 +738,8 @@ TEST_F(DocumentSave, OpenedFileChangedByAnotherProgramAsksBeforeItIsOverwritten)
     ASSERT_TRUE(doc.OnOpenDocument(m_target));
     ASSERT_TRUE(WriteFileAtomically(m_target, "the other program's project"));
     EXPECT_FALSE(doc.OnSaveDocument(m_target));
-    EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
+    EXPECT_EQ(m_host.m_arrYesNoQuestions,
+              std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
     EXPECT_EQ(ReadBytes(m_target), "the other program's project");
     // A new project has no file of its own to ask about.
     doc.OnNewDocument();

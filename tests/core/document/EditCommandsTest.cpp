@@ -17,7 +17,7 @@ namespace {
 
 // What a change may touch, and what undo must give back.
 struct CProjectState {
-    std::string strFile;   // the document file's bytes: header, unit system, pages with results
+    std::string strFile;  // the document file's bytes: header, unit system, pages with results
     int nCurrent = 0;
     bool bPage = false;
     std::vector<bool> uncalculated;
@@ -69,7 +69,7 @@ protected:
         CZilvan& page = *doc.GetCurrentPage();
         page.m_dOpeningWidth = 1000;
         page.m_dOpeningHeight = 800;
-        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;   // the design takes lo (1) and ho (1)
+        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;  // the design takes lo (1) and ho (1)
         page.m_bUncalculated = true;
         EXPECT_TRUE(doc.OnSaveDocument(m_docDir / "project.zlv"));
         return doc;
@@ -88,15 +88,23 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
         {"integer cell", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 24), 150); }},
         {"mark", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 0), std::string("耐震壁")); }},
         {"concrete list", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 1), std::string("Fc240")); }},
-        {"wall reinforcement", [](CZilvanDoc& d, CRecorderHost&) { d.StoreWallBar({"D13", "D10", 2, 150}); }},
+        {"wall reinforcement",
+         [](CZilvanDoc& d, CRecorderHost&) {
+             d.StoreWallBar({"D13", "D10", 2, 150});
+         }},
         {"insert", [](CZilvanDoc& d, CRecorderHost&) { d.OnPageInsert(); }},
         {"page copy", [](CZilvanDoc& d, CRecorderHost&) { d.OnPageCopy(); }},
-        {"delete", [](CZilvanDoc& d, CRecorderHost& host) { host.m_answers.push_back(true); EXPECT_TRUE(d.OnPageDelete()); }},
+        {"delete",
+         [](CZilvanDoc& d, CRecorderHost& host) {
+             host.m_answers.push_back(true);
+             EXPECT_TRUE(d.OnPageDelete());
+         }},
         {"move up", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.MovePage(1, -1)); }},
         {"move down", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.MovePage(1, 1)); }},
         {"calculate this page", [](CZilvanDoc& d, CRecorderHost&) { d.OnCalcPage(); }},
         {"calculate all pages", [](CZilvanDoc& d, CRecorderHost&) { d.OnCalcAll(); }},
-        {"building name", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName("本社棟", "2024/05/01", "一行目\r\n二行目"); }},
+        {"building name",
+         [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName("本社棟", "2024/05/01", "一行目\r\n二行目"); }},
         {"basic conditions", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyRateFormula(1); }},
         {"switch to SI units", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.SwitchToSI()); }},
         {"unit conversion", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyUnitConversion(9.80665, true); }},
@@ -130,12 +138,15 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
 TEST_F(EditCommands, ChangesThatChangeNothingMarkTheDocumentButAddNoStep)
 {
     const ChangeCase cases[] = {
-        {"same real", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 4), d.GetCurrentPage()->m_dThickness); }},
-        {"same wall reinforcement", [](CZilvanDoc& d, CRecorderHost&) {
+        {"same real",
+         [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 4), d.GetCurrentPage()->m_dThickness); }},
+        {"same wall reinforcement",
+         [](CZilvanDoc& d, CRecorderHost&) {
              const CZilvan& p = *d.GetCurrentPage();
              d.StoreWallBar({p.m_strWallBar1, p.m_strWallBar2, p.m_nArrangement, p.m_nWallBarPitch});
          }},
-        {"same building name", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName(d.m_strBuilding, d.m_strDate, d.m_strComment); }},
+        {"same building name",
+         [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName(d.m_strBuilding, d.m_strDate, d.m_strComment); }},
         {"same formula", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyRateFormula(0); }},
     };
     for (const ChangeCase& c : cases) {
@@ -194,7 +205,7 @@ TEST_F(EditCommands, NewAndOpenStartAnEmptyHistory)
 TEST_F(EditCommands, UndoShowsThePageItConcerned)
 {
     CZilvanDoc& doc = StartProject();
-    doc.StoreCellValue(Cell(doc, 4), 300.0);   // on P2
+    doc.StoreCellValue(Cell(doc, 4), 300.0);  // on P2
     doc.OnPageLast();
     m_host.m_nUpdates = 0;
     ASSERT_TRUE(doc.OnEditUndo());

@@ -44,7 +44,7 @@ TEST_F(ProjectLock, AnotherProgramsOpenProjectIsSeenUnderAnyOfItsNames)
     mine.Hold(Project());
     EXPECT_TRUE(mine.IsOpenElsewhere(Project()));
     EXPECT_TRUE(other.IsOpenElsewhere(Project()));
-    other.Hold({});   // a new project
+    other.Hold({});  // a new project
     EXPECT_FALSE(mine.IsOpenElsewhere(Project()));
     mine.Hold(m_docDir / "q.zlv");
     EXPECT_FALSE(other.IsOpenElsewhere(Project()));

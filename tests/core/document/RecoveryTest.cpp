@@ -120,8 +120,7 @@ TEST_F(Recovery, LocksOfRunsThatAreGoneAreRemovedAtTheStart)
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {"run-dead03.lock", "run-dead03.zlv",
-                                         running.OwnFile().filename().string(),
+    std::vector<std::string> expected = {"run-dead03.lock", "run-dead03.zlv", running.OwnFile().filename().string(),
                                          fs::path(running.OwnFile()).replace_extension(".lock").filename().string(),
                                          fs::path(next.OwnFile()).replace_extension(".lock").filename().string()};
     std::sort(expected.begin(), expected.end());

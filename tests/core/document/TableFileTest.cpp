@@ -23,16 +23,15 @@ std::string LeDouble(double d)
 
 std::string BarBody(const char* name, int nOuter, double dDia, double dArea, double dPerimeter)
 {
-    return Bytes({static_cast<int>(std::strlen(name))}) + name + Le16(0) + Le16(nOuter) +
-           LeDouble(dDia) + LeDouble(dArea) + LeDouble(dPerimeter);
+    return Bytes({static_cast<int>(std::strlen(name))}) + name + Le16(0) + Le16(nOuter) + LeDouble(dDia) +
+           LeDouble(dArea) + LeDouble(dPerimeter);
 }
 
 // The shape table holding the two built-in shapes, byte for byte.
 std::string BuiltInShapeFile()
 {
-    return Le16(2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBar" +
-           BarBody("D10", 11, 9.53, 0.71, 3.0) + Bytes({0x01, 0x80}) +
-           BarBody("D13", 14, 12.7, 1.27, 4.0);
+    return Le16(2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBar" + BarBody("D10", 11, 9.53, 0.71, 3.0) +
+           Bytes({0x01, 0x80}) + BarBody("D13", 14, 12.7, 1.27, 4.0);
 }
 
 void AddBuiltInShapes(CBarList& list)
@@ -141,8 +140,8 @@ TEST_F(TableFileTest, DamagedFileGivesTheFormatErrorWithRecordsReadSoFar)
 {
     const std::string good = BuiltInShapeFile();
     const std::string firstRecord = good.substr(0, good.size() - BarBody("D13", 14, 12.7, 1.27, 4.0).size());
-    const std::string barRaw = Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" +
-                               Bytes({0x00}) + Le16(0) + std::string(40, '\0');
+    const std::string barRaw = Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" + Bytes({0x00}) +
+                               Le16(0) + std::string(40, '\0');
     struct Case {
         const char* what;
         std::string bytes;
@@ -158,7 +157,8 @@ TEST_F(TableFileTest, DamagedFileGivesTheFormatErrorWithRecordsReadSoFar)
         {"records of another class", barRaw, 0},
         {"second record of another class",
          firstRecord.substr(0, firstRecord.size() - 2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" +
-             Bytes({0x00}) + Le16(0) + std::string(40, '\0'), 1},
+             Bytes({0x00}) + Le16(0) + std::string(40, '\0'),
+         1},
     };
     for (const Case& c : cases) {
         fs::path p = Put("BarShape.tbl", c.bytes);

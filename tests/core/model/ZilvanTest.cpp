@@ -33,7 +33,7 @@ TEST_F(PageRecord, DefaultsAndStoredSize)
 TEST_F(PageRecord, RoundTripKeepsEveryFieldButTheDerivedText)
 {
     CZilvan p = FilledPage(3);
-    p.m_dR3 = -0.0;   // the sign of a zero goes through
+    p.m_dR3 = -0.0;  // the sign of a zero goes through
     p.m_strWallBarText = "D10@200(D)";
     std::string bytes = Store(p);
     CZilvan q = Load<CZilvan>(bytes);
@@ -49,7 +49,10 @@ TEST_F(PageRecord, RoundTripKeepsEveryFieldButTheDerivedText)
 
 TEST_F(PageRecord, IntegerFieldsWrapToSixteenBits)
 {
-    struct Case { int stored; int loaded; } cases[] = {{-1, 65535}, {65536, 0}, {65537, 1}, {70000, 4464}, {65535, 65535}};
+    struct Case {
+        int stored;
+        int loaded;
+    } cases[] = {{-1, 65535}, {65536, 0}, {65537, 1}, {70000, 4464}, {65535, 65535}};
     for (const Case& c : cases) {
         CZilvan p;
         p.m_nHoopPitch[1] = c.stored;

@@ -78,13 +78,12 @@ TEST(PaperCounts, FollowTheSectionsAndTheirSettings)
         CPaperCounts expected;
     };
     const Case cases[] = {
-        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}},      // the defaults
-        {1, 1, 3, 1, 60, 60, 6, 60, {1, 2, 1}},      // exactly full papers
-        {1, 1, 3, 1, 60, 61, 0, 0, {2, 0, 0}},       // no pages: policy papers only
-        {0, 1, 3, 1, 60, 25, 7, 70, {0, 3, 2}},      // policy not printed
-        {1, 0, 3, 1, 60, 25, 7, 70, {1, 3, 0}},      // messages not printed
-        {1, 1, 2, 2, 5, 25, 9, 11, {5, 3, 3}},
-        {1, 1, 0, -3, 0, 3, 2, 1, {3, 2, 1}},        // below 1 counts as 1
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}},                                        // the defaults
+        {1, 1, 3, 1, 60, 60, 6, 60, {1, 2, 1}},                                        // exactly full papers
+        {1, 1, 3, 1, 60, 61, 0, 0, {2, 0, 0}},                                         // no pages: policy papers only
+        {0, 1, 3, 1, 60, 25, 7, 70, {0, 3, 2}},                                        // policy not printed
+        {1, 0, 3, 1, 60, 25, 7, 70, {1, 3, 0}},                                        // messages not printed
+        {1, 1, 2, 2, 5, 25, 9, 11, {5, 3, 3}},  {1, 1, 0, -3, 0, 3, 2, 1, {3, 2, 1}},  // below 1 counts as 1
     };
     for (const Case& c : cases) {
         CPrintSettings settings;
@@ -110,9 +109,9 @@ TEST(PageNumberGeometry, PlacesTheNumberByItsSettings)
         {0, 0, 10, 10, {1000, 2000}, {236, 236}},
         {1, 1, 10, 10, {1000, 2000}, {485, 1744}},
         {2, 0, 10, 10, {1000, 2000}, {734, 236}},
-        {5, 1, 0, 0, {1000, 2000}, {970, 1980}},        // any other place is right
+        {5, 1, 0, 0, {1000, 2000}, {970, 1980}},  // any other place is right
         {0, 1, -10, -10, {1000, 2000}, {-235, 2215}},
-        {1, 0, 0, 0, {21, 100}, {-4, 0}},               // centred, truncated towards zero
+        {1, 0, 0, 0, {21, 100}, {-4, 0}},  // centred, truncated towards zero
         {2, 1, -999, 999, {1000, 2000}, {24567, -21618}},
     };
     for (const Case& c : cases) {
@@ -145,7 +144,7 @@ TEST_F(PrintJob, DefaultsPrintThePolicySheetsAndMessagesOfTheExample)
     EXPECT_EQ(policy.front(), "font -96 ＭＳ 明朝");
     EXPECT_TRUE(Has(policy, "text 354,354 P"));
     EXPECT_TRUE(Has(policy, "text 402,354 0"));
-    EXPECT_TRUE(Has(policy, "text 354," + std::to_string(kMargin + 21 * kH) + " P"));   // "P21"
+    EXPECT_TRUE(Has(policy, "text 354," + std::to_string(kMargin + 21 * kH) + " P"));  // "P21"
     EXPECT_EQ(policy.back(), "font default");
 
     // Paper 4 holds page 7 alone, with its labels.
@@ -226,7 +225,7 @@ TEST_F(PrintJob, PolicyAndMessagePapersTakeTheirLinesInTurn)
     CZilvanDoc& doc = Project(1, 7);
     doc.m_printSettings.m_nLineMax = 5;
     CPrintJob job(doc);
-    ASSERT_EQ(job.GetCounts(), (CPaperCounts{3, 1, 2}));   // 15 policy lines, 8 message lines
+    ASSERT_EQ(job.GetCounts(), (CPaperCounts{3, 1, 2}));  // 15 policy lines, 8 message lines
 
     const std::vector<std::string> second = Paper(job, 2);
     for (int k = 0; k < 5; ++k) {
@@ -237,7 +236,7 @@ TEST_F(PrintJob, PolicyAndMessagePapersTakeTheirLinesInTurn)
     EXPECT_EQ(Count(second, "text 354," + std::to_string(kMargin + 5 * kH)), 0u);
 
     const std::vector<std::string> lastMessages = Paper(job, 6);
-    EXPECT_TRUE(Has(lastMessages, "text 354,354  "));          // "  W:warning 4"
+    EXPECT_TRUE(Has(lastMessages, "text 354,354  "));  // "  W:warning 4"
     EXPECT_EQ(Count(lastMessages, "text 354,"), 3u);
 }
 
@@ -253,14 +252,15 @@ TEST_F(PrintJob, PolicyPapersAreCountedFromTheTextOfTheOutputUnits)
         EXPECT_EQ(job.GetCounts().nPolicy, nOutput ? 2 : 1);
         EXPECT_EQ(doc.m_arrPolicyText, screen) << "the screen keeps its own lines";
         // The last paper of the policy holds the program's own lines.
-        EXPECT_TRUE(Has(Paper(job, job.GetCounts().nPolicy), "text 354," + std::to_string(kMargin + (nOutput ? 11 : 4) * kH) + " ・"));
+        EXPECT_TRUE(Has(Paper(job, job.GetCounts().nPolicy),
+                        "text 354," + std::to_string(kMargin + (nOutput ? 11 : 4) * kH) + " ・"));
     }
 }
 
 TEST_F(PrintJob, SheetsShowTheOutputUnitsAndLeaveThePageAsItWas)
 {
     CZilvanDoc& doc = Project(1);
-    doc.GetCurrentPage()->m_dQs = 10;    // t, the input units
+    doc.GetCurrentPage()->m_dQs = 10;  // t, the input units
     doc.m_printSettings.m_nOutputUnits = 1;
     CPrintJob job(doc);
     const std::vector<std::string> calls = Paper(job, 2);
@@ -281,7 +281,7 @@ TEST_F(PrintJob, CurrentPageScreenSheetAndPolicyStayAsTheyWere)
     };
     const std::vector<std::string> screen = texts();
     const std::vector<std::string> policy = doc.m_arrPolicyText;
-    doc.m_printSettings.m_nOutputUnits = 1;   // the screen is in gravity units
+    doc.m_printSettings.m_nOutputUnits = 1;  // the screen is in gravity units
     {
         CPrintJob job(doc);
         EXPECT_TRUE(doc.IsPrinting());

@@ -70,7 +70,7 @@ TEST_F(ResultCsv, OneLinePerPageWithTheSheetsTextsAndMessages)
     m_cnt.CheckWall(worked);
     AddPage(worked);
     worked.m_strMark = "W4";
-    worked.m_bUncalculated = true;   // changed since it was calculated
+    worked.m_bUncalculated = true;  // changed since it was calculated
     AddPage(worked);
 
     const auto lines = Lines();
@@ -84,9 +84,9 @@ TEST_F(ResultCsv, OneLinePerPageWithTheSheetsTextsAndMessages)
     const Case cases[] = {
         {"符号", "W1, 通り芯A", "W2"},
         {"壁厚 t(mm)", "150.0", "150.0"},
-        {"lo (1)", "1000.0", "0.0"},          // an input shows its 0
+        {"lo (1)", "1000.0", "0.0"},  // an input shows its 0
         {"Qs(t)", "50.00", "0.00"},
-        {"QD = n･Qs", "100.00", "-"},         // a result of 0 shows "-"
+        {"QD = n･Qs", "100.00", "-"},  // a result of 0 shows "-"
         {"Q1", "73.50", "-"},
         {"Q1 判定", "NG", "-"},
         {"柱2 帯筋 本数", "2", "2"},
@@ -121,9 +121,6 @@ TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
     EXPECT_EQ(lines[1].size(), 57u);
 }
 
-TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly)
-{
-    EXPECT_EQ(Lines().size(), 1u);
-}
+TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly) { EXPECT_EQ(Lines().size(), 1u); }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(FileLayer, SaveReplacesOnlyARegularFileOrTheFileALinkLeadsTo)
         const char* name;
         bool bReplaced;
     } cases[] = {
-        {"regular", true}, {"new", true},        {"link", true},    {"dangling", false},
-        {"device", false}, {"pipe", false},      {"folder", false},
+        {"regular", true}, {"new", true},   {"link", true},    {"dangling", false},
+        {"device", false}, {"pipe", false}, {"folder", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,8 @@ TEST_F(FileLayer, SeveralFilesAreWrittenAllOrNone)
     WriteBytes(m_dir / "a", "old a");
     WriteBytes(m_dir / "b", "old b");
     fs::create_directory(m_dir / "c");
-    const CFileResult result = WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}, {m_dir / "c", "c"}});
+    const CFileResult result =
+        WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}, {m_dir / "c", "c"}});
     EXPECT_FALSE(result);
     EXPECT_EQ(result.m_path, m_dir / "c");
     EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");

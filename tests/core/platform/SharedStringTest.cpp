@@ -57,16 +57,16 @@ TEST(SharedString, CopiesMovesAndAssignmentsKeepTheCounts)
         CSharedString moved = std::move(a);
         EXPECT_TRUE(a.empty());
         EXPECT_EQ(moved, "A1");
-        b = moved;   // B1 has no holder left
+        b = moved;  // B1 has no holder left
         EXPECT_EQ(b.Id(), moved.Id());
         EXPECT_EQ(CSharedString::HeldCount(), nHeld + 1);
         const CSharedString& same = b;
-        b = same;   // to itself
+        b = same;  // to itself
         EXPECT_EQ(b, "A1");
-        b = b.str();   // from its own text
+        b = b.str();  // from its own text
         EXPECT_EQ(b, "A1");
         b = "C1";
-        moved = std::move(b);   // the two trade
+        moved = std::move(b);  // the two trade
         EXPECT_EQ(moved, "C1");
         EXPECT_EQ(b, "A1");
         EXPECT_EQ(CSharedString::HeldCount(), nHeld + 2);

@@ -27,7 +27,11 @@ TEST(PolicyText, FileTextSplitsIntoShownLines)
 {
     const std::string a255(255, 'a');
     const std::string b45(45, 'b');
-    struct Case { const char* what; std::string utf8; Lines expected; };
+    struct Case {
+        const char* what;
+        std::string utf8;
+        Lines expected;
+    };
     const Case cases[] = {
         {"empty file", "", {}},
         {"comment then text", ";note\n計算方針\n", {"計算方針 "}},
@@ -55,10 +59,7 @@ TEST(PolicyText, LineOfDoubleByteCharactersSplitsBetweenCharacters)
 
 class PolicyTextFiles : public ::testing::Test {
 protected:
-    void Write(const char* name, const std::string& utf8)
-    {
-        WriteBytes(dir / name, Cp932(utf8));
-    }
+    void Write(const char* name, const std::string& utf8) { WriteBytes(dir / name, Cp932(utf8)); }
 
     CTestFolder m_folder;
     const fs::path dir = m_folder.Path();
@@ -74,7 +75,12 @@ TEST_F(PolicyTextFiles, FileOfTheChosenUnitsThenTheInputUnitsAndFormula)
 {
     Write("計算方針.txt", ";gravity\n重力の方針\n");
     Write("計算方針SI.txt", ";SI\nＳＩの方針\n");
-    struct Case { int nFileSI; int nInputSI; int nRateFormula; Lines expected; };
+    struct Case {
+        int nFileSI;
+        int nInputSI;
+        int nRateFormula;
+        Lines expected;
+    };
     const Case cases[] = {
         {0, 0, 0, {"重力の方針 ", "", kGravity, kFormula594}},
         {1, 1, 1, {"ＳＩの方針 ", "", kSI, kFormulaRC}},

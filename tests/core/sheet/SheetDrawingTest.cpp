@@ -47,12 +47,12 @@ TEST_F(SheetDrawingTest, CellsFramedAlignedAndColoured)
     CRecordingCanvas canvas;
     const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
     const std::vector<std::string> expected = {
-        "frame 0,0,129,17", "color 0,0,0", "left 0,0,129,17  符号",
-        "frame 128,0,257,17", "color 0,0,255", "centre 128,0,257,17 W1",
-        "frame 0,16,65,33", "color 0,0,0", "centre 0,16,65,33 OK",
-        "frame 64,16,129,33", "color 255,0,0", "centre 64,16,129,33 NG",
-        "frame 128,16,193,33", "color 0,0,0", "centre 128,16,193,33 -",
-        "frame 192,16,257,33", "color 0,0,0", "centre 192,16,257,33 -",
+        "frame 0,0,129,17",    "color 0,0,0",   "left 0,0,129,17  符号",
+        "frame 128,0,257,17",  "color 0,0,255", "centre 128,0,257,17 W1",
+        "frame 0,16,65,33",    "color 0,0,0",   "centre 0,16,65,33 OK",
+        "frame 64,16,129,33",  "color 255,0,0", "centre 64,16,129,33 NG",
+        "frame 128,16,193,33", "color 0,0,0",   "centre 128,16,193,33 -",
+        "frame 192,16,257,33", "color 0,0,0",   "centre 192,16,257,33 -",
     };
     EXPECT_EQ(canvas.m_calls, expected);
     EXPECT_EQ(edge, (CPoint{256, 32}));
@@ -115,16 +115,20 @@ TEST_P(FixedPitchTest, OneCharacterAtATime)
     EXPECT_EQ(canvas.m_calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixedPitchTest, ::testing::Values(
-    FixedPitchCase{"Empty", "", {}},
-    FixedPitchCase{"SingleByte", "r = 1", {"text 100,20 r", "text 106,20  ", "text 112,20 =", "text 118,20  ",
-                                           "text 124,20 1"}},
-    FixedPitchCase{"DoubleByte", "・入力", {"text 100,20 ・", "text 112,20 入", "text 124,20 力"}},
-    FixedPitchCase{"HalfWidthKana", "ｺﾝ2", {"text 100,20 ｺ", "text 106,20 ﾝ", "text 112,20 2"}},
-    FixedPitchCase{"Mixed", "耐a", {"text 100,20 耐", "text 112,20 a"}},
-    // A byte that starts no character, and a character cut at the end.
-    FixedPitchCase{"BrokenBytes", "a\xff\xe5\x85", {"text 100,20 a", "text 106,20 \xff", "text 112,20 \xe5",
-                                                   "text 118,20 \x85"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedPitchTest,
+    ::testing::Values(FixedPitchCase{"Empty", "", {}},
+                      FixedPitchCase{"SingleByte",
+                                     "r = 1",
+                                     {"text 100,20 r", "text 106,20  ", "text 112,20 =", "text 118,20  ",
+                                      "text 124,20 1"}},
+                      FixedPitchCase{"DoubleByte", "・入力", {"text 100,20 ・", "text 112,20 入", "text 124,20 力"}},
+                      FixedPitchCase{"HalfWidthKana", "ｺﾝ2", {"text 100,20 ｺ", "text 106,20 ﾝ", "text 112,20 2"}},
+                      FixedPitchCase{"Mixed", "耐a", {"text 100,20 耐", "text 112,20 a"}},
+                      // A byte that starts no character, and a character cut at the end.
+                      FixedPitchCase{"BrokenBytes",
+                                     "a\xff\xe5\x85",
+                                     {"text 100,20 a", "text 106,20 \xff", "text 112,20 \xe5", "text 118,20 \x85"}}),
     [](const ::testing::TestParamInfo<FixedPitchCase>& info) { return std::string(info.param.name); });
 
 TEST(FixedPitch, PolicyLinesSpanTheirCp932Width)
@@ -158,8 +162,7 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
     EXPECT_EQ(canvas.Calls("frame").back(), "frame 192,432,257,449");
     // Policy lines in the print font made for 144 dpi (24 high, 12 wide,
     // 25 a line), from x = 32 * 8 + 8.
-    EXPECT_EQ(canvas.Calls("font"),
-              (std::vector<std::string>{"font default", "font -24 ＭＳ 明朝", "font default"}));
+    EXPECT_EQ(canvas.Calls("font"), (std::vector<std::string>{"font default", "font -24 ＭＳ 明朝", "font default"}));
     EXPECT_EQ(canvas.Calls("text"),
               (std::vector<std::string>{"text 264,0 a", "text 276,0 b", "text 264,50 ・", "text 288,50 c"}));
     const auto itFont = std::find(canvas.m_calls.begin(), canvas.m_calls.end(), "font -24 ＭＳ 明朝");
@@ -193,7 +196,8 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
     cnt.m_nRateFormula = c.formula;
     sheet.BuildSheet(c.page ? &page : nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas(c.dpi);
-    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(PrintFontOfHeight(-16), c.dpi)), c.expected);
+    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(PrintFontOfHeight(-16), c.dpi)),
+              c.expected);
     if (!canvas.m_calls.empty()) {
         EXPECT_EQ(canvas.m_calls.back(), "font default");
     }
@@ -201,13 +205,15 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
 
 // Default font 8 by 16: the 28-row sheet ends at 257, 449; the print font at
 // 96 dpi is 6 by 13, at 144 dpi 12 by 25.
-INSTANTIATE_TEST_SUITE_P(Cases, ScrollSizeTest, ::testing::Values(
-    ScrollCase{"NoPage", false, 0, {"・入力単位　　重力単位"}, 96, {100, 100}},
-    ScrollCase{"CellsOnly", true, 0, {}, 96, {257 + 12, 449 + 26}},
-    ScrollCase{"FormulaOne", true, 1, {}, 96, {257 + 12, 433 + 26}},
-    ScrollCase{"PolicyWider", true, 0, {"ab", "・入力単位　　重力単位"}, 96, {257 + 6 + 22 * 6 + 12, 449 + 26}},
-    ScrollCase{"PolicyTaller", true, 0, std::vector<std::string>(40, "a"), 96, {257 + 6 + 6 + 12, 40 * 13 + 26}},
-    ScrollCase{"HighResolution", true, 0, {"abc"}, 144, {257 + 12 + 36 + 24, 449 + 50}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollSizeTest,
+    ::testing::Values(
+        ScrollCase{"NoPage", false, 0, {"・入力単位　　重力単位"}, 96, {100, 100}},
+        ScrollCase{"CellsOnly", true, 0, {}, 96, {257 + 12, 449 + 26}},
+        ScrollCase{"FormulaOne", true, 1, {}, 96, {257 + 12, 433 + 26}},
+        ScrollCase{"PolicyWider", true, 0, {"ab", "・入力単位　　重力単位"}, 96, {257 + 6 + 22 * 6 + 12, 449 + 26}},
+        ScrollCase{"PolicyTaller", true, 0, std::vector<std::string>(40, "a"), 96, {257 + 6 + 6 + 12, 40 * 13 + 26}},
+        ScrollCase{"HighResolution", true, 0, {"abc"}, 144, {257 + 12 + 36 + 24, 449 + 50}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,8 +27,8 @@ std::map<int, Row> RowsOf(const CSheet& sheet)
         Row& row = rows[cell.m_nY];
         const char* sep = row.texts.empty() && row.geometry.empty() ? "" : "|";
         row.texts += sep + cell.GetCellText();
-        row.geometry += (row.geometry.empty() ? "" : " ") + std::to_string(cell.m_nX) + "+" +
-                        std::to_string(cell.m_nWidth);
+        row.geometry +=
+            (row.geometry.empty() ? "" : " ") + std::to_string(cell.m_nX) + "+" + std::to_string(cell.m_nWidth);
         row.edits += (row.edits.empty() ? "" : " ") + std::to_string(static_cast<int>(cell.m_nEdit));
     }
     return rows;
@@ -98,7 +98,7 @@ struct CountCase {
     ESheetLabels labels;
     std::size_t rows;
     std::size_t cells;
-    std::size_t texts;    // Text cells: the labels, and the empty value cell of the r3 row
+    std::size_t texts;  // Text cells: the labels, and the empty value cell of the r3 row
 };
 
 class SheetCountTest : public SheetTest, public ::testing::WithParamInterface<CountCase> {};
@@ -132,11 +132,9 @@ TEST_P(SheetCountTest, RowsCellsAndIds)
     EXPECT_EQ(sheet.m_nNextCellId, 31);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SheetCountTest, ::testing::Values(
-    CountCase{0, kWithLabels, 28, 97, 44},
-    CountCase{1, kWithLabels, 27, 93, 41},
-    CountCase{0, kValuesOnly, 28, 54, 1},
-    CountCase{1, kValuesOnly, 27, 52, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SheetCountTest,
+                         ::testing::Values(CountCase{0, kWithLabels, 28, 97, 44}, CountCase{1, kWithLabels, 27, 93, 41},
+                                           CountCase{0, kValuesOnly, 28, 54, 1}, CountCase{1, kValuesOnly, 27, 52, 0}));
 
 TEST_F(SheetTest, FormulaOneMovesTheRowsBelowR3Up)
 {
@@ -151,15 +149,37 @@ TEST_F(SheetTest, FormulaOneMovesTheRowsBelowR3Up)
 TEST_F(SheetTest, EditableCellsAreBoundToTheirFields)
 {
     sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
-    const std::vector<const void*> fields = {
-        &page.m_strMark, &page.m_strConcrete, &page.m_strWallBarMaterial, &page.m_strHoopMaterial,
-        &page.m_dThickness, &page.m_dLength, &page.m_dHeight, &page.m_dClearLength, &page.m_dClearHeight,
-        &page.m_dOpeningWidth, &page.m_dOpeningHeight, &page.m_strWallBarText, &page.m_dQs,
-        &page.m_dFactorN, &page.m_dColumnB[0], &page.m_dColumnB[1], &page.m_dColumnD[0],
-        &page.m_dColumnD[1], &page.m_dColumnDt[0], &page.m_dColumnDt[1], &page.m_nHoopCount[0],
-        &page.m_strHoopBar[0], &page.m_nHoopCount[1], &page.m_strHoopBar[1], &page.m_nHoopPitch[0],
-        &page.m_nHoopPitch[1], &page.m_dOpeningWidth2, &page.m_dOpeningHeight2, &page.m_strVertBar,
-        &page.m_strHorzBar, &page.m_strDiagBar};
+    const std::vector<const void*> fields = {&page.m_strMark,
+                                             &page.m_strConcrete,
+                                             &page.m_strWallBarMaterial,
+                                             &page.m_strHoopMaterial,
+                                             &page.m_dThickness,
+                                             &page.m_dLength,
+                                             &page.m_dHeight,
+                                             &page.m_dClearLength,
+                                             &page.m_dClearHeight,
+                                             &page.m_dOpeningWidth,
+                                             &page.m_dOpeningHeight,
+                                             &page.m_strWallBarText,
+                                             &page.m_dQs,
+                                             &page.m_dFactorN,
+                                             &page.m_dColumnB[0],
+                                             &page.m_dColumnB[1],
+                                             &page.m_dColumnD[0],
+                                             &page.m_dColumnD[1],
+                                             &page.m_dColumnDt[0],
+                                             &page.m_dColumnDt[1],
+                                             &page.m_nHoopCount[0],
+                                             &page.m_strHoopBar[0],
+                                             &page.m_nHoopCount[1],
+                                             &page.m_strHoopBar[1],
+                                             &page.m_nHoopPitch[0],
+                                             &page.m_nHoopPitch[1],
+                                             &page.m_dOpeningWidth2,
+                                             &page.m_dOpeningHeight2,
+                                             &page.m_strVertBar,
+                                             &page.m_strHorzBar,
+                                             &page.m_strDiagBar};
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         SCOPED_TRACE("id " + std::to_string(i));
         const CSheetCell* pCell = CellWithId(sheet, i);
@@ -220,10 +240,10 @@ struct UnitCase {
     ESheetUnits units;
     int outputUnits;
     double qs;
-    const char* qsRow;        // row 11
-    const char* qcLabel;      // row 19, first cell
-    const char* tvLabel;      // row 23, first cell
-    std::size_t converted;    // converted forces of the build
+    const char* qsRow;      // row 11
+    const char* qcLabel;    // row 19, first cell
+    const char* tvLabel;    // row 23, first cell
+    std::size_t converted;  // converted forces of the build
 };
 
 class SheetUnitTest : public SheetTest, public ::testing::WithParamInterface<UnitCase> {};
@@ -244,14 +264,20 @@ TEST_P(SheetUnitTest, ForcesInTheUnitsShown)
     EXPECT_EQ(CellWithId(sheet, 12)->GetReal() == &page.m_dQs, c.converted == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SheetUnitTest, ::testing::Values(
-    UnitCase{"GravityScreen", 0, kInputUnits, 1, 10, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
-    UnitCase{"SIScreen", 1, kInputUnits, 0, 98.0665, " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 0},
-    UnitCase{"GravityPrintedInSI", 0, kOutputUnits, 1, 10, " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 10},
-    UnitCase{"SIPrintedInGravity", 1, kOutputUnits, 0, 98.0665, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 10},
-    UnitCase{"GravityPrintedInGravity", 0, kOutputUnits, 0, 10, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
-    UnitCase{"SIPrintedInSI", 1, kOutputUnits, 1, 30, " Qs(kN)| 倍率 n|   30.0|  2.000", " Qc(kN)", " Tv(kN)", 0}),
-    [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SheetUnitTest,
+                         ::testing::Values(UnitCase{"GravityScreen", 0, kInputUnits, 1, 10,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
+                                           UnitCase{"SIScreen", 1, kInputUnits, 0, 98.0665,
+                                                    " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 0},
+                                           UnitCase{"GravityPrintedInSI", 0, kOutputUnits, 1, 10,
+                                                    " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 10},
+                                           UnitCase{"SIPrintedInGravity", 1, kOutputUnits, 0, 98.0665,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 10},
+                                           UnitCase{"GravityPrintedInGravity", 0, kOutputUnits, 0, 10,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
+                                           UnitCase{"SIPrintedInSI", 1, kOutputUnits, 1, 30,
+                                                    " Qs(kN)| 倍率 n|   30.0|  2.000", " Qc(kN)", " Tv(kN)", 0}),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SheetTest, ConvertedForcesAreCopiesFreedByTheNextBuild)
 {
@@ -299,12 +325,12 @@ TEST_P(OutputValueTest, ConvertsWithTheScale)
     EXPECT_EQ(sheet.m_listOutputValues.GetCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputValueTest, ::testing::Values(
-    OutputValueCase{0, 1, 10, 1.0, 98.0665},
-    OutputValueCase{0, 1, 10, 2.0, 196.133},
-    OutputValueCase{1, 0, 98.0665, 1.0, 10},
-    OutputValueCase{1, 0, 98.0665, 2.0, 5},
-    OutputValueCase{0, 1, -3, 1.0, -29.41995}));
+INSTANTIATE_TEST_SUITE_P(Cases, OutputValueTest,
+                         ::testing::Values(OutputValueCase{0, 1, 10, 1.0, 98.0665},
+                                           OutputValueCase{0, 1, 10, 2.0, 196.133},
+                                           OutputValueCase{1, 0, 98.0665, 1.0, 10},
+                                           OutputValueCase{1, 0, 98.0665, 2.0, 5},
+                                           OutputValueCase{0, 1, -3, 1.0, -29.41995}));
 
 TEST_F(SheetTest, BeginOutputUnitsChoosesTheUnitsShown)
 {

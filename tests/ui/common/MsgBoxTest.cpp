@@ -1,12 +1,12 @@
 // The program's message boxes: titled "Zilvan", the buttons in Japanese,
 // and the button pressed (or the one Escape stands for) as the answer.
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <optional>
 
 #include "ui/common/MsgBox.h"
@@ -48,16 +48,29 @@ TEST_P(MessageBox, ShowsJapaneseButtonsAndGivesThePressedOne)
     EXPECT_TRUE(bSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MessageBox, testing::Values(
-    BoxCase{"OkEscape", QMessageBox::Ok, {"OK"}, std::nullopt, QMessageBox::Ok},
-    BoxCase{"OkCancelOk", QMessageBox::Ok | QMessageBox::Cancel, {"OK", "キャンセル"}, QMessageBox::Ok, QMessageBox::Ok},
-    BoxCase{"OkCancelEscape", QMessageBox::Ok | QMessageBox::Cancel, {"OK", "キャンセル"}, std::nullopt,
-            QMessageBox::Cancel},
-    BoxCase{"YesNoCancelNo", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            {"はい(&Y)", "いいえ(&N)", "キャンセル"}, QMessageBox::No, QMessageBox::No},
-    BoxCase{"YesNoCancelEscape", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            {"はい(&Y)", "いいえ(&N)", "キャンセル"}, std::nullopt, QMessageBox::Cancel}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MessageBox,
+                         testing::Values(BoxCase{"OkEscape", QMessageBox::Ok, {"OK"}, std::nullopt, QMessageBox::Ok},
+                                         BoxCase{"OkCancelOk",
+                                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                                 {"OK", "キャンセル"},
+                                                 QMessageBox::Ok,
+                                                 QMessageBox::Ok},
+                                         BoxCase{"OkCancelEscape",
+                                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                                 {"OK", "キャンセル"},
+                                                 std::nullopt,
+                                                 QMessageBox::Cancel},
+                                         BoxCase{"YesNoCancelNo",
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                 {"はい(&Y)", "いいえ(&N)", "キャンセル"},
+                                                 QMessageBox::No,
+                                                 QMessageBox::No},
+                                         BoxCase{"YesNoCancelEscape",
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                 {"はい(&Y)", "いいえ(&N)", "キャンセル"},
+                                                 std::nullopt,
+                                                 QMessageBox::Cancel}),
+                         [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxDefault, ReturnPressesTheDefaultButton)
 {
@@ -67,8 +80,8 @@ TEST(MessageBoxDefault, ReturnPressesTheDefaultButton)
             ASSERT_NE(pBox, nullptr);
             QTest::keyClick(pBox, Qt::Key_Return);
         });
-        EXPECT_EQ(CMsgBox::Show(nullptr, QStringLiteral("入力単位をＳＩ単位に切り替えますか？"), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::Question, defaultButton),
+        EXPECT_EQ(CMsgBox::Show(nullptr, QStringLiteral("入力単位をＳＩ単位に切り替えますか？"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, defaultButton),
                   defaultButton);
     }
 }

@@ -2,6 +2,7 @@
 // three states, the browse button, OK through its questions to the copies
 // and the setup program, and the start-up that runs it for "/install".
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
-#include <gtest/gtest.h>
 
 #include "core/platform/Cp932.h"
 #include "ui/common/MsgBox.h"

@@ -153,7 +153,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
         pPreview->setViewMode(QPrintPreviewWidget::SinglePageView);
         pPreview->fitInView();
         QApplication::processEvents();
-        EXPECT_EQ(pPreview->pageCount(), 3);   // policy, sheets of 3 and 1, no messages
+        EXPECT_EQ(pPreview->pageCount(), 3);  // policy, sheets of 3 and 1, no messages
         auto show = [&](int nPage) {
             pPreview->setCurrentPage(nPage);
             QApplication::processEvents();
@@ -244,13 +244,13 @@ TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 TEST_F(Printing, PageSetupDialogScreenshot)
 {
     RunModal<QDialog>(QStringLiteral("actionPrintPageSetup"),
-                                 [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
+                      [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
 }
 
 TEST_F(Printing, PrintFontComesFromTheFontDialog)
 {
     struct Case {
-        const char* family;   // none: the face shown for the print font's
+        const char* family;  // none: the face shown for the print font's
         double dPoints;
         bool bBold;
         const char* face;
@@ -261,7 +261,7 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
         {nullptr, 10, false, "ＭＳ 明朝", -13, 400},
         {"DejaVu Serif", 12, true, "DejaVu Serif", -16, 700},
         {"IPAGothic", 9, false, "IPAGothic", -12, 400},
-        {nullptr, 10.5, false, "ＭＳ 明朝", -15, 400},    // rounded to 11 points first
+        {nullptr, 10.5, false, "ＭＳ 明朝", -15, 400},  // rounded to 11 points first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dPoints);
@@ -344,12 +344,15 @@ TEST_F(Printing, PrintFontDialogShowsASampleAndAFamilyPickedKeepsItsRegularStyle
 TEST_F(Printing, PrintFontFaceThatIsNotInstalledStaysTheUsers)
 {
     CloseFrame();
-    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
+    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan"))
+        .setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
     OpenFrame();
     EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, "NoSuchFace");
     EXPECT_EQ(Doc().m_lfPrint.m_nPitchAndFamily, 0x11);
-    CloseFrame();   // the program's end writes the settings back
-    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).value(QStringLiteral("Font/FontName")).toString(),
+    CloseFrame();  // the program's end writes the settings back
+    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan"))
+                  .value(QStringLiteral("Font/FontName"))
+                  .toString(),
               QStringLiteral("NoSuchFace"));
     OpenFrame();
 }

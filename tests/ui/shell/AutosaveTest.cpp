@@ -153,9 +153,21 @@ TEST_F(Autosave, SaveNewOpenAndACleanExitRemoveTheRecoveryFile)
         std::function<void()> act;
     } cases[] = {
         {"save", [this] { Run(QStringLiteral("actionFileSaveAs")); }},
-        {"new", [this] { Answer(QMessageBox::No); Run(QStringLiteral("actionFileNew")); }},
-        {"open", [this] { Answer(QMessageBox::No); Run(QStringLiteral("actionFileOpen")); }},
-        {"clean exit", [this] { Answer(QMessageBox::No); m_pFrame->close(); }},
+        {"new",
+         [this] {
+             Answer(QMessageBox::No);
+             Run(QStringLiteral("actionFileNew"));
+         }},
+        {"open",
+         [this] {
+             Answer(QMessageBox::No);
+             Run(QStringLiteral("actionFileOpen"));
+         }},
+        {"clean exit",
+         [this] {
+             Answer(QMessageBox::No);
+             m_pFrame->close();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -49,7 +49,8 @@ TEST_F(HelpPages, NameEveryMenuCommand)
     ASSERT_GT(names.size(), 40);
     const QString help = HelpText();
     for (const QString& name : names) EXPECT_TRUE(help.contains(name)) << name.toStdString();
-    for (const char* key : {"F9", "Shift+F9", "Shift+TAB", "Esc"}) EXPECT_TRUE(help.contains(QLatin1String(key))) << key;
+    for (const char* key : {"F9", "Shift+F9", "Shift+TAB", "Esc"})
+        EXPECT_TRUE(help.contains(QLatin1String(key))) << key;
 }
 
 TEST_F(HelpPages, ExplainEveryLabelOfTheSheet)

@@ -19,8 +19,8 @@
 namespace {
 
 const QStringList kPageCommands = {
-    QStringLiteral("actionPageFirst"), QStringLiteral("actionPagePrev"), QStringLiteral("actionPageJump"),
-    QStringLiteral("actionPageNext"), QStringLiteral("actionPageLast"), QStringLiteral("actionPageInsert"),
+    QStringLiteral("actionPageFirst"),  QStringLiteral("actionPagePrev"), QStringLiteral("actionPageJump"),
+    QStringLiteral("actionPageNext"),   QStringLiteral("actionPageLast"), QStringLiteral("actionPageInsert"),
     QStringLiteral("actionPageDelete"), QStringLiteral("actionCalcPage"), QStringLiteral("actionCalcAll"),
 };
 
@@ -54,12 +54,13 @@ TEST_P(Enabling, FollowsPageCountAndPosition)
 }
 
 //                                      first  prev   jump   next   last   insert delete calc   all
-INSTANTIATE_TEST_SUITE_P(Pages, Enabling, testing::Values(
-    EnablingCase{0, 0, "0/0", {false, false, false, false, false, true, false, false, false}},
-    EnablingCase{1, 0, "1/1", {false, false, false, false, false, true, true, true, false}},
-    EnablingCase{2, 0, "1/2", {false, false, true, true, true, true, true, true, true}},
-    EnablingCase{2, 1, "2/2", {true, true, true, false, false, true, true, true, true}},
-    EnablingCase{3, 1, "2/3", {true, true, true, true, true, true, true, true, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Enabling,
+    testing::Values(EnablingCase{0, 0, "0/0", {false, false, false, false, false, true, false, false, false}},
+                    EnablingCase{1, 0, "1/1", {false, false, false, false, false, true, true, true, false}},
+                    EnablingCase{2, 0, "1/2", {false, false, true, true, true, true, true, true, true}},
+                    EnablingCase{2, 1, "2/2", {true, true, true, false, false, true, true, true, true}},
+                    EnablingCase{3, 1, "2/3", {true, true, true, true, true, true, true, true, true}}));
 
 using MainFrame = FrameFixture;
 
@@ -276,7 +277,7 @@ TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
     EXPECT_TRUE(Doc().IsModified());
 
     Doc().SetModifiedFlag(false);
-    Run(QStringLiteral("actionUnitsSI"));   // already in force: the check mark stays
+    Run(QStringLiteral("actionUnitsSI"));  // already in force: the check mark stays
     EXPECT_TRUE(pSI->isChecked());
     EXPECT_FALSE(Doc().IsModified());
     Run(QStringLiteral("actionUnitsGravity"));
@@ -290,9 +291,9 @@ TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
 struct SaveQuestionCase {
     const char* name;
     bool bModified;
-    bool bTitled;                        // the document has a file already
-    std::optional<CMsgBox::Button> answer;   // none: no question expected
-    bool bSaveDialogAnswers;             // the save dialog gives a name
+    bool bTitled;                           // the document has a file already
+    std::optional<CMsgBox::Button> answer;  // none: no question expected
+    bool bSaveDialogAnswers;                // the save dialog gives a name
     bool bClosed;
     bool bSaved;
 };
@@ -316,20 +317,22 @@ TEST_P(SaveQuestionOnExit, DecidesWhetherTheWindowCloses)
     Run(QStringLiteral("actionAppExit"));
 
     if (c.answer)
-        EXPECT_EQ(m_shown, QStringList{QStringLiteral("%1 への変更を保存しますか?").arg(c.bTitled ? "exit.zlv" : "無題")});
+        EXPECT_EQ(m_shown,
+                  QStringList{QStringLiteral("%1 への変更を保存しますか?").arg(c.bTitled ? "exit.zlv" : "無題")});
     else
         EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_EQ(m_pFrame->isVisible(), !c.bClosed);
     EXPECT_EQ(QFileInfo::exists(path), c.bSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionOnExit, testing::Values(
-    SaveQuestionCase{"Unmodified", false, false, std::nullopt, false, true, false},
-    SaveQuestionCase{"No", true, false, QMessageBox::No, false, true, false},
-    SaveQuestionCase{"Cancel", true, true, QMessageBox::Cancel, false, false, false},
-    SaveQuestionCase{"YesSavesUnderItsName", true, true, QMessageBox::Yes, false, true, true},
-    SaveQuestionCase{"YesAsksForAName", true, false, QMessageBox::Yes, true, true, true},
-    SaveQuestionCase{"YesThenNoName", true, false, QMessageBox::Yes, false, false, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveQuestionOnExit,
+    testing::Values(SaveQuestionCase{"Unmodified", false, false, std::nullopt, false, true, false},
+                    SaveQuestionCase{"No", true, false, QMessageBox::No, false, true, false},
+                    SaveQuestionCase{"Cancel", true, true, QMessageBox::Cancel, false, false, false},
+                    SaveQuestionCase{"YesSavesUnderItsName", true, true, QMessageBox::Yes, false, true, true},
+                    SaveQuestionCase{"YesAsksForAName", true, false, QMessageBox::Yes, true, true, true},
+                    SaveQuestionCase{"YesThenNoName", true, false, QMessageBox::Yes, false, false, false}),
     [](const testing::TestParamInfo<SaveQuestionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrame, CancelledQuestionKeepsTheProjectOnNew)
@@ -376,7 +379,7 @@ TEST_F(MainFrame, OpeningTellsWhatTheProjectsMaterialsCameTo)
     auto pConcrete = std::make_unique<CConcreteRaw>();
     pConcrete->m_strName = "Fc24N";
     pConcrete->m_dFc = 240;
-    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));   // in memory only, as another office's table
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));  // in memory only, as another office's table
     doc.m_pCnt->FindBarShape("D13")->m_dArea = 1.26;
     doc.GetCurrentPage()->m_strConcrete = "Fc24N";
     const QString path = FilePath(QStringLiteral("carried.zlv"));
@@ -386,8 +389,9 @@ TEST_F(MainFrame, OpeningTellsWhatTheProjectsMaterialsCameTo)
 
     Answer(QMessageBox::Ok);
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(path));
-    EXPECT_EQ(m_shown, QStringList{QStringLiteral("プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
-                                                  "D13: 断面積(cm2) 1.26 → 1.27")});
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral(
+                           "プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
+                           "D13: 断面積(cm2) 1.26 → 1.27")});
     ASSERT_TRUE(View().HasMessageWindow());
     const CMessageLines& lines = View().GetMessageWindow()->GetLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -420,7 +424,8 @@ TEST_F(MainFrame, RecentFileReopensAfterRestart)
     Run(QStringLiteral("actionRecentFile2"));
     EXPECT_EQ(Marks(), QStringList{QStringLiteral("A1")});
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("a.zlv - Zilvan"));
-    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), FilePath(QStringLiteral("a.zlv")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(),
+              FilePath(QStringLiteral("a.zlv")));
 }
 
 TEST_F(MainFrame, RecentFileThatIsGoneIsDropped)
@@ -466,11 +471,11 @@ TEST_F(MainFrame, VerdictPaneAndTheCountsOfAllPages)
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     CPageList& pages = Doc().m_pCnt->m_listPage;
     for (CZilvan* p : {pages.GetAtIndex(0), pages.GetAtIndex(3)}) {
-        p->m_dOpeningWidth = p->m_dOpeningHeight = 1000;   // the worked example
+        p->m_dOpeningWidth = p->m_dOpeningHeight = 1000;  // the worked example
         p->m_dQs = 50;
     }
-    pages.GetAtIndex(1)->m_dQs = 110;             // Q1 and Q2 NG
-    pages.GetAtIndex(2)->m_strConcrete = "Fc999";   // not in the table
+    pages.GetAtIndex(1)->m_dQs = 110;              // Q1 and Q2 NG
+    pages.GetAtIndex(2)->m_strConcrete = "Fc999";  // not in the table
     m_pFrame->show();
     QLabel* pPane = m_pFrame->statusBar()->findChild<QLabel*>(QStringLiteral("VerdictPane"));
     ASSERT_NE(pPane, nullptr);

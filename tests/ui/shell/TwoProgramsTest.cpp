@@ -43,7 +43,8 @@ protected:
     {
         std::string bytes;
         CProjectFile saved;
-        if (!ReadFileBytes(Native(m_project), bytes) || !ReadProjectFile(bytes, saved)) return {QStringLiteral("(unreadable)")};
+        if (!ReadFileBytes(Native(m_project), bytes) || !ReadProjectFile(bytes, saved))
+            return {QStringLiteral("(unreadable)")};
         QStringList marks;
         for (const CZilvan& page : saved.m_cnt.m_listPage) marks.append(QString::fromStdString(page.m_strMark));
         return marks;
@@ -77,7 +78,7 @@ TEST_F(TwoPrograms, AProgramThatClosedTheProjectOrEndedDoesNotCount)
 
     ASSERT_TRUE(m_pOther->NewDocument());
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(m_project));
-    m_pFrame->close();   // the end of the first program
+    m_pFrame->close();  // the end of the first program
     EXPECT_TRUE(m_pOther->OpenDocumentFile(m_project));
     EXPECT_TRUE(m_shown.isEmpty());
 }
@@ -108,7 +109,8 @@ TEST_F(TwoPrograms, TheLastSaveIsAskedAboutAndNoKeepsTheOthersPages)
     EXPECT_FALSE(Doc().IsModified());
     Answer(QMessageBox::Yes);
     EXPECT_TRUE(m_pOther->OpenDocumentFile(FilePath(QStringLiteral("mine.zlv"))));
-    EXPECT_EQ(m_shown.value(1), FilePath(QStringLiteral("mine.zlv")) + QStringLiteral(" は他のウィンドウで開かれています。開きますか？"));
+    EXPECT_EQ(m_shown.value(1),
+              FilePath(QStringLiteral("mine.zlv")) + QStringLiteral(" は他のウィンドウで開かれています。開きますか？"));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(StartUp, FileThatCannotBeOpenedEndsTheStartAfterItsMessage)
     broken.write("not a document");
     broken.close();
     // Only "/install" exactly runs the install mode: another case is a file name.
-    for (const QString& arg : {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/Install")}) {
+    for (const QString& arg :
+         {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/Install")}) {
         m_shown.clear();
         Answer(QMessageBox::Ok);
         CZilvanApp app;

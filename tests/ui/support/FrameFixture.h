@@ -3,6 +3,7 @@
 // folder of its own holding the shipped tables and policy texts. Message
 // boxes and file dialogs are answered by the test.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -83,7 +83,8 @@ protected:
     // The caption as the window shows it: its "[*]" is "*" while the window is modified.
     static QString Caption(const QWidget& window)
     {
-        return window.windowTitle().replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+        return window.windowTitle().replace(QStringLiteral("[*]"),
+                                            window.isWindowModified() ? QStringLiteral("*") : QString());
     }
 
     CZilvanDoc& Doc() { return m_pFrame->GetDocument(); }
@@ -190,7 +191,7 @@ protected:
     QTemporaryDir m_workDir;
     std::unique_ptr<CQtProfileStore> m_pProfile;
     std::unique_ptr<CMainFrame> m_pFrame;
-    QStringList m_shown;                     // texts of the message boxes shown
-    std::deque<CMsgBox::Button> m_answers;   // answers for the next boxes
-    QString m_strNextFileName;               // what the file dialogs answer
+    QStringList m_shown;                    // texts of the message boxes shown
+    std::deque<CMsgBox::Button> m_answers;  // answers for the next boxes
+    QString m_strNextFileName;              // what the file dialogs answer
 };

@@ -86,7 +86,7 @@ protected:
         });
         step();
         EXPECT_TRUE(bSeen);
-        m_pFrame->activateWindow();   // as the window system does when the dialog closes
+        m_pFrame->activateWindow();  // as the window system does when the dialog closes
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
     }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // Ids of the sheet's input cells (the sheet builder hands them out in order).
-constexpr int kMark = 0, kConcrete = 1, kWallBarMaterial = 2, kThickness = 4, kLength = 5, kHeight = 6,
-              kWallBar = 11, kHoopCount2 = 22, kHoopPitch1 = 24, kLastId = 30;
+constexpr int kMark = 0, kConcrete = 1, kWallBarMaterial = 2, kThickness = 4, kLength = 5, kHeight = 6, kWallBar = 11,
+              kHoopCount2 = 22, kHoopPitch1 = 24, kLastId = 30;
 
 using CellEditing = SheetFixture;
 
@@ -65,7 +65,7 @@ TEST_P(RefusedValue, ShowsItsMessageKeepsTheCellAndBlocksNothing)
     ClickCell(c.nId);
     Retype(QString::fromUtf8(c.text));
     Answer(QMessageBox::Ok);
-    Key(Qt::Key_Tab);   // ends the edit; TAB goes on all the same
+    Key(Qt::Key_Tab);  // ends the edit; TAB goes on all the same
 
     EXPECT_EQ(m_shown, QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(CellEditText(InputCell(c.nId)), before);
@@ -83,12 +83,13 @@ TEST_P(RefusedValue, ShowsItsMessageKeepsTheCellAndBlocksNothing)
     EXPECT_EQ(m_shown.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, RefusedValue, testing::Values(
-    RefusedCase{"Letters", kThickness, "abc", "数字を入力してください。"},
-    RefusedCase{"Empty", kLength, "", "数字を入力してください。"},
-    RefusedCase{"OutOfRange", kThickness, "100000", "-99999 から 99999 までの数字を入力してください。"},
-    RefusedCase{"NegativePitch", kHoopPitch1, "-1", "0 から 65535 までの整数を入力してください。"},
-    RefusedCase{"NotAnInteger", kHoopPitch1 + 1, "12.5", "整数を入力してください。"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RefusedValue,
+    testing::Values(RefusedCase{"Letters", kThickness, "abc", "数字を入力してください。"},
+                    RefusedCase{"Empty", kLength, "", "数字を入力してください。"},
+                    RefusedCase{"OutOfRange", kThickness, "100000", "-99999 から 99999 までの数字を入力してください。"},
+                    RefusedCase{"NegativePitch", kHoopPitch1, "-1", "0 から 65535 までの整数を入力してください。"},
+                    RefusedCase{"NotAnInteger", kHoopPitch1 + 1, "12.5", "整数を入力してください。"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CellEditing, TabVisitsEveryInputCellInOrderAndWraps)
@@ -217,12 +218,12 @@ TEST_F(CellEditing, ArrowsInTheEditBoxStoreAndOpenTheCellAboveOrBelow)
         Qt::Key key;
         int nTo;
     } cases[] = {
-        {kThickness, Qt::Key_Down, kLength},       // the cell under its first column
-        {kHeight, Qt::Key_Up, kThickness},         // a wide cell above two narrow ones
-        {kLength, Qt::Key_Down, kLength + 2},      // L'
+        {kThickness, Qt::Key_Down, kLength},   // the cell under its first column
+        {kHeight, Qt::Key_Up, kThickness},     // a wide cell above two narrow ones
+        {kLength, Qt::Key_Down, kLength + 2},  // L'
         {kHoopPitch1 + 1, Qt::Key_Up, kHoopCount2},
         {kHoopCount2, Qt::Key_Down, kHoopPitch1 + 1},
-        {kMark, Qt::Key_Up, kMark},                // nothing above: the edit goes on
+        {kMark, Qt::Key_Up, kMark},  // nothing above: the edit goes on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nFrom);
@@ -280,7 +281,8 @@ TEST_F(CellEditing, TheWheelOverTheListScrollsTheSheet)
     EXPECT_EQ(pList->currentText(), before);
     EXPECT_EQ(Page().m_strConcrete, before.toStdString());
     EXPECT_GT(View().verticalScrollBar()->value(), nScroll);
-    EXPECT_EQ(pList->geometry().topLeft(), CellRectInView(InputCell(kConcrete)).topLeft()) << "the list moves with its cell";
+    EXPECT_EQ(pList->geometry().topLeft(), CellRectInView(InputCell(kConcrete)).topLeft())
+        << "the list moves with its cell";
 }
 
 TEST_F(CellEditing, TabScrollsTheOpenedCellIntoView)
@@ -298,7 +300,7 @@ TEST_F(CellEditing, JapaneseFromTheInputMethodReachesTheMark)
 {
     ClickCell(kMark);
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("耐震壁Ｗ１"), -1, 1);   // replaces the selected "W"
+    commit.setCommitString(QStringLiteral("耐震壁Ｗ１"), -1, 1);  // replaces the selected "W"
     QCoreApplication::sendEvent(View().GetCellEdit(), &commit);
     ClickLabel();
     EXPECT_EQ(Page().m_strMark, "耐震壁Ｗ１");
@@ -396,8 +398,8 @@ TEST_F(CellEditing, UndoFromTheMenuStoresTheOpenEditFirst)
 
 struct UndoCase {
     const char* name;
-    const char* command;   // none: a cell edit
-    bool bAsks;            // the command asks first (answered OK)
+    const char* command;  // none: a cell edit
+    bool bAsks;           // the command asks first (answered OK)
 };
 
 class UndoEveryKind : public SheetFixture, public testing::WithParamInterface<UndoCase> {};
@@ -432,14 +434,12 @@ TEST_P(UndoEveryKind, BringsBackTheUnmodifiedDocument)
     EXPECT_TRUE(Doc().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UndoEveryKind, testing::Values(
-    UndoCase{"Cell", nullptr, false},
-    UndoCase{"Insert", "actionPageInsert", false},
-    UndoCase{"Copy", "actionPageCopy", false},
-    UndoCase{"Delete", "actionPageDelete", true},
-    UndoCase{"CalculatePage", "actionCalcPage", false},
-    UndoCase{"CalculateAll", "actionCalcAll", false},
-    UndoCase{"UnitSwitch", "actionUnitsSI", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoEveryKind,
+    testing::Values(UndoCase{"Cell", nullptr, false}, UndoCase{"Insert", "actionPageInsert", false},
+                    UndoCase{"Copy", "actionPageCopy", false}, UndoCase{"Delete", "actionPageDelete", true},
+                    UndoCase{"CalculatePage", "actionCalcPage", false},
+                    UndoCase{"CalculateAll", "actionCalcAll", false}, UndoCase{"UnitSwitch", "actionUnitsSI", false}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CellEditing, PageCopyInsertsInputsAndResultsAfterTheCurrentPage)
@@ -470,19 +470,20 @@ TEST_F(CellEditing, WallReinforcementKeepsAShapeThatIsNotInTheList)
     Page().m_strWallBar2 = "";
     Page().m_nArrangement = 7;
     Doc().ShowCurrentPage();
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [](CWallBarDlg& dlg) {
-        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("壁配筋設定"));
-        EXPECT_EQ(dlg.GetBar1()->currentText(), QStringLiteral("D99"));
-        EXPECT_EQ(dlg.GetBar1()->currentIndex(), 0) << "an extra first entry";
-        EXPECT_EQ(dlg.GetBar2()->currentText(), QString());
-        EXPECT_EQ(dlg.GetArrangement()->currentIndex(), -1);
-        EXPECT_EQ(dlg.GetArrangement()->count(), 3);
-        EXPECT_EQ(dlg.GetPitch()->text(), QStringLiteral("200"));
-        EXPECT_EQ(dlg.focusWidget(), dlg.GetBar1()) << "the first control";
-        dlg.GetPitch()->setText(QStringLiteral("150"));
-        QTest::keyClick(dlg.GetPitch(), Qt::Key_Return);   // OK is the default button
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [](CWallBarDlg& dlg) {
+                                EXPECT_EQ(dlg.windowTitle(), QStringLiteral("壁配筋設定"));
+                                EXPECT_EQ(dlg.GetBar1()->currentText(), QStringLiteral("D99"));
+                                EXPECT_EQ(dlg.GetBar1()->currentIndex(), 0) << "an extra first entry";
+                                EXPECT_EQ(dlg.GetBar2()->currentText(), QString());
+                                EXPECT_EQ(dlg.GetArrangement()->currentIndex(), -1);
+                                EXPECT_EQ(dlg.GetArrangement()->count(), 3);
+                                EXPECT_EQ(dlg.GetPitch()->text(), QStringLiteral("200"));
+                                EXPECT_EQ(dlg.focusWidget(), dlg.GetBar1()) << "the first control";
+                                dlg.GetPitch()->setText(QStringLiteral("150"));
+                                QTest::keyClick(dlg.GetPitch(), Qt::Key_Return);  // OK is the default button
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_strWallBar1, "D99");
     EXPECT_EQ(Page().m_strWallBar2, "");
     EXPECT_EQ(Page().m_nArrangement, 7);
@@ -493,27 +494,30 @@ TEST_F(CellEditing, WallReinforcementKeepsAShapeThatIsNotInTheList)
 
 TEST_F(CellEditing, WallReinforcementRefusesAPitchOutOfRangeAndCancelChangesNothing)
 {
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [this](CWallBarDlg& dlg) {
-        dlg.GetBar2()->setCurrentText(QStringLiteral("D13"));
-        dlg.GetArrangement()->setCurrentIndex(2);
-        dlg.GetPitch()->setText(QStringLiteral("0"));
-        Answer(QMessageBox::Ok);
-        dlg.accept();
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(m_shown, QStringList{QStringLiteral("1 から 9999 までの整数を入力してください。")});
-        EXPECT_EQ(dlg.focusWidget(), dlg.GetPitch());
-        dlg.GetPitch()->setText(QStringLiteral("125"));
-        dlg.accept();
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [this](CWallBarDlg& dlg) {
+                                dlg.GetBar2()->setCurrentText(QStringLiteral("D13"));
+                                dlg.GetArrangement()->setCurrentIndex(2);
+                                dlg.GetPitch()->setText(QStringLiteral("0"));
+                                Answer(QMessageBox::Ok);
+                                dlg.accept();
+                                EXPECT_TRUE(dlg.isVisible());
+                                EXPECT_EQ(m_shown,
+                                          QStringList{QStringLiteral("1 から 9999 までの整数を入力してください。")});
+                                EXPECT_EQ(dlg.focusWidget(), dlg.GetPitch());
+                                dlg.GetPitch()->setText(QStringLiteral("125"));
+                                dlg.accept();
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_strWallBarText, "D10･D13@125(T)");
 
     Doc().SetModifiedFlag(false);
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [](CWallBarDlg& dlg) {
-        dlg.GetPitch()->setText(QStringLiteral("300"));
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [](CWallBarDlg& dlg) {
+                                dlg.GetPitch()->setText(QStringLiteral("300"));
+                                QTest::keyClick(&dlg, Qt::Key_Escape);
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_nWallBarPitch, 125);
     EXPECT_FALSE(Doc().IsModified());
 }

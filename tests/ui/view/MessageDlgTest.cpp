@@ -2,9 +2,9 @@
 // line, the line where the selection starts, closing through the view,
 // where it opens, and its lines on a project of many pages.
 
-#include <QTableView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -39,7 +39,7 @@ protected:
         MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W2")});
         m_pFrame->show();
         Doc().OnJumpPage(0);
-        Run(QStringLiteral("actionCalcAll"));   // every page has a design shear force of 0
+        Run(QStringLiteral("actionCalcAll"));  // every page has a design shear force of 0
         ASSERT_TRUE(View().HasMessageWindow());
     }
     CMessageDlg& Dlg() { return *View().GetMessageWindow(); }
@@ -101,7 +101,7 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
         int nCurrent;
     } cases[] = {
         {"[W3]", "W3", 2},
-        {"[W2]", "W2", 1},   // two pages are marked W2: the first of them
+        {"[W2]", "W2", 1},  // two pages are marked W2: the first of them
         {"[W1]", "W1", 0},
     };
     for (const auto& c : cases) {
@@ -165,7 +165,8 @@ TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)
 
 TEST_F(MessageWindow, LongLinesScrollSidewaysWhole)
 {
-    const std::string longLine = "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
+    const std::string longLine =
+        "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
     Doc().m_arrMessageText = {"[W1]", longLine};
     Dlg().RefreshText();
     QCoreApplication::processEvents();

@@ -44,13 +44,13 @@ TEST_P(Navigation, ShowsThePageAndItsIndicator)
     EXPECT_FALSE(Doc().IsModified()) << "moving between pages changes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Navigation, testing::Values(
-    NavigationCase{"actionPageFirst", 2, "W1", "1/4"},
-    NavigationCase{"actionPagePrev", 2, "W2", "2/4"},
-    NavigationCase{"actionPagePrev", 1, "W1", "1/4"},
-    NavigationCase{"actionPageNext", 1, "W3", "3/4"},
-    NavigationCase{"actionPageNext", 2, "W4", "4/4"},
-    NavigationCase{"actionPageLast", 0, "W4", "4/4"}));
+INSTANTIATE_TEST_SUITE_P(Commands, Navigation,
+                         testing::Values(NavigationCase{"actionPageFirst", 2, "W1", "1/4"},
+                                         NavigationCase{"actionPagePrev", 2, "W2", "2/4"},
+                                         NavigationCase{"actionPagePrev", 1, "W1", "1/4"},
+                                         NavigationCase{"actionPageNext", 1, "W3", "3/4"},
+                                         NavigationCase{"actionPageNext", 2, "W4", "4/4"},
+                                         NavigationCase{"actionPageLast", 0, "W4", "4/4"}));
 
 using PageCommands = FrameFixture;
 
@@ -98,12 +98,14 @@ TEST_P(DeletePage, AsksThenShowsTheNeighbour)
     EXPECT_EQ(Doc().IsModified(), c.bModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DeletePage, testing::Values(
-    DeleteCase{"First", {"W1", "W2", "W3"}, 0, QMessageBox::Ok, {"W2", "W3"}, "W2", "1/2", true},
-    DeleteCase{"Last", {"W1", "W2", "W3"}, 2, QMessageBox::Ok, {"W1", "W2"}, "W2", "2/2", true},
-    DeleteCase{"Middle", {"W1", "W2", "W3"}, 1, QMessageBox::Ok, {"W1", "W3"}, "W1", "1/2", true},
-    DeleteCase{"Only", {"W1"}, 0, QMessageBox::Ok, {}, "", "0/0", true},
-    DeleteCase{"Cancel", {"W1", "W2", "W3"}, 1, QMessageBox::Cancel, {"W1", "W2", "W3"}, "W2", "2/3", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DeletePage,
+    testing::Values(
+        DeleteCase{"First", {"W1", "W2", "W3"}, 0, QMessageBox::Ok, {"W2", "W3"}, "W2", "1/2", true},
+        DeleteCase{"Last", {"W1", "W2", "W3"}, 2, QMessageBox::Ok, {"W1", "W2"}, "W2", "2/2", true},
+        DeleteCase{"Middle", {"W1", "W2", "W3"}, 1, QMessageBox::Ok, {"W1", "W3"}, "W1", "1/2", true},
+        DeleteCase{"Only", {"W1"}, 0, QMessageBox::Ok, {}, "", "0/0", true},
+        DeleteCase{"Cancel", {"W1", "W2", "W3"}, 1, QMessageBox::Cancel, {"W1", "W2", "W3"}, "W2", "2/3", false}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PageCommands, AfterTheLastPageIsGoneOnlyThePolicyIsDrawnAndInsertStartsAgain)
@@ -125,10 +127,7 @@ TEST_F(PageCommands, AfterTheLastPageIsGoneOnlyThePolicyIsDrawnAndInsertStartsAg
 // ---- calculating ----
 
 // Inputs that give no error and no warning with the shipped tables.
-void MakeClean(CZilvan& page)
-{
-    page.m_dQs = 50;
-}
+void MakeClean(CZilvan& page) { page.m_dQs = 50; }
 
 class Calculate : public FrameFixture {
 protected:
@@ -147,7 +146,7 @@ TEST_F(Calculate, ThisPageOpensTheMessagesAndACleanPageClosesThem)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_pFrame->show();
-    Run(QStringLiteral("actionCalcPage"));   // W1 keeps a design shear force of 0
+    Run(QStringLiteral("actionCalcPage"));  // W1 keeps a design shear force of 0
     ASSERT_TRUE(View().HasMessageWindow());
     EXPECT_TRUE(MessageText().startsWith(QStringLiteral("[W1]\n  W:")));
     EXPECT_TRUE(Command(QStringLiteral("actionViewMessage"))->isChecked());
