@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace bench {
 
@@ -27,7 +27,11 @@ inline void FillTables(CZilvanCnt& cnt)
         p->m_dFc = nFc;
         cnt.m_listConcrete.AddTail(std::move(p));
     }
-    const struct { const char* name; int kind; double tl, ts, sl, ss; } steels[] = {
+    const struct {
+        const char* name;
+        int kind;
+        double tl, ts, sl, ss;
+    } steels[] = {
         {"SR235", 1, 1600, 2400, 1600, 2400}, {"SD295A", 0, 2000, 3000, 2000, 3000},
         {"SD295", 0, 2000, 3000, 2000, 3000}, {"SD345", 0, 2200, 3500, 2000, 3500},
         {"SD390", 0, 2200, 4000, 2000, 4000},
@@ -42,14 +46,17 @@ inline void FillTables(CZilvanCnt& cnt)
         p->m_dShearS = s.ss;
         cnt.m_listBarRaw.AddTail(std::move(p));
     }
-    const struct { const char* name; int kind; int outer; double dia, area; } shapes[] = {
-        {"D10", 0, 11, 9.53, 0.71},  {"D13", 0, 14, 12.7, 1.27}, {"D16", 0, 18, 15.9, 1.99},
-        {"D19", 0, 21, 19.1, 2.87},  {"D22", 0, 25, 22.2, 3.87}, {"D25", 0, 28, 25.4, 5.07},
-        {"D29", 0, 33, 28.6, 6.42},  {"D32", 0, 36, 31.8, 7.94}, {"D35", 0, 40, 34.9, 9.57},
-        {"D38", 0, 43, 38.1, 11.4},  {"D41", 0, 46, 41.3, 13.4}, {"D51", 0, 58, 50.8, 20.27},
-        {"9φ", 1, 9, 9, 0.64},       {"13φ", 1, 13, 13, 1.33},   {"16φ", 1, 16, 16, 2.01},
-        {"19φ", 1, 19, 19, 2.84},    {"22φ", 1, 22, 22, 3.8},    {"25φ", 1, 25, 25, 4.91},
-        {"28φ", 1, 28, 28, 6.16},    {"32φ", 1, 32, 32, 8.04},
+    const struct {
+        const char* name;
+        int kind;
+        int outer;
+        double dia, area;
+    } shapes[] = {
+        {"D10", 0, 11, 9.53, 0.71}, {"D13", 0, 14, 12.7, 1.27}, {"D16", 0, 18, 15.9, 1.99}, {"D19", 0, 21, 19.1, 2.87},
+        {"D22", 0, 25, 22.2, 3.87}, {"D25", 0, 28, 25.4, 5.07}, {"D29", 0, 33, 28.6, 6.42}, {"D32", 0, 36, 31.8, 7.94},
+        {"D35", 0, 40, 34.9, 9.57}, {"D38", 0, 43, 38.1, 11.4}, {"D41", 0, 46, 41.3, 13.4}, {"D51", 0, 58, 50.8, 20.27},
+        {"9φ", 1, 9, 9, 0.64},      {"13φ", 1, 13, 13, 1.33},   {"16φ", 1, 16, 16, 2.01},   {"19φ", 1, 19, 19, 2.84},
+        {"22φ", 1, 22, 22, 3.8},    {"25φ", 1, 25, 25, 4.91},   {"28φ", 1, 28, 28, 6.16},   {"32φ", 1, 32, 32, 8.04},
     };
     for (const auto& s : shapes)
         cnt.m_listBar.AddTail(std::make_unique<CBar>(s.name, s.kind, s.outer, s.dia, s.area, 0.0));
@@ -57,7 +64,7 @@ inline void FillTables(CZilvanCnt& cnt)
 
 // Walls of varied size, opening, bars and shear, so that some pages are NG,
 // some raise warnings and a few stop on errors.
-inline void FillPages(CZilvanCnt& cnt, int nPages)
+inline void FillPages(CPageList& pages, int nPages)
 {
     std::uint32_t seed = 12345;
     auto next = [&seed](int n) {
@@ -85,7 +92,7 @@ inline void FillPages(CZilvanCnt& cnt, int nPages)
         p->m_nWallBarPitch = 100 + 25 * next(10);
         p->m_dQs = 10 + next(150);
         p->m_nHoopPitch = {100, 100 + 50 * next(3)};
-        cnt.m_listPage.AddTail(std::move(p));
+        pages.AddTail(std::move(p));
     }
 }
 

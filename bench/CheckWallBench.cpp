@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BenchProject.h"
-#include "calc/WallTrace.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/WallTrace.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ CZilvanCnt& Project(int nPages)
     if (!p) {
         p = std::make_unique<CZilvanCnt>();
         FillTables(*p);
-        FillPages(*p, nPages);
+        FillPages(p->m_listPage, nPages);
     }
     return *p;
 }

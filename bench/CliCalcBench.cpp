@@ -14,12 +14,12 @@
 
 #include "BenchFiles.h"
 #include "BenchProject.h"
-#include "DocJson.h"
-#include "Json.h"
-#include "document/ProjectFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/FileLayer.h"
+#include "cli/DocJson.h"
+#include "cli/Json.h"
+#include "core/document/ProjectFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -36,11 +36,11 @@ fs::path ProjectPath()
     static const fs::path path = [] {
         fs::create_directories(BenchDir());
         CZilvanCnt cnt;
-        bench::FillPages(cnt, kPages);
+        bench::FillPages(cnt.m_listPage, kPages);
         std::string bytes;
         ProjectFileBytes("建物", "2024/05/01 09:30", "", 0, cnt, bytes);
         const fs::path file = BenchDir() / "calc-100000.zlv";
-        WriteFileBytes(file, bytes);
+        WriteFileAtomically(file, bytes);
         return file;
     }();
     return path;
@@ -69,7 +69,7 @@ void BM_CalcAllPages(benchmark::State& state)
     for (auto _ : state) {
         doc.OnCalcAll();
         state.PauseTiming();
-        doc.OnEditUndo();   // the pages as they were read, for the next round
+        doc.OnEditUndo();  // the pages as they were read, for the next round
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kPages);
@@ -99,7 +99,8 @@ BENCHMARK(BM_WriteDocumentJson)->Unit(benchmark::kMillisecond);
 void BM_CliCalc(benchmark::State& state)
 {
     const std::string command = bench::Quoted(ProgramDir() / "zilvan-cli") + " calc " + bench::Quoted(ProjectPath()) +
-                                " --data-dir " + bench::Quoted(ProgramDir()) + " > " + bench::Quoted(BenchDir() / "calc.json");
+                                " --data-dir " + bench::Quoted(ProgramDir()) + " > " +
+                                bench::Quoted(BenchDir() / "calc.json");
     double dCpu = 0;
     for (auto _ : state) {
         const double dSeconds = bench::RunTimed(command);

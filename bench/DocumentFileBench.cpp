@@ -17,10 +17,10 @@
 
 #include "BenchFiles.h"
 #include "BenchProject.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -63,10 +63,9 @@ CZilvanDoc& LargeDoc()
     static CZilvanDoc* pDoc = [] {
         auto* p = new CZilvanDoc(BenchDir() / "prog");
         p->OnNewDocument();
-        p->m_sheet.ClearCells();
-        p->m_pCnt->ClearPages();
-        for (int i = 0; i < kPages; ++i) p->m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
-        p->ResetCurrentPage();
+        CPageList pages;
+        for (int i = 0; i < kPages; ++i) pages.AddTail(std::make_unique<CZilvan>(SamplePage(i)));
+        p->ReplacePages(std::move(pages));
         return p;
     }();
     return *pDoc;
@@ -84,7 +83,7 @@ fs::path LargeFile()
         ar.WriteWord(0);
         ar.WriteCount(kPages);
         for (int i = 0; i < kPages; ++i) ar.WriteObject(SamplePage(i));
-        WriteFileBytes(file, ar.Bytes());
+        WriteFileAtomically(file, ar.Bytes());
         return file;
     }();
     return path;

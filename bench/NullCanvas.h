@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class CNullCanvas : public CCanvas {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "print/PolicyText.h"
+#include "core/print/PolicyText.h"
 
 namespace {
 

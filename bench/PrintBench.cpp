@@ -16,8 +16,8 @@
 #include "BenchFiles.h"
 #include "BenchProject.h"
 #include "NullCanvas.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/PrintJob.h"
 
 namespace fs = std::filesystem;
 
@@ -52,17 +52,16 @@ CZilvanDoc& LargeDoc()
     static CZilvanDoc* pDoc = [] {
         auto* p = new CZilvanDoc(BenchProgramDir());
         p->OnNewDocument();
-        p->m_sheet.ClearCells();
-        p->m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < kPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = bench::PageMark(i + 1);
             pPage->m_dOpeningWidth = 900 + i % 5 * 100;
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = 50 + i % 60;
-            p->m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        p->ResetCurrentPage();
+        p->ReplacePages(std::move(pages));
         p->OnCalcAll();
         return p;
     }();
@@ -72,16 +71,15 @@ CZilvanDoc& LargeDoc()
 void BM_PrintJobPapers(benchmark::State& state)
 {
     CZilvanDoc& doc = LargeDoc();
-    const bool bDocument = state.range(0) != 0;
-    doc.m_printSettings.m_bIsSummary = doc.m_printSettings.m_bIsDetail = bDocument ? 1 : 0;
+    CPrintSettings settings;
+    settings.m_bIsSummary = settings.m_bIsDetail = state.range(0) != 0 ? 1 : 0;
     CNullCanvas canvas(600, CTextMetrics{48, 96, 1});
     int nPapers = 0;
     for (auto _ : state) {
-        CPrintJob job(doc);
+        CPrintJob job(doc, settings, doc.m_lfPrint);
         nPapers = job.GetPaperCount();
         for (int n = 1; n <= nPapers; ++n) job.PrintPaper(canvas, n, CSize{4958, 7017});
     }
-    doc.m_printSettings = CPrintSettings();
     state.counters["papers"] = nPapers;
 }
 BENCHMARK(BM_PrintJobPapers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

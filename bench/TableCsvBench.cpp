@@ -14,8 +14,8 @@
 #include <string>
 
 #include "BenchFiles.h"
-#include "document/TableCsv.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableCsv.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -83,7 +83,7 @@ void BM_CliTablesImport(benchmark::State& state)
     const fs::path prog = bench::BenchDir() / "prog";
     fs::create_directories(dir);
     fs::create_directories(prog);
-    WriteFileBytes(dir / "ConcRaw.csv", CsvOf(kCliRows));
+    WriteFileAtomically(dir / "ConcRaw.csv", CsvOf(kCliRows));
     const std::string command = bench::Quoted(bench::ProgramDir() / "zilvan-cli") + " tables import " +
                                 bench::Quoted(dir) + " --csv --data-dir " + bench::Quoted(prog) + " >/dev/null 2>&1";
     double dCpu = 0;

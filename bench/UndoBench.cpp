@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "BenchProject.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 namespace {
 
@@ -25,8 +25,9 @@ struct CCalculatedProject {
         g_bSIUnit = 0;
         doc.m_pCnt->ClearBar();
         bench::FillTables(*doc.m_pCnt);
-        bench::FillPages(*doc.m_pCnt, nPages);
-        doc.ResetCurrentPage();
+        CPageList pages;
+        bench::FillPages(pages, nPages);
+        doc.ReplacePages(std::move(pages));
         const std::size_t nBefore = HeapInUse();
         doc.OnCalcAll();
         nHeapBytes = HeapInUse() - nBefore;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +19,13 @@ namespace {
 // pages name, their digests), for the target's reading of bytes as records.
 void SaveBlockRecords(const fs::path& document, const fs::path& out)
 {
-    constexpr std::size_t kHead = 8 + 2 + 4;   // tag, version, length
+    constexpr std::size_t kHead = 8 + 2 + 4;  // tag, version, length
     constexpr std::size_t kCrc = 4;
     std::string bytes;
     if (!ReadFileBytes(document, bytes)) return;
     const std::size_t nBlock = bytes.find("ZilvanEx");
     if (nBlock == std::string::npos || bytes.size() - nBlock < kHead + kCrc) return;
-    WriteFileBytes(out, bytes.substr(nBlock + kHead, bytes.size() - nBlock - kHead - kCrc));
+    WriteFileAtomically(out, bytes.substr(nBlock + kHead, bytes.size() - nBlock - kHead - kCrc));
 }
 
 void SaveDocuments(const fs::path& progDir, const fs::path& out)
@@ -55,8 +55,8 @@ template <class T>
 void SaveTable(const fs::path& root, const std::string& name, const CObjList<T>& list)
 {
     WriteTableFile(root / "table" / (name + ".tbl"), list);
-    WriteFileBytes(root / "table_text" / (name + ".tsv"), FormatTableText(list));
-    WriteFileBytes(root / "table_csv" / (name + ".csv"), FormatTableCsv(list, 0));
+    WriteFileAtomically(root / "table_text" / (name + ".tsv"), FormatTableText(list));
+    WriteFileAtomically(root / "table_csv" / (name + ".csv"), FormatTableCsv(list, 0));
 }
 
 // The shipped tables beside this program, as table files and as text.
@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     }
     fs::path root = argv[1];
     fs::path progDir = root / "program";
-    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"}) fs::create_directories(root / sub);
+    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"})
+        fs::create_directories(root / sub);
     SaveDocuments(progDir, root / "document");
     SaveTables(root);
     return 0;

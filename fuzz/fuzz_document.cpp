@@ -13,17 +13,17 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/MessageLines.h"
-#include "calc/MessageText.h"
-#include "calc/Verdict.h"
-#include "calc/WallTrace.h"
-#include "document/DefaultFile.h"
-#include "document/ExtensionBlock.h"
-#include "document/PageResults.h"
-#include "document/ProjectFile.h"
-#include "model/Globals.h"
-#include "platform/Archive.h"
-#include "platform/Crc32.h"
+#include "core/calc/MessageLines.h"
+#include "core/calc/MessageText.h"
+#include "core/calc/Verdict.h"
+#include "core/calc/WallTrace.h"
+#include "core/document/DefaultFile.h"
+#include "core/document/ExtensionBlock.h"
+#include "core/document/PageResults.h"
+#include "core/document/ProjectFile.h"
+#include "core/model/Globals.h"
+#include "core/platform/Archive.h"
+#include "core/platform/Crc32.h"
 
 namespace {
 

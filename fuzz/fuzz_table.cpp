@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/TableCsv.h"
+#include "core/document/TableCsv.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/TableText.h"
+#include "core/document/TableText.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 
 #include "../BenchProject.h"
 #include "UiBench.h"
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "view/JumpDlg.h"
-#include "view/MessageDlg.h"
-#include "view/WallListDlg.h"
-#include "view/WallListModel.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/JumpDlg.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/WallListDlg.h"
+#include "ui/view/WallListModel.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ struct CLargeProject {
     {
         frame.NewDocument();
         CZilvanDoc& doc = frame.GetDocument();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = bench::PageMark(i + 1);
@@ -55,9 +54,9 @@ struct CLargeProject {
             pPage->m_dOpeningHeight = 600 + i % 3 * 300;
             pPage->m_dQs = i % 3 == 0 ? 0 : 40 + i % 60;
             if (i % 97 == 0) pPage->m_strConcrete = "none";
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        doc.ReplacePages(std::move(pages));
         doc.ShowCurrentPage();
         frame.ShowWithPlacement();
         QCoreApplication::processEvents();
@@ -67,15 +66,17 @@ struct CLargeProject {
     CMainFrame frame;
 };
 
+// The project the benchmarks share.
+std::unique_ptr<CLargeProject> g_pProject;
+
 // The project of nPages pages; bFresh: made anew, as never calculated.
 CLargeProject& Project(int nPages, bool bFresh = false)
 {
-    static std::unique_ptr<CLargeProject> p;
-    if (bFresh || !p || p->frame.GetDocument().GetPageCount() != nPages) {
-        p.reset();
-        p = std::make_unique<CLargeProject>(nPages);
+    if (bFresh || !g_pProject || g_pProject->frame.GetDocument().GetPageCount() != nPages) {
+        g_pProject.reset();
+        g_pProject = std::make_unique<CLargeProject>(nPages);
     }
-    return *p;
+    return *g_pProject;
 }
 
 // Until the program has done what is waiting.
@@ -90,7 +91,7 @@ void BM_CalcAllToNextKey(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         CLargeProject& project = Project(static_cast<int>(state.range(0)), true);
-        QAction* pCalcAll = FindCommand(project.frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+        QAction* pCalcAll = FindCommand(project.frame, QStringLiteral("actionCalcAll"));
         QWidget* pView = project.frame.GetView().viewport();
         state.ResumeTiming();
         pCalcAll->trigger();
@@ -187,4 +188,7 @@ BENCHMARK(BM_WallListSortAndRefresh)
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return uibench::RunBenchmarks(argc, argv, [] { g_pProject.reset(); });
+}

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "UiBench.h"
-#include "dialogs/ConcreteRawDlg.h"
-#include "document/TableCsv.h"
-#include "document/ZilvanDoc.h"
-#include "platform/FileLayer.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "shell/QtProfileStore.h"
+#include "core/document/TableCsv.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/FileLayer.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
+#include "ui/shell/QtProfileStore.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct CLargeTable {
             table.AddTail(std::move(p));
         }
         csv = uibench::NativePath(work.filePath(QStringLiteral("ConcRaw.csv")));
-        WriteFileBytes(csv, FormatTableCsv(table, 0));
+        WriteFileAtomically(csv, FormatTableCsv(table, 0));
     }
     uibench::CProgramDir progDir;
     QTemporaryDir work;

@@ -8,10 +8,10 @@
 
 #include "../BenchProject.h"
 #include "UiBench.h"
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ void BM_NextPageToPaintedSheet(benchmark::State& state)
     MakePages(frame.GetDocument(), &frame, int(state.range(0)));
     frame.ShowWithPlacement();
     QCoreApplication::processEvents();
-    QAction* pNext = FindCommand(frame, QStringLiteral("次頁(&N)"));
-    QAction* pPrev = FindCommand(frame, QStringLiteral("前頁(&B)"));
+    QAction* pNext = FindCommand(frame, QStringLiteral("actionPageNext"));
+    QAction* pPrev = FindCommand(frame, QStringLiteral("actionPagePrev"));
     QWidget* pViewport = frame.GetView().viewport();
     bool bForward = true;
     for (auto _ : state) {

@@ -11,9 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 
-#include "shell/MainFrame.h"
-#include "shell/ZilvanApp.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/ZilvanApp.h"
 
 namespace uibench {
 
@@ -35,17 +36,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The frame's command whose menu text is text.
-inline QAction* FindCommand(CMainFrame& frame, const QString& text)
-{
-    for (QAction* pAction : frame.findChildren<QAction*>())
-        if (pAction->text() == text) return pAction;
-    return nullptr;
-}
+// The frame's command of that object name ("actionCalcAll").
+inline QAction* FindCommand(CMainFrame& frame, const QString& name) { return frame.findChild<QAction*>(name); }
 
 // The benchmarks of the program, offscreen unless a platform is named,
-// with settings in a folder of their own.
-inline int RunBenchmarks(int argc, char** argv)
+// with settings in a folder of their own. atEnd lets go of the windows the
+// benchmarks kept, while the application still exists.
+inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {})
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -55,6 +52,7 @@ inline int RunBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (atEnd) atEnd();
     return 0;
 }
 

@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "DocJson.h"
-#include "JsonFields.h"
-#include "calc/Verdict.h"
-#include "calc/WallTrace.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "output/ResultCsv.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/DocJson.h"
+#include "cli/JsonFields.h"
+#include "core/calc/Verdict.h"
+#include "core/calc/WallTrace.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/output/ResultCsv.h"
 
 namespace {
 
@@ -95,20 +95,34 @@ void WriteVerdict(CJsonWriter& json, const CZilvan& page)
     Field<"ratio">(json, verdict.m_dRatio);
 }
 
-}  // namespace
-
-int RunCalc(const CliArgs& args)
-{
+// The arguments of calc.
+struct CCalcArgs {
+    CDocArgs doc;
     std::optional<std::string> outPath;
     bool bCsv = false;
     bool bTrace = false;
-    const COptions options = COptions().Value("-o", outPath).Flag("--csv", bCsv).Flag("--trace", bTrace);
-    return RunDocCommand(options, args, [&](CZilvanDoc& doc) {
+
+    COptions Declare()
+    {
+        return doc.Declare("calc").Value("-o", "OUT.zlv", outPath).Flag("--csv", bCsv).OrFlag("--trace", bTrace);
+    }
+};
+
+}  // namespace
+
+std::string CalcUsage() { return CCalcArgs().Declare().Usage(); }
+
+int RunCalc(const CliArgs& args)
+{
+    CCalcArgs calc;
+    const COptions options = calc.Declare();
+    return RunDocCommand(options, calc.doc, args, [&](CZilvanDoc& doc) {
+        const bool bTrace = calc.bTrace;
         // The CSV has no place for the trace.
-        if (bCsv && bTrace) return UsageError();
+        if (calc.bCsv && bTrace) return UsageError("--csv と --trace は一緒に指定できません。", options.Usage());
         doc.OnCalcAll();
         int nExit;
-        if (bCsv) {
+        if (calc.bCsv) {
             nExit = PrintCsv(doc);
         } else {
             const CZilvanCnt& cnt = *doc.m_pCnt;
@@ -123,7 +137,7 @@ int RunCalc(const CliArgs& args)
                 WriteTrace(json, trace);
             });
         }
-        if (nExit == 0 && outPath && !doc.OnSaveDocument(*outPath)) nExit = 1;
+        if (nExit == 0 && calc.outPath && !doc.OnSaveDocument(*calc.outPath)) nExit = 1;
         return nExit;
     });
 }

@@ -5,27 +5,29 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using CliArgs = std::vector<std::string>;
 
 struct CliCommand {
     const char* name;
-    const char* usage;   // the line shown in the usage text
+    std::string (*usage)();  // its usage line, from its declarations
     int (*run)(const CliArgs& args);
 };
 
 // Every command, in the order the usage text lists them.
 const std::vector<CliCommand>& CliCommands();
 
-// Prints the usage text on standard error and returns 2.
-int UsageError();
+// Wrong usage: prints on standard error what was wrong, then the usage line
+// given (none: every command's), and returns 2.
+int UsageError(std::string_view what, std::string_view usage = {});
 
 // What a command does to a program directory it was given (--data-dir, or
 // ZILVAN_HOME), whose files it reads.
 enum class EProgramDirUse {
-    Files,    // any files: a folder will do (one it fills, say)
-    Tables,   // the material tables: a folder where a table file is found
+    Files,   // any files: a folder will do (one it fills, say)
+    Tables,  // the material tables: a folder where a table file is found
 };
 // 0 when the program directory given may be used as use says (or none was
 // given); otherwise 1, with the message on standard error. A mistyped folder

@@ -1,12 +1,12 @@
-#include "DocCommand.h"
+#include "cli/DocCommand.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "document/ProgramFiles.h"
-#include "document/ZilvanDoc.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace {
 
@@ -27,16 +27,15 @@ public:
 
 }  // namespace
 
-int RunDocCommand(COptions options, const CliArgs& args, const std::function<int(CZilvanDoc& doc)>& run)
+int RunDocCommand(const COptions& options, const CDocArgs& docArgs, const CliArgs& args,
+                  const std::function<int(CZilvanDoc& doc)>& run)
 {
-    std::vector<std::string> files;
-    std::optional<std::string> dataDir;
-    if (!options.Operands(files, 1, 1).DataDir(dataDir).Parse(args)) return UsageError();
-    if (int nExit = CheckGivenProgramDir(dataDir, EProgramDirUse::Tables)) return nExit;
+    if (int nExit = options.Parse(args)) return nExit;
+    if (int nExit = CheckGivenProgramDir(docArgs.dataDir, EProgramDirUse::Tables)) return nExit;
     CStderrHost host;
-    CZilvanDoc doc(ResolveProgramFiles(dataDir));
+    CZilvanDoc doc(ResolveProgramFiles(docArgs.dataDir));
     doc.SetHost(&host);
-    if (!doc.OnOpenDocument(files.front())) return 1;
+    if (!doc.OnOpenDocument(docArgs.files.front())) return 1;
     for (const std::string& line : doc.GetCarriedOutcome().NoticeLines()) std::fprintf(stderr, "%s\n", line.c_str());
     return run(doc);
 }

@@ -1,15 +1,15 @@
-#include "DocJson.h"
+#include "cli/DocJson.h"
 
 #include <string>
 
-#include "Commands.h"
-#include "JsonFields.h"
-#include "calc/MessageLines.h"
-#include "document/CarriedMaterials.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "model/RecordMembers.h"
-#include "platform/Archive.h"
+#include "cli/Commands.h"
+#include "cli/JsonFields.h"
+#include "core/calc/MessageLines.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/model/RecordMembers.h"
+#include "core/platform/Archive.h"
 
 void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& extra)
 {
@@ -64,7 +64,7 @@ void WritePageJson(CJsonWriter& json, const CZilvan& p, const CPageJsonExtra& ex
     Field<"m_nBarCountH">(json, p.m_nBarCountH);
     Field<"m_nBarCountD">(json, p.m_nBarCountD);
     // The written form as it follows from the page now.
-    static std::string strWallBarText;   // its buffer kept from page to page
+    static std::string strWallBarText;  // its buffer kept from page to page
     strWallBarText.clear();
     p.AppendWallBarText(strWallBarText);
     Field<"m_strWallBarText">(json, strWallBarText);

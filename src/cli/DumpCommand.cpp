@@ -1,10 +1,13 @@
 // zilvan-cli dump: a document file as JSON, as the program reads it.
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "DocJson.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/DocJson.h"
+
+std::string DumpUsage() { return CDocArgs().Declare("dump").Usage(); }
 
 int RunDump(const CliArgs& args)
 {
-    return RunDocCommand(COptions(), args, [](CZilvanDoc& doc) { return PrintDump(doc); });
+    CDocArgs doc;
+    return RunDocCommand(doc.Declare("dump"), doc, args, [](CZilvanDoc& doc) { return PrintDump(doc); });
 }

@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "cli/Json.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Digits17.h"
+#include "core/platform/Digits17.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ struct CJsonKey {
         m_text[N + 1] = '"';
         m_text[N + 2] = ':';
     }
-    static constexpr std::size_t kSize = N + 3;   // the text with its comma
+    static constexpr std::size_t kSize = N + 3;  // the text with its comma
     char m_text[kSize + 1] = {};                 // one byte more: see CJsonWriter::Key
 };
 
@@ -114,7 +114,7 @@ private:
     std::FILE* m_fp;
     std::vector<char> m_buf;
     std::size_t m_nLen = 0;
-    std::vector<char> m_first;   // per open container: nothing in it yet
+    std::vector<char> m_first;  // per open container: nothing in it yet
     std::size_t m_nDepth = 0;
     bool m_bAfterKey = false;
     bool m_bFailed = false;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "Json.h"
-#include "calc/MessageLines.h"
-#include "platform/SharedString.h"
+#include "cli/Json.h"
+#include "core/calc/MessageLines.h"
+#include "core/platform/SharedString.h"
 
 inline void Value(CJsonWriter& json, const std::string& s) { json.String(s); }
 inline void Value(CJsonWriter& json, const CSharedString& s) { json.String(s.str()); }

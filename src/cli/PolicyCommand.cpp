@@ -7,21 +7,35 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "Options.h"
-#include "document/ProgramFiles.h"
-#include "document/ZilvanDoc.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ZilvanDoc.h"
+
+namespace {
+
+// The arguments of policy.
+struct CPolicyArgs {
+    std::optional<std::string> dataDir;
+    bool bOutput = false;
+
+    COptions Declare() { return COptions("policy").DataDir(dataDir).Flag("--output", bOutput); }
+};
+
+}  // namespace
+
+std::string PolicyUsage() { return CPolicyArgs().Declare().Usage(); }
 
 int RunPolicy(const CliArgs& args)
 {
-    std::optional<std::string> dataDir;
-    bool bOutput = false;
-    if (!COptions().DataDir(dataDir).Flag("--output", bOutput).Parse(args)) return UsageError();
-    if (int nExit = CheckGivenProgramDir(dataDir, EProgramDirUse::Files)) return nExit;
+    CPolicyArgs policy;
+    const COptions options = policy.Declare();
+    if (int nExit = options.Parse(args)) return nExit;
+    if (int nExit = CheckGivenProgramDir(policy.dataDir, EProgramDirUse::Files)) return nExit;
 
-    CZilvanDoc doc(ResolveProgramFiles(dataDir));
+    CZilvanDoc doc(ResolveProgramFiles(policy.dataDir));
     doc.OnNewDocument();
-    if (bOutput) doc.LoadPolicyText(1);
+    if (policy.bOutput) doc.LoadPolicyText(kPrint);
     for (const std::string& line : doc.m_arrPolicyText) std::printf("%s\n", line.c_str());
     return FinishStdout(true);
 }

@@ -8,13 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Commands.h"
-#include "PrintOptions.h"
-#include "platform/ProgramDir.h"
+#include "cli/Commands.h"
+#include "cli/PrintOptions.h"
+#include "core/platform/ProgramDir.h"
+
+std::string PrintUsage() { return CPrintOptions().Declare().Usage(); }
 
 int RunPrint(const CliArgs& args)
 {
-    if (!CPrintOptions().Parse(args)) return UsageError();
+    if (int nExit = CPrintOptions().Parse(args)) return nExit;
 
     const std::string program = (ExecutableDir() / "zilvan-cli-print").string();
     std::vector<char*> argv;

@@ -1,4 +1,4 @@
-#include "PrintOptions.h"
+#include "cli/PrintOptions.h"
 
 #include <climits>
 #include <cstdio>
@@ -6,25 +6,24 @@
 #include <string_view>
 #include <utility>
 
-#include "document/ZilvanDoc.h"
-#include "platform/DataExchange.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
-#include "platform/MemoryProfileStore.h"
-#include "print/PageFormat.h"
+#include "core/platform/DataExchange.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "core/print/PageFormat.h"
 
 namespace {
 
 const std::pair<const char*, CliPaper> kPapers[] = {
-    {"A4", CliPaper::A4}, {"A3", CliPaper::A3}, {"B4", CliPaper::B4}, {"B5", CliPaper::B5},
-    {"Letter", CliPaper::Letter},
+    {"A4", CliPaper::A4}, {"A3", CliPaper::A3},         {"B4", CliPaper::B4},
+    {"B5", CliPaper::B5}, {"Letter", CliPaper::Letter},
 };
 
-bool IsPaperName(const std::string& name)
+std::string AcceptPaperName(const std::string& name)
 {
     for (const auto& [pszName, paper] : kPapers)
-        if (name == pszName) return true;
-    return false;
+        if (name == pszName) return {};
+    return "--paper " + name + ": A4, A3, B4, B5, Letter のどれかを指定してください。";
 }
 
 // One --set: its key, value, section and kind.
@@ -54,70 +53,73 @@ std::optional<CSetting> SplitSetting(const std::string& text)
 
 ddx::CRead<long> ReadIntValue(const std::string& value) { return ddx::ReadInt(value, INT_MIN, INT_MAX); }
 
-// Whether the --set is one to take; says on standard error why not.
-bool IsSetting(const std::string& text)
+// Why the --set is not one to take; empty when it is.
+std::string AcceptSetting(const std::string& text)
 {
     const std::optional<CSetting> setting = SplitSetting(text);
-    if (!setting) {
-        std::fprintf(stderr, "--set %s: 印刷の設定のキーと値を KEY=VALUE の形で指定してください。\n", text.c_str());
-        return false;
-    }
-    if (setting->kind == ProfileKind::Int && !ReadIntValue(setting->value)) {
-        std::fprintf(stderr, "--set %s: %s には整数を指定してください。\n", text.c_str(), setting->key.c_str());
-        return false;
-    }
-    if (setting->key == CPrintSettings::kPageFormatKey && !IsPageFormatValid(setting->value)) {
-        std::fprintf(stderr, "--set %s: %s\n", text.c_str(), std::string(kPageFormatRefused).c_str());
-        return false;
-    }
-    return true;
+    if (!setting) return "--set " + text + ": 印刷の設定のキーと値を KEY=VALUE の形で指定してください。";
+    if (setting->kind == ProfileKind::Int && !ReadIntValue(setting->value))
+        return "--set " + text + ": " + setting->key + " には整数を指定してください。";
+    if (setting->key == CPrintSettings::kPageFormatKey && !IsPageFormatValid(setting->value))
+        return "--set " + text + ": " + std::string(kPageFormatRefused);
+    return {};
 }
 
 // Whether the file there begins as a PDF does.
 bool IsPdfFile(const std::filesystem::path& path)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
+    const CInputFile file = OpenFileForReading(path);
     char head[5] = {};
-    return fp && std::fread(head, 1, sizeof head, fp.get()) == sizeof head && std::string_view(head, sizeof head) == "%PDF-";
+    return file && std::fread(head, 1, sizeof head, file.m_fp.get()) == sizeof head &&
+           std::string_view(head, sizeof head) == "%PDF-";
 }
 
-// Whether the PDF of the project file may be written to out; says on
-// standard error why not.
-bool IsOutputAllowed(const std::string& file, const std::string& out, bool bForce)
+// Why the PDF of the project file may not be written to out; empty when it may.
+std::string OutputRefusal(const std::string& file, const std::string& out, bool bForce)
 {
-    if (StampOfFile(out).IsSameFile(StampOfFile(file))) {
-        std::fprintf(stderr, "-o %s: 印刷する文書のファイルには書き出せません。\n", out.c_str());
-        return false;
-    }
+    if (StampOfFile(out).IsSameFile(StampOfFile(file)))
+        return "-o " + out + ": 印刷する文書のファイルには書き出せません。";
     std::error_code ec;
     // (Anything but a regular file the file layer refuses by itself.)
-    if (!bForce && std::filesystem::is_regular_file(out, ec) && !IsPdfFile(out)) {
-        std::fprintf(stderr, "-o %s: PDF ではないファイルがあります。置き換えるには --force を付けてください。\n", out.c_str());
-        return false;
+    if (!bForce && std::filesystem::is_regular_file(out, ec) && !IsPdfFile(out))
+        return "-o " + out + ": PDF ではないファイルがあります。置き換えるには --force を付けてください。";
+    return {};
+}
+
+// The --set values as the program's settings hold them.
+CMemoryProfileStore SetProfile(const std::vector<std::string>& sets)
+{
+    CMemoryProfileStore profile;
+    for (const std::string& text : sets) {
+        const std::optional<CSetting> setting = SplitSetting(text);
+        if (!setting) continue;  // refused while parsing
+        if (setting->kind == ProfileKind::String)
+            profile.WriteProfileString(setting->section, setting->key, setting->value);
+        else if (const ddx::CRead<long> n = ReadIntValue(setting->value))
+            profile.WriteProfileInt(setting->section, setting->key, static_cast<int>(*n.m_value));
     }
-    return true;
+    return profile;
 }
 
 }  // namespace
 
 COptions CPrintOptions::Declare()
 {
-    return COptions()
-        .Value("-o", out)
+    return doc.Declare("print")
+        .Required("-o", "OUT.pdf", out)
         .Flag("--calc", bCalc)
-        .Repeated("--set", sets, IsSetting)
-        .Value("--paper", paper, IsPaperName)
+        .Repeated("--set", "KEY=VALUE", sets, AcceptSetting)
+        .Value("--paper", "A4|A3|B4|B5|Letter", paper, AcceptPaperName)
         .Flag("--landscape", bLandscape)
         .Flag("--force", bForce);
 }
 
-bool CPrintOptions::Parse(const CliArgs& args)
+int CPrintOptions::Parse(const CliArgs& args)
 {
-    std::vector<std::string> files;
-    std::optional<std::string> dataDir;
-    return Declare().Operands(files, 1, 1).DataDir(dataDir).Parse(args) && out &&
-           IsOutputAllowed(files.front(), *out, bForce);
+    const COptions options = Declare();
+    std::string strWrong = options.WhatIsWrong(args);
+    if (strWrong.empty()) strWrong = OutputRefusal(doc.files.front(), *out, bForce);
+    return strWrong.empty() ? 0 : UsageError(strWrong, options.Usage());
 }
 
 CliPaper CPrintOptions::Paper() const
@@ -127,17 +129,12 @@ CliPaper CPrintOptions::Paper() const
     return CliPaper::A4;
 }
 
-void CPrintOptions::ApplySettings(CZilvanDoc& doc) const
+
+CPrintSettings CPrintOptions::Settings() const
 {
-    CMemoryProfileStore profile;
-    for (const std::string& text : sets) {
-        const std::optional<CSetting> setting = SplitSetting(text);
-        if (!setting) continue;   // refused while parsing
-        if (setting->kind == ProfileKind::String)
-            profile.WriteProfileString(setting->section, setting->key, setting->value);
-        else if (const ddx::CRead<long> n = ReadIntValue(setting->value))
-            profile.WriteProfileInt(setting->section, setting->key, static_cast<int>(*n.m_value));
-    }
-    doc.m_printSettings.ReadProfile(profile);
-    doc.m_lfPrint = ReadPrintFont(profile, nullptr);
+    CPrintSettings settings;
+    settings.ReadProfile(SetProfile(sets));
+    return settings;
 }
+
+CPrintFont CPrintOptions::Font() const { return ReadPrintFont(SetProfile(sets), nullptr); }

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Commands.h"
-#include "document/ProgramFiles.h"
-#include "document/TableFile.h"
-#include "platform/ProgramDir.h"
+#include "cli/Commands.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/TableFile.h"
+#include "core/platform/ProgramDir.h"
 
 int CheckGivenProgramDir(const std::optional<std::string>& dataDir, EProgramDirUse use)
 {

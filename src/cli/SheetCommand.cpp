@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "Json.h"
-#include "Options.h"
-#include "document/ZilvanDoc.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/Json.h"
+#include "cli/Options.h"
+#include "core/document/ZilvanDoc.h"
 
 namespace {
 
@@ -22,16 +22,21 @@ bool ParsePageNumber(const std::string& text, int& nPage)
     return ec == std::errc() && p == pEnd && nPage >= 1;
 }
 
-bool IsPageNumber(const std::string& text)
+std::string AcceptPageNumber(const std::string& text)
 {
     int nPage = 0;
-    return ParsePageNumber(text, nPage);
+    return ParsePageNumber(text, nPage) ? std::string() : "--page " + text + ": 1 以上のページ番号を指定してください。";
 }
 
-bool IsUnitsName(const std::string& text) { return text == "gravity" || text == "si"; }
+std::string AcceptUnitsName(const std::string& text)
+{
+    return text == "gravity" || text == "si" ? std::string()
+                                             : "--output-units " + text + ": gravity か si を指定してください。";
+}
 
-// The sheet's own options, as given.
-struct CSheetOptions {
+// The arguments of sheet.
+struct CSheetArgs {
+    CDocArgs doc;
     std::optional<std::string> page;
     bool bValuesOnly = false;
     std::optional<std::string> units;
@@ -39,10 +44,10 @@ struct CSheetOptions {
 
     COptions Declare()
     {
-        return COptions()
-            .Value("--page", page, IsPageNumber)
+        return doc.Declare("sheet")
+            .Value("--page", "N", page, AcceptPageNumber)
             .Flag("--values-only", bValuesOnly)
-            .Value("--output-units", units, IsUnitsName)
+            .Value("--output-units", "gravity|si", units, AcceptUnitsName)
             .Flag("--calc", bCalc);
     }
 };
@@ -52,14 +57,22 @@ void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
     json.BeginArray();
     for (const CSheetCell& cell : cells) {
         json.BeginObject();
-        json.Key("x"); json.Int(cell.m_nX);
-        json.Key("y"); json.Int(cell.m_nY);
-        json.Key("width"); json.Int(cell.m_nWidth);
-        json.Key("edit"); json.Int(static_cast<int>(cell.m_nEdit));
-        json.Key("value"); json.Int(static_cast<int>(cell.GetValueKind()));
-        json.Key("id"); json.Int(cell.m_nId);
-        json.Key("align"); json.Int(cell.m_nAlign);
-        json.Key("text"); json.String(cell.GetCellText());
+        json.Key("x");
+        json.Int(cell.m_nX);
+        json.Key("y");
+        json.Int(cell.m_nY);
+        json.Key("width");
+        json.Int(cell.m_nWidth);
+        json.Key("edit");
+        json.Int(static_cast<int>(cell.m_nEdit));
+        json.Key("value");
+        json.Int(static_cast<int>(cell.GetValueKind()));
+        json.Key("id");
+        json.Int(cell.m_nId);
+        json.Key("align");
+        json.Int(cell.m_nAlign);
+        json.Key("text");
+        json.String(cell.GetCellText());
         json.EndObject();
     }
     json.EndArray();
@@ -67,10 +80,12 @@ void WriteCellsJson(CJsonWriter& json, const CSheetCellList& cells)
 
 }  // namespace
 
+std::string SheetUsage() { return CSheetArgs().Declare().Usage(); }
+
 int RunSheet(const CliArgs& args)
 {
-    CSheetOptions opts;
-    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) {
+    CSheetArgs opts;
+    return RunDocCommand(opts.Declare(), opts.doc, args, [&opts](CZilvanDoc& doc) {
         int nPage = 1;
         if (opts.page) ParsePageNumber(*opts.page, nPage);
         if (opts.bCalc) doc.OnCalcAll();
@@ -79,9 +94,8 @@ int RunSheet(const CliArgs& args)
             std::fprintf(stderr, "ページ %d はありません (ページ数 %d)。\n", nPage, doc.GetPageCount());
             return 2;
         }
-        const int bOutputUnits = opts.units ? 1 : 0;
         if (opts.units) doc.m_printSettings.m_nOutputUnits = *opts.units == "si" ? 1 : 0;
-        doc.BuildSheet(opts.bValuesOnly ? 1 : 0, bOutputUnits);
+        doc.BuildSheet(opts.bValuesOnly ? kValuesOnly : kWithLabels, opts.units ? kOutputUnits : kInputUnits);
 
         CJsonWriter json(stdout);
         WriteCellsJson(json, doc.m_sheet.m_listCells);

@@ -12,12 +12,12 @@
 #include <system_error>
 #include <vector>
 
-#include "Commands.h"
-#include "Options.h"
-#include "document/ProgramFiles.h"
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ std::string TextToTable(std::string_view text, ETextForm form, std::string_view 
 // values it did not use.
 struct CTableKind {
     const char* pszFile;
-    bool (*toText)(const fs::path& file, ETextForm form, std::string& text);   // false: cannot be opened
+    bool (*toText)(const fs::path& file, ETextForm form, std::string& text);  // false: cannot be opened
     std::string (*toBytes)(std::string_view text, ETextForm form, std::string_view fileName, std::string& notice);
 };
 
@@ -85,9 +85,9 @@ int WriteAll(const std::vector<COutput>& outputs)
 {
     std::vector<CFileWrite> files;
     for (const COutput& out : outputs) files.push_back({out.path, out.bytes});
-    CFileWriteResult result = WriteFilesAtomically(files);
+    const CFileResult result = WriteFilesAtomically(files);
     if (!result) {
-        std::fprintf(stderr, "%s に書き込めません。\n", result.m_failed.c_str());
+        std::fprintf(stderr, "%s に書き込めません。\n", result.m_path.c_str());
         return 1;
     }
     for (const COutput& out : outputs) {
@@ -166,19 +166,38 @@ int Import(const fs::path& dir, const CProgramFiles& files, ETextForm form)
     return WriteAll(outputs);
 }
 
+// The arguments of tables.
+struct CTablesArgs {
+    std::vector<std::string> operands;
+    bool bCsv = false;
+    std::optional<std::string> dataDir;
+
+    COptions Declare()
+    {
+        return COptions("tables")
+            .Operands("export|import DIR", operands, 2, 2)
+            .Flag("--csv", bCsv)
+            .DataDir(dataDir, "PROGDIR");
+    }
+};
+
 }  // namespace
+
+std::string TablesUsage() { return CTablesArgs().Declare().Usage(); }
 
 int RunTables(const CliArgs& args)
 {
-    std::optional<std::string> dataDir;
-    std::vector<std::string> operands;
-    bool bCsv = false;
-    if (!COptions().Operands(operands, 2, 2).Flag("--csv", bCsv).DataDir(dataDir).Parse(args)) return UsageError();
-    const bool bExport = operands[0] == "export";
-    if (!bExport && operands[0] != "import") return UsageError();
+    CTablesArgs tables;
+    const COptions options = tables.Declare();
+    if (int nExit = options.Parse(args)) return nExit;
+    const std::string& verb = tables.operands[0];
+    const bool bExport = verb == "export";
+    if (!bExport && verb != "import")
+        return UsageError(verb + ": export か import を指定してください。", options.Usage());
     // An import may fill a new program directory; an export reads its tables.
-    if (int nExit = CheckGivenProgramDir(dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files)) return nExit;
-    const CProgramFiles files = ResolveProgramFiles(dataDir);
-    const ETextForm form = bCsv ? ETextForm::Csv : ETextForm::Text;
-    return bExport ? Export(operands[1], files, form) : Import(operands[1], files, form);
+    if (int nExit = CheckGivenProgramDir(tables.dataDir, bExport ? EProgramDirUse::Tables : EProgramDirUse::Files))
+        return nExit;
+    const CProgramFiles files = ResolveProgramFiles(tables.dataDir);
+    const ETextForm form = tables.bCsv ? ETextForm::Csv : ETextForm::Text;
+    return bExport ? Export(tables.operands[1], files, form) : Import(tables.operands[1], files, form);
 }

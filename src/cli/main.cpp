@@ -1,15 +1,16 @@
 // zilvan-cli: the program's files and calculation without a window.
 
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
-#include "platform/FormatResult.h"
-
-#include "Commands.h"
+#include "cli/Commands.h"
+#include "core/platform/FormatResult.h"
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return UsageError();
+    if (argc < 2) return UsageError("コマンドを指定してください。");
     try {
         for (const CliCommand& cmd : CliCommands()) {
             if (std::strcmp(argv[1], cmd.name) == 0) return cmd.run(CliArgs(argv + 2, argv + argc));
@@ -19,5 +20,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", kNoMemoryMessage);
         return 1;
     }
-    return UsageError();
+    return UsageError(std::string(argv[1]) + " というコマンドはありません。");
 }

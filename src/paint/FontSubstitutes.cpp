@@ -1,4 +1,4 @@
-#include "FontSubstitutes.h"
+#include "paint/FontSubstitutes.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,6 +15,6 @@ QString InstalledFace(const QString& face, bool bSerif)
 {
     if (QFontDatabase::hasFamily(face)) return face;
     for (const QString& substitute : QFont::substitutes(face))
-        if (QFontDatabase::hasFamily(substitute)) return face;   // the font system draws it with the substitute
+        if (QFontDatabase::hasFamily(substitute)) return face;  // the font system draws it with the substitute
     return bSerif ? QStringLiteral("IPAMincho") : QStringLiteral("IPAGothic");
 }

@@ -1,10 +1,10 @@
-#include "PaperPainter.h"
+#include "paint/PaperPainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "QtCanvas.h"
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
+#include "paint/QtCanvas.h"
 
 bool PaintPapers(CPrintJob& job, QPagedPaintDevice& device, QPainter& painter, int nFirst, int nLast,
                  const PaperProgress& progress)

@@ -1,11 +1,11 @@
-#include "PdfOutput.h"
+#include "paint/PdfOutput.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "QtCanvas.h"
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
+#include "paint/QtCanvas.h"
 
 namespace {
 
@@ -28,9 +28,8 @@ CPaperFit CheckPdfFit(const CPrintJob& job, const QPageSize& paper, QPageLayout:
     return job.CheckFit(canvas, CSize{writer.width(), writer.height()});
 }
 
-std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
-                                          QPageLayout::Orientation orientation, const QString& title,
-                                          const PaperProgress& progress)
+std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation,
+                                          const QString& title, const PaperProgress& progress)
 {
     // Into memory first: the file is written whole or not at all.
     QByteArray bytes;

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "PaperPainter.h"
-#include "output/PaperFit.h"
+#include "core/output/PaperFit.h"
+#include "paint/PaperPainter.h"
 
 class CPrintJob;
 
@@ -18,9 +18,8 @@ inline constexpr int kPdfResolution = 600;
 
 // The PDF of every paper of the job on paper of the size and orientation
 // given, titled title; none when progress stopped it.
-std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper,
-                                          QPageLayout::Orientation orientation, const QString& title,
-                                          const PaperProgress& progress = {});
+std::optional<QByteArray> MakePrintJobPdf(CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation,
+                                          const QString& title, const PaperProgress& progress = {});
 
 // Whether the job's papers fit PDF paper of that size and orientation.
 CPaperFit CheckPdfFit(const CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation);

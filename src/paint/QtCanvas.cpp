@@ -1,16 +1,16 @@
-#include "QtCanvas.h"
+#include "paint/QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
-#include <unordered_map>
 #include <cstdlib>
+#include <unordered_map>
 
-#include "FontSubstitutes.h"
-#include "platform/Cp932.h"
-#include "print/PrintFont.h"
+#include "core/platform/Cp932.h"
+#include "core/print/PrintFont.h"
+#include "paint/FontSubstitutes.h"
 
 namespace {
 // The family bits of a description's pitch and family, and the serif family.

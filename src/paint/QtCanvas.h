@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class QPainter;
 class QPaintDevice;
@@ -42,10 +42,10 @@ private:
     QPainter* m_pPainter;
     QFont m_defaultFont;
     QFont m_font;
-    int m_nAscent = 0;          // of m_font, where DrawText puts the baseline
-    std::string m_strFontKey;   // m_font and the device's resolution, for laid-out texts
+    int m_nAscent = 0;         // of m_font, where DrawText puts the baseline
+    std::string m_strFontKey;  // m_font and the device's resolution, for laid-out texts
     // The advance of each character met, by its UTF-8 bytes, per font key.
     std::unordered_map<std::string, std::unordered_map<std::string, qreal>> m_advances;
-    std::unordered_map<std::string, qreal>* m_pAdvances = nullptr;   // of m_font
+    std::unordered_map<std::string, qreal>* m_pAdvances = nullptr;  // of m_font
     QColor m_textColor = Qt::black;
 };

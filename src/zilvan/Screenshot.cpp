@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "document/ZilvanDoc.h"
-#include "shell/MainFrame.h"
-#include "shell/QtProfileStore.h"
-#include "shell/ZilvanApp.h"
-#include "view/MessageDlg.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/shell/ZilvanApp.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         std::fputs("usage: zilvan-screenshot OUT.png PROJECT.zlv\n", stderr);
         return 2;
     }
-    QTemporaryDir home;   // the picture never touches the user's settings
+    QTemporaryDir home;  // the picture never touches the user's settings
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     CZilvanApp::SetupApplication();
@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     frame.show();
     FindCommand(frame, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"))->trigger();
     if (CMessageDlg* pMessages = frame.GetView().GetMessageWindow())
-        pMessages->move(frame.geometry().right() - pMessages->width() - 24, frame.geometry().bottom() - pMessages->height() - 40);
+        pMessages->move(frame.geometry().right() - pMessages->width() - 24,
+                        frame.geometry().bottom() - pMessages->height() - 40);
     Settle();
 
     QPixmap picture;

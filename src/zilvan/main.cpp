@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "shell/ZilvanApp.h"
+#include "ui/shell/ZilvanApp.h"
 
 int main(int argc, char** argv)
 {

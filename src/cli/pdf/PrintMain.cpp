@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Commands.h"
-#include "DocCommand.h"
-#include "FontSubstitutes.h"
-#include "PdfOutput.h"
-#include "PrintOptions.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
-#include "output/ResultCsv.h"
-#include "platform/FileLayer.h"
+#include "cli/Commands.h"
+#include "cli/DocCommand.h"
+#include "cli/PrintOptions.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/OutputFile.h"
+#include "core/output/PrintJob.h"
+#include "core/platform/FileLayer.h"
+#include "paint/FontSubstitutes.h"
+#include "paint/PdfOutput.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
 {
-    opts.ApplySettings(doc);
     if (opts.bCalc) doc.OnCalcAll();
 
     // Fonts need a Qt application, which needs no screen on this platform.
@@ -52,10 +51,12 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     static char name[] = "zilvan-cli-print";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");   // the sheet's numbers are written with a point
+    std::setlocale(LC_NUMERIC, "C");  // the sheet's numbers are written with a point
     RegisterFontSubstitutes();
 
-    CPrintJob job(doc);
+    const CPrintSettings settings = opts.Settings();
+    const CPrintFont font = opts.Font();
+    CPrintJob job(doc, settings, font);
     const QPageSize paper = PageSize(opts.Paper());
     const QPageLayout::Orientation orientation = opts.bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const CPaperFit fit = CheckPdfFit(job, paper, orientation);
@@ -65,9 +66,10 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     }
     // What does not fit is said; the papers print all the same.
     for (const std::string& overflow : fit.m_arrOverflows) std::fprintf(stderr, "%s\n", overflow.c_str());
-    const std::optional<QByteArray> pdf = MakePrintJobPdf(job, paper, orientation, QString::fromStdString(doc.GetTitle()));
+    const std::optional<QByteArray> pdf =
+        MakePrintJobPdf(job, paper, orientation, QString::fromStdString(doc.GetTitle()));
     const std::filesystem::path out = *opts.out;
-    if (!pdf || !WriteFileBytes(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+    if (!pdf || !WriteFileAtomically(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
         std::fprintf(stderr, "%s\n", OutputWriteFailedMessage(out).c_str());
         return 1;
     }
@@ -79,9 +81,9 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
 int main(int argc, char** argv)
 {
     const CliArgs args(argv + 1, argv + argc);
-    // -o is required, which RunDocCommand does not know: check first, then
-    // fill opts by the one parse that opens the document.
-    if (!CPrintOptions().Parse(args)) return UsageError();
+    // The output is checked first; then opts is filled by the one parse that
+    // opens the document (a second parse would repeat the --set values).
+    if (int nExit = CPrintOptions().Parse(args)) return nExit;
     CPrintOptions opts;
-    return RunDocCommand(opts.Declare(), args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
+    return RunDocCommand(opts.Declare(), opts.doc, args, [&opts](CZilvanDoc& doc) { return PrintPdf(opts, doc); });
 }

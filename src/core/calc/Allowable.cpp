@@ -2,16 +2,13 @@
 // works in: per cm2 (kg/cm2 under gravity units, N/cm2 under SI units, that
 // is the N/mm2 of the SI tables times 100).
 
-#include "calc/IsZero.h"
-#include "model/Globals.h"
-#include "model/Materials.h"
+#include "core/model/Globals.h"
+#include "core/model/Materials.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
-double UnitFactor(int bSI)
-{
-    return bSI ? 100.0 : 1.0;
-}
+double UnitFactor(int bSI) { return bSI ? 100.0 : 1.0; }
 
 // Fc of the formulas, in the table's unit: lightweight types 3 and 4 are capped.
 double FormulaFc(const CConcreteRaw& concrete, int bSI)
@@ -28,28 +25,22 @@ double FormulaFc(const CConcreteRaw& concrete, int bSI)
 }
 
 // The smaller of a and b; a only when it is strictly less.
-double Smaller(double a, double b)
-{
-    return a < b ? a : b;
-}
+double Smaller(double a, double b) { return a < b ? a : b; }
 
 // The value, replaced by the limit only when it is strictly greater.
-double AtMost(double dValue, double dLimit)
-{
-    return dValue > dLimit ? dLimit : dValue;
-}
+double AtMost(double dValue, double dLimit) { return dValue > dLimit ? dLimit : dValue; }
 
 // A typed-in value when the record carries them and that one is not 0;
 // otherwise the derived long-term value (already in calculation units), or
 // dShortFactor times it for the short term.
-double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dTypedS, int nTerm,
-                      double dDerivedL, double dShortFactor)
+double TypedOrDerived(const CConcreteRaw& concrete, double dTypedL, double dTypedS, int nTerm, double dDerivedL,
+                      double dShortFactor)
 {
     if (concrete.m_nDirect) {
-        const double dTyped = nTerm == 0 ? dTypedL : dTypedS;
+        const double dTyped = nTerm == kLongTerm ? dTypedL : dTypedS;
         if (!IsZero(dTyped)) return dTyped * UnitFactor(g_bSIUnit);
     }
-    return nTerm == 0 ? dDerivedL : dDerivedL * dShortFactor;
+    return nTerm == kLongTerm ? dDerivedL : dDerivedL * dShortFactor;
 }
 
 double DerivedCompressionL(const CConcreteRaw& concrete, int bSI)
@@ -64,23 +55,24 @@ double DerivedShearL(const CConcreteRaw& concrete, int bSI)
     const double dFc = FormulaFc(concrete, bSI);
     const double dBase = bSI ? 0.49 : 5.0;
     double dFs = Smaller(dFc / 30.0, dBase + dFc / 100.0);
-    if (concrete.m_nKind == 1 || concrete.m_nKind == 2) dFs *= 0.9;
-    else if (concrete.m_nKind == 3 || concrete.m_nKind == 4) dFs *= 0.8;
+    if (concrete.m_nKind == 1 || concrete.m_nKind == 2)
+        dFs *= 0.9;
+    else if (concrete.m_nKind == 3 || concrete.m_nKind == 4)
+        dFs *= 0.8;
     return dFs * UnitFactor(bSI);
 }
 
 double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, int bSI)
 {
     const double dFc = FormulaFc(concrete, bSI);
-    const bool bTop = nPosition == 0;
+    const bool bTop = nPosition == kTopBars;
     double dBond;
-    if (nBarKind == 0) {
+    if (nBarKind == kDeformedBar) {
         if (bSI) {
             dBond = bTop ? 0.8 * (dFc / 60.0 + 0.6) : dFc / 60.0 + 0.6;
             if (concrete.m_nKind >= 1 && concrete.m_nKind <= 4) dBond *= 0.8;
         } else {
-            dBond = bTop ? Smaller(dFc / 15.0, 9.0 + 2.0 * dFc / 75.0)
-                         : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
+            dBond = bTop ? Smaller(dFc / 15.0, 9.0 + 2.0 * dFc / 75.0) : Smaller(dFc / 10.0, 13.5 + dFc / 25.0);
         }
     } else {
         const double dLimit = bTop ? (bSI ? 0.9 : 9.0) : (bSI ? 1.35 : 13.5);
@@ -91,10 +83,7 @@ double DerivedBondL(const CConcreteRaw& concrete, int nPosition, int nBarKind, i
 
 }  // namespace
 
-double CConcreteRaw::GetDesignFc() const
-{
-    return FormulaFc(*this, g_bSIUnit) * UnitFactor(g_bSIUnit);
-}
+double CConcreteRaw::GetDesignFc() const { return FormulaFc(*this, g_bSIUnit) * UnitFactor(g_bSIUnit); }
 
 double CConcreteRaw::GetCompressionAllowable(int nTerm) const
 {
@@ -108,9 +97,9 @@ double CConcreteRaw::GetShearAllowable(int nTerm) const
 
 double CConcreteRaw::GetBondAllowable(int nTerm, int nPosition, int nBarKind) const
 {
-    const bool bTop = nPosition == 0;
+    const bool bTop = nPosition == kTopBars;
     double dTypedL, dTypedS;
-    if (nBarKind == 0) {
+    if (nBarKind == kDeformedBar) {
         dTypedL = bTop ? m_dBondDefTopL : m_dBondDefL;
         dTypedS = bTop ? m_dBondDefTopS : m_dBondDefS;
     } else {
@@ -130,23 +119,23 @@ void CConcreteRaw::FillDerivedAllowables(int bSIUnit)
     };
     put(DerivedCompressionL(*this, bSIUnit), 2.0, m_dCompL, m_dCompS);
     put(DerivedShearL(*this, bSIUnit), 1.5, m_dShearL, m_dShearS);
-    put(DerivedBondL(*this, 0, 0, bSIUnit), 1.5, m_dBondDefTopL, m_dBondDefTopS);
-    put(DerivedBondL(*this, 1, 0, bSIUnit), 1.5, m_dBondDefL, m_dBondDefS);
-    put(DerivedBondL(*this, 0, 1, bSIUnit), 1.5, m_dBondRndTopL, m_dBondRndTopS);
-    put(DerivedBondL(*this, 1, 1, bSIUnit), 1.5, m_dBondRndL, m_dBondRndS);
+    put(DerivedBondL(*this, kTopBars, kDeformedBar, bSIUnit), 1.5, m_dBondDefTopL, m_dBondDefTopS);
+    put(DerivedBondL(*this, kOtherBars, kDeformedBar, bSIUnit), 1.5, m_dBondDefL, m_dBondDefS);
+    put(DerivedBondL(*this, kTopBars, kRoundBar, bSIUnit), 1.5, m_dBondRndTopL, m_dBondRndTopS);
+    put(DerivedBondL(*this, kOtherBars, kRoundBar, bSIUnit), 1.5, m_dBondRndL, m_dBondRndS);
 }
 
 double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
 {
     double dValue;
     switch (nIndex) {
-    case 0:
+    case kTensionLong:
         // Bars whose diameter rounds half up to 29 mm or more (trunc(d + 0.5) >= 29).
         dValue = dDia + 0.5 >= 29.0 ? m_dTens29L : m_dTensL;
         break;
-    case 1: dValue = m_dTensS; break;
-    case 2: dValue = m_dShearL; break;
-    case 3: dValue = m_dShearS; break;
+    case kTensionShort: dValue = m_dTensS; break;
+    case kShearBarLong: dValue = m_dShearL; break;
+    case kShearBarShort: dValue = m_dShearS; break;
     default: return 0.0;
     }
     return dValue * UnitFactor(g_bSIUnit);
@@ -154,5 +143,5 @@ double CBarRaw::GetTensileAllowable(int nIndex, double dDia) const
 
 double CBarRaw::GetShearBarAllowable(int nTerm) const
 {
-    return (nTerm == 0 ? m_dShearL : m_dShearS) * UnitFactor(g_bSIUnit);
+    return (nTerm == kLongTerm ? m_dShearL : m_dShearS) * UnitFactor(g_bSIUnit);
 }

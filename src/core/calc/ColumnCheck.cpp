@@ -1,10 +1,10 @@
 // The check of the two boundary columns of a wall: their shear capacities
 // Qc from size and hoops, which add to the wall bars' capacity in Q2.
 
-#include "calc/ColumnCheck.h"
+#include "core/calc/ColumnCheck.h"
 
-#include "calc/Pick.h"
-#include "calc/WallTrace.h"
+#include "core/calc/Pick.h"
+#include "core/calc/WallTrace.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ void CZilvanCnt::CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const
     BeginCalculation();
     CPageMessages messages(page, CPageMessages::append);
     const CColumnRecords records{m_lookup.Find(m_listBarRaw, page.m_strHoopMaterial),
-                                 {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
-    CheckColumnsOf<false>(records, page, concrete.GetShearAllowable(1), messages, nullptr);
+                                 {m_lookup.Find(m_listBar, page.m_strHoopBar[0]),
+                                  m_lookup.Find(m_listBar, page.m_strHoopBar[1])}};
+    CheckColumnsOf<false>(records, page, concrete.GetShearAllowable(kShortTerm), messages, nullptr);
     messages.Store();
 }

@@ -2,8 +2,8 @@
 // The boundary column check as the wall check runs it, with the wall
 // check's message writer (CZilvanCnt::CheckColumns appends to the page).
 
-#include "calc/PageMessages.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/PageMessages.h"
+#include "core/model/ZilvanCnt.h"
 
 struct CWallTrace;
 

@@ -1,12 +1,12 @@
-#include "calc/MessageLines.h"
+#include "core/calc/MessageLines.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
-#include "model/Zilvan.h"
-#include "platform/Cp932.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 constexpr std::string_view kErrorPrefix = "  E:";
@@ -134,7 +134,8 @@ std::size_t CMessageLines::WidestLineBytes() const
 
 std::size_t CMessageLines::GetSize() const
 {
-    return m_pData ? sizeof(CData) + m_pData->m_lines.capacity() * sizeof(std::uint64_t) + m_pData->m_texts.capacity() : 0;
+    return m_pData ? sizeof(CData) + m_pData->m_lines.capacity() * sizeof(std::uint64_t) + m_pData->m_texts.capacity()
+                   : 0;
 }
 
 bool operator==(const CMessageLines& a, const CMessageLines& b)

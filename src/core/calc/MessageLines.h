@@ -40,8 +40,17 @@ public:
 
         const_iterator(const CMessageLines* pLines, std::size_t i) : m_pLines(pLines), m_i(i) {}
         std::string operator*() const { return (*m_pLines)[m_i]; }
-        const_iterator& operator++() { ++m_i; return *this; }
-        const_iterator operator++(int) { const_iterator it = *this; ++m_i; return it; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator it = *this;
+            ++m_i;
+            return it;
+        }
         bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
 
     private:

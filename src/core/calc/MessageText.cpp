@@ -1,6 +1,6 @@
 // The message lines built from the pages' errors and warnings.
 
-#include "calc/MessageText.h"
+#include "core/calc/MessageText.h"
 
 int AppendPageMessages(const CZilvan& page, CMessageLines& lines) { return lines.AppendPage(page) ? 1 : 0; }
 

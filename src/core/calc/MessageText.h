@@ -2,8 +2,8 @@
 // The message lines built from the pages' errors and warnings (see
 // CMessageLines for their form).
 
-#include "calc/MessageLines.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/MessageLines.h"
+#include "core/model/ZilvanCnt.h"
 
 // Appends the lines of one page to lines. Returns 1 when the page has at
 // least one error or warning, else 0 (and appends nothing).

@@ -8,13 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 class CPageMessages {
 public:
     enum Mode {
-        restart,   // the messages replace those of the last calculation
-        append,    // the messages follow those already in the lists
+        restart,  // the messages replace those of the last calculation
+        append,   // the messages follow those already in the lists
     };
     CPageMessages(CZilvan& page, Mode mode)
         : m_page(page),

@@ -10,5 +10,6 @@
 inline double Pick(bool bPick, double a, double b)
 {
     const std::uint64_t nMask = 0 - static_cast<std::uint64_t>(bPick);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & nMask) | (std::bit_cast<std::uint64_t>(b) & ~nMask));
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & nMask) |
+                                 (std::bit_cast<std::uint64_t>(b) & ~nMask));
 }

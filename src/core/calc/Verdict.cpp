@@ -1,10 +1,10 @@
-#include "calc/Verdict.h"
+#include "core/calc/Verdict.h"
 
 #include <cstdio>
 
-#include "calc/IsZero.h"
-#include "model/PageList.h"
-#include "platform/FormatNumber.h"
+#include "core/model/PageList.h"
+#include "core/platform/FormatNumber.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ int Index(EVerdict eVerdict) { return static_cast<int>(eVerdict); }
 
 EVerdict VerdictOf(const CZilvan& page)
 {
-    const bool bCalculated =
-        page.m_nJudge1 != 0 || page.m_nJudge2 != 0 || !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
+    const bool bCalculated = page.m_nJudge1 != kNotJudged || page.m_nJudge2 != kNotJudged ||
+                             !page.m_arrErrors.empty() || !page.m_arrWarnings.empty();
     if (!bCalculated || page.m_bUncalculated) return EVerdict::none;
     if (!page.m_arrErrors.empty()) return EVerdict::error;
     if (page.m_dR2 < 0.6) return EVerdict::outOfScope;
-    return page.m_nJudge1 == 1 || page.m_nJudge2 == 1 ? EVerdict::ok : EVerdict::ng;
+    return page.m_nJudge1 == kJudgeOK || page.m_nJudge2 == kJudgeOK ? EVerdict::ok : EVerdict::ng;
 }
 
 }  // namespace
@@ -28,10 +28,7 @@ const char* VerdictText(EVerdict eVerdict)
     return texts[Index(eVerdict)];
 }
 
-double AllowableShear(double dQ1, double dQ2)
-{
-    return dQ1 > dQ2 ? dQ1 : dQ2;
-}
+double AllowableShear(double dQ1, double dQ2) { return dQ1 > dQ2 ? dQ1 : dQ2; }
 
 std::optional<double> ShearRatio(double dQD, double dQa)
 {
@@ -48,10 +45,7 @@ CWallVerdict GetWallVerdict(const CZilvan& page)
     return verdict;
 }
 
-std::string RatioText(const std::optional<double>& dRatio)
-{
-    return dRatio ? FormatNumber("%.3f", *dRatio) : "-";
-}
+std::string RatioText(const std::optional<double>& dRatio) { return dRatio ? FormatNumber("%.3f", *dRatio) : "-"; }
 
 std::string VerdictPaneText(const CWallVerdict& verdict)
 {
@@ -72,14 +66,15 @@ CVerdictCounts CountVerdicts(const CPageList& pages)
     return counts;
 }
 
-std::string VerdictCountsText(const CVerdictCounts& counts, bool bUncalculated)
+std::string VerdictCountsText(const CVerdictCounts& counts, EUncalculatedCount eUncalculated)
 {
     const auto& n = counts.m_nCounts;
     char sz[192];
-    const int nLength = std::snprintf(sz, sizeof sz, "全 %d ページ: OK %d, NG %d, エラー %d, 適用範囲外 %d", counts.m_nPages,
-                                      n[Index(EVerdict::ok)], n[Index(EVerdict::ng)], n[Index(EVerdict::error)],
-                                      n[Index(EVerdict::outOfScope)]);
-    if (bUncalculated)
-        std::snprintf(sz + nLength, sizeof sz - static_cast<std::size_t>(nLength), ", 未計算 %d", n[Index(EVerdict::none)]);
+    const int nLength = std::snprintf(sz, sizeof sz, "全 %d ページ: OK %d, NG %d, エラー %d, 適用範囲外 %d",
+                                      counts.m_nPages, n[Index(EVerdict::ok)], n[Index(EVerdict::ng)],
+                                      n[Index(EVerdict::error)], n[Index(EVerdict::outOfScope)]);
+    if (eUncalculated == kWithUncalculated)
+        std::snprintf(sz + nLength, sizeof sz - static_cast<std::size_t>(nLength), ", 未計算 %d",
+                      n[Index(EVerdict::none)]);
     return sz;
 }

@@ -11,13 +11,13 @@ class CPageList;
 class CZilvan;
 
 enum class EVerdict {
-    none,         // "-": not calculated, or changed since this run calculated it
-    ok,           // "OK": Q1 > QD or Q2 > QD
-    ng,           // "NG": neither
-    error,        // "エラー": the calculation raised errors
-    outOfScope,   // "適用範囲外": r2 < 0.6, where the reduction for openings does not apply
+    none,        // "-": not calculated, or changed since this run calculated it
+    ok,          // "OK": Q1 > QD or Q2 > QD
+    ng,          // "NG": neither
+    error,       // "エラー": the calculation raised errors
+    outOfScope,  // "適用範囲外": r2 < 0.6, where the reduction for openings does not apply
 };
-inline constexpr int kVerdictCount = 5;
+inline constexpr int kVerdictCount = static_cast<int>(EVerdict::outOfScope) + 1;
 
 // "-", "OK", "NG", "エラー" or "適用範囲外".
 const char* VerdictText(EVerdict eVerdict);
@@ -48,6 +48,8 @@ struct CVerdictCounts {
     int m_nPages = 0;
 };
 CVerdictCounts CountVerdicts(const CPageList& pages);
+// Whether a text of the counts names the pages shown "-" too.
+enum EUncalculatedCount { kWithoutUncalculated, kWithUncalculated };
 // "全 8 ページ: OK 6, NG 2, エラー 0, 適用範囲外 0": pages shown "-" add to
-// the whole only, unless bUncalculated counts them too (", 未計算 0").
-std::string VerdictCountsText(const CVerdictCounts& counts, bool bUncalculated = false);
+// the whole only, unless kWithUncalculated counts them too (", 未計算 0").
+std::string VerdictCountsText(const CVerdictCounts& counts, EUncalculatedCount eUncalculated = kWithoutUncalculated);

@@ -5,14 +5,14 @@
 #include <climits>
 #include <cmath>
 
-#include "calc/ColumnCheck.h"
-#include "calc/IsZero.h"
-#include "calc/PageMessages.h"
-#include "calc/Pick.h"
-#include "calc/Verdict.h"
-#include "calc/WallTrace.h"
-#include "model/ResultFields.h"
-#include "model/ZilvanCnt.h"
+#include "core/calc/ColumnCheck.h"
+#include "core/calc/PageMessages.h"
+#include "core/calc/Pick.h"
+#include "core/calc/Verdict.h"
+#include "core/calc/WallTrace.h"
+#include "core/model/ResultFields.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
@@ -54,10 +54,9 @@ bool AllFinite(Values... values)
 // Every number the page feeds into the calculation, the columns' included.
 bool InputsFinite(const CZilvan& page)
 {
-    return AllFinite(page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength,
-                     page.m_dClearHeight, page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs,
-                     page.m_dFactorN, page.m_dOpeningWidth2, page.m_dOpeningHeight2,
-                     page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
+    return AllFinite(page.m_dThickness, page.m_dLength, page.m_dHeight, page.m_dClearLength, page.m_dClearHeight,
+                     page.m_dOpeningWidth, page.m_dOpeningHeight, page.m_dQs, page.m_dFactorN, page.m_dOpeningWidth2,
+                     page.m_dOpeningHeight2, page.m_dColumnB[0], page.m_dColumnB[1], page.m_dColumnD[0],
                      page.m_dColumnD[1], page.m_dColumnDt[0], page.m_dColumnDt[1]);
 }
 
@@ -73,12 +72,12 @@ bool BarCount(double dNeeded, double dArea, int& nCount)
 
 // The error of a calculation whose numbers overflowed (inputs near the
 // limits of a double): it stops, and nothing is judged.
-int StopAbnormal(CZilvan& page, CPageMessages& messages)
+ECheckResult StopAbnormal(CZilvan& page, CPageMessages& messages)
 {
     messages.AddError(kAbnormal);
-    page.m_nJudge1 = 0;
-    page.m_nJudge2 = 0;
-    return 1;
+    page.m_nJudge1 = kNotJudged;
+    page.m_nJudge2 = kNotJudged;
+    return kCheckStopped;
 }
 
 // The records a wall page names, found for the calculation (none: nullptr).
@@ -86,7 +85,7 @@ struct CWallRecords {
     CFoundConcrete m_concrete;
     CFoundSteel m_wallBarMaterial;
     const CBar* m_pWallBar1;
-    const CBar* m_pWallBar2;   // also nullptr when the page gives one bar size
+    const CBar* m_pWallBar2;  // also nullptr when the page gives one bar size
     const CBar* m_pVertBar;
     const CBar* m_pHorzBar;
     const CBar* m_pDiagBar;
@@ -98,8 +97,8 @@ struct CWallRecords {
 // trace (kTraced) takes each value where the check has it at hand; made
 // without it, the check has no trace step left in it.
 template <bool kTraced>
-int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
-                CWallTrace* pTrace)
+ECheckResult CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CPageMessages& messages,
+                         CWallTrace* pTrace)
 {
     // Clean results: a stop leaves only what this run computed, and they
     // are the results of the page as it is now.
@@ -137,13 +136,13 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
 
     messages.AddWarningIf(t < 12, kThin);
     messages.AddWarningIf(Hc / 30.0 > t, kThinForHeight);
-    messages.AddWarningIf(t >= 20 && nArrangement == 0, kNeedsDouble);
-    messages.AddWarningIf(nPitch > 300 && nArrangement != 2, kPitchOver30);
-    messages.AddWarningIf(nPitch > 450 && nArrangement == 2, kStaggeredPitchOver45);
+    messages.AddWarningIf(t >= 20 && nArrangement == kSingleBars, kNeedsDouble);
+    messages.AddWarningIf(nPitch > 300 && nArrangement != kStaggeredBars, kPitchOver30);
+    messages.AddWarningIf(nPitch > 450 && nArrangement == kStaggeredBars, kStaggeredPitchOver45);
     messages.AddWarningIf(dFactorN < 1.0, kFactorUnder1);
     messages.AddWarningIf(IsZero(dQs), kQsZero);
 
-    if (messages.HasErrors()) return 1;
+    if (messages.HasErrors()) return kCheckStopped;
 
     // Design shear and reduction factor for the opening.
     const double QD = std::fabs(dQs) * dFactorN;
@@ -164,7 +163,7 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double Q1 = r * t * L * fs / 1000.0;
     page.m_dQ1 = Q1;
     if (!AllFinite(QD, r1, r2, r3, fs, Q1)) return StopAbnormal(page, messages);
-    const int nJudge1 = Q1 > QD ? 1 : 2;
+    const int nJudge1 = Q1 > QD ? kJudgeOK : kJudgeNG;
     page.m_nJudge1 = nJudge1;
     messages.AddWarningIf(r2 < 0.6, kR2Under06);
 
@@ -173,7 +172,7 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double a1 = pWallBar1->m_dArea;
     const double a2 = (pWallBar2 ? pWallBar2 : pWallBar1)->m_dArea;
     double aw = Pick(pWallBar2 != nullptr, (a1 + a2) / 2.0, a1);
-    aw = Pick(nArrangement != 0, aw * 2.0, aw);
+    aw = Pick(nArrangement != kSingleBars, aw * 2.0, aw);
     // ft for the opening bars; the wall bars as shear reinforcement take wft.
     const double ft = records.m_wallBarMaterial.m_dTensileS;
     const double wft = records.m_wallBarMaterial.m_dShearBarS;
@@ -193,10 +192,10 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     const double dPs = ps * 100.0;
     page.m_dPs = dPs;
     if (!AllFinite(ft, dPs, Qw, Qc0, Qc1, Q2)) return StopAbnormal(page, messages);
-    const int nJudge2 = Q2 > QD ? 1 : 2;
+    const int nJudge2 = Q2 > QD ? kJudgeOK : kJudgeNG;
     page.m_nJudge2 = nJudge2;
     messages.AddWarningIf(dPs < 0.25, kPsUnder);
-    messages.AddWarningIf(nJudge1 == 2 && nJudge2 == 2, kInsufficient);
+    messages.AddWarningIf(nJudge1 == kJudgeNG && nJudge2 == kJudgeNG, kInsufficient);
     if constexpr (kTraced) {
         pTrace->m_dFc = records.m_concrete.m_pRecord->GetDesignFc();
         pTrace->m_dFs = fs;
@@ -219,7 +218,7 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     // The shear the opening carries: QD when Q1 suffices, else the larger of
     // Q1 and r Qw, the latter over the clear sizes.
     const double v = r * Qw;
-    const bool bQ1NG = nJudge1 == 2;
+    const bool bQ1NG = nJudge1 == kJudgeNG;
     const bool bByBars = bQ1NG && v > Q1;
     const double Q0 = bQ1NG ? (bByBars ? v : Q1) : QD;
     const double l = bByBars ? Lc : L;
@@ -243,7 +242,7 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
         pTrace->m_dAD = aD;
     }
 
-    if (messages.HasErrors()) return 1;
+    if (messages.HasErrors()) return kCheckStopped;
 
     // Tensions at the opening and the bars that carry them.
     const double Td = (lo2 + ho2) * Q0 / (2.0 * kSqrt2 * l);
@@ -266,20 +265,19 @@ int CheckWallOf(const CWallRecords& records, int nRateFormula, CZilvan& page, CP
     page.m_dAtDPrime = dAtDPrime;
     double dDiagNeeded = AtD - dAtDPrime;
     dDiagNeeded = dDiagNeeded < 0 ? 0.0 : dDiagNeeded;
-    if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD))
-        return StopAbnormal(page, messages);
-    return 0;
+    if (!std::isfinite(dAtDPrime) || !BarCount(dDiagNeeded, aD, page.m_nBarCountD)) return StopAbnormal(page, messages);
+    return kCheckDone;
 }
 
 }  // namespace
 
-int CZilvanCnt::CheckWall(CZilvan& page, CWallTrace* pTrace) const
+ECheckResult CZilvanCnt::CheckWall(CZilvan& page, CWallTrace* pTrace) const
 {
     BeginCalculation();
     return CheckPage(page, pTrace);
 }
 
-int CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
+ECheckResult CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
 {
     const CWallRecords records{
         m_lookup.Find(m_listConcrete, page.m_strConcrete),
@@ -294,8 +292,8 @@ int CZilvanCnt::CheckPage(CZilvan& page, CWallTrace* pTrace) const
          {m_lookup.Find(m_listBar, page.m_strHoopBar[0]), m_lookup.Find(m_listBar, page.m_strHoopBar[1])}},
     };
     CPageMessages messages(page, CPageMessages::restart);
-    const int nResult = pTrace ? CheckWallOf<true>(records, m_nRateFormula, page, messages, pTrace)
-                               : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
+    const ECheckResult eResult = pTrace ? CheckWallOf<true>(records, m_nRateFormula, page, messages, pTrace)
+                                        : CheckWallOf<false>(records, m_nRateFormula, page, messages, nullptr);
     messages.Store();
-    return nResult;
+    return eResult;
 }

@@ -1,12 +1,12 @@
-#include "document/CarriedMaterials.h"
+#include "core/document/CarriedMaterials.h"
 
 #include <charconv>
 #include <memory>
 #include <unordered_set>
 
-#include "document/MaterialFields.h"
-#include "model/MaterialNames.h"
-#include "model/ZilvanCnt.h"
+#include "core/document/MaterialFields.h"
+#include "core/model/MaterialNames.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct CKind<CBar> {
 template <class T>
 void CollectUsed(const CZilvanCnt& cnt, CObjList<T>& used)
 {
-    std::vector<bool> seen;   // by the name's id
+    std::vector<bool> seen;  // by the name's id
     for (const CZilvan& page : cnt.m_listPage) {
         ForEachMaterialName<T>(page, [&](const CSharedString& name) {
             const std::uint32_t nId = name.Id();
@@ -75,7 +75,7 @@ std::string Differences(const T& project, const T& table)
 template <class T>
 void Take(CObjList<T>& brought, const CObjList<T>& table, CObjList<T>& carried, CCarriedOutcome& outcome)
 {
-    std::unordered_set<std::string> seen;   // the first record of a name is the one
+    std::unordered_set<std::string> seen;  // the first record of a name is the one
     while (!brought.IsEmpty()) {
         std::unique_ptr<T> p = brought.Detach(brought.GetHeadPosition());
         if (!seen.insert(p->m_strName).second) continue;

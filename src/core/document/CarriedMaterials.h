@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/MaterialLists.h"
+#include "core/model/MaterialLists.h"
 
 class CZilvanCnt;
 

@@ -1,13 +1,13 @@
 // The default file "Zilvan.def": the unit system (and formula) of the last
 // document saved, read at start-up.
 
-#include "document/DefaultFile.h"
+#include "core/document/DefaultFile.h"
 
-#include "document/ProjectFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
+#include "core/document/ProjectFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
 
 CFormatResult ReadDefaultFile(std::string_view bytes, CDefaults& defaults)
 {

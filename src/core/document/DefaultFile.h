@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FormatResult.h"
+#include "core/platform/FormatResult.h"
 
 inline constexpr char kDefaultFileName[] = "Zilvan.def";
 

@@ -2,38 +2,19 @@
 // the file, putting the tables of the file's unit system in place, swapping
 // the project in, and the messages.
 
-#include <cerrno>
 #include <new>
 
-#include "calc/MessageText.h"
-#include "document/CarriedMaterials.h"
-#include "document/PageDigest.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/FileLayer.h"
+#include "core/calc/MessageText.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/PageDigest.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/FileLayer.h"
 
 namespace {
 
 const char kOpenFailed[] = "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。";
 const char kSaveFailed[] = "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。";
-
-// The message for a file that could not be opened or created.
-std::string FileErrorMessage(int nErrno, const std::filesystem::path& path, const char* pszOther)
-{
-    switch (nErrno) {
-    case ENOENT:
-    case ENOTDIR:
-        return path.string() + " が見つかりませんでした。";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return path.string() + " へのｱｸｾｽは拒否されました。";
-    case ENOMEM:
-        return kNoMemoryMessage;
-    default:
-        return pszOther;
-    }
-}
 
 // Whether path names the project's own file, through whatever links.
 bool IsOwnFile(const std::filesystem::path& path, const std::filesystem::path& own)
@@ -50,21 +31,21 @@ bool IsOwnFile(const std::filesystem::path& path, const std::filesystem::path& o
 
 bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
 {
-    errno = 0;
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) {
-        m_pHost->ShowMessage(FileErrorMessage(errno, path, kOpenFailed));
+    const CInputFile file = OpenFileForReading(path);
+    if (!file) {
+        m_pHost->ShowMessage(file.m_result.Message(kOpenFailed));
         return false;
     }
     // Read a piece at a time: the file is never in memory whole.
-    CFileSource source(fp.get(), nSize);
-    return OpenProject([&source](CProjectFile& project) {
-        CFormatResult result = ReadProjectFile(source, project);
-        // A file that could not be read is no damaged file: nothing is reset.
-        if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
-        return result;
-    }, path, false, StampOfFile(fp.get()));
+    CFileSource source(file);
+    return OpenProject(
+        [&source](CProjectFile& project) {
+            CFormatResult result = ReadProjectFile(source, project);
+            // A file that could not be read is no damaged file: nothing is reset.
+            if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
+            return result;
+        },
+        path, false, StampOfFile(file.m_fp.get()));
 }
 
 bool CZilvanDoc::OpenDocumentBytes(std::string_view bytes, const std::filesystem::path& pathName, bool bModified)
@@ -80,7 +61,7 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
 {
     // Everything is read aside first: what fails before the swap changes nothing.
     std::string strFailure;
-    std::vector<std::string> notices;   // the boxes of a project that opened
+    std::vector<std::string> notices;  // the boxes of a project that opened
     bool bReset = false;
     try {
         CProjectFile project;
@@ -99,10 +80,8 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
                     m_strDate = std::move(project.m_strDate);
                     m_strComment = std::move(project.m_strComment);
                 }
-                m_sheet.ClearCells();
-                m_pCnt->ClearPages();
+                ReplacePages(std::move(project.m_cnt.m_listPage));
                 m_pCnt->m_nRateFormula = project.m_cnt.m_nRateFormula;
-                m_pCnt->m_listPage.Append(std::move(project.m_cnt.m_listPage));
                 m_arrMessageText = std::move(messages);
                 TakeExtras(project.m_extras, project.m_bSIUnit);
                 if (!project.m_strExtrasFailure.empty()) notices.push_back(project.m_strExtrasFailure);
@@ -118,9 +97,8 @@ bool CZilvanDoc::OpenProject(const std::function<CFormatResult(CProjectFile&)>& 
         if (bReset) ResetToNew();
         return false;
     }
-    ResetCurrentPage();
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     m_strPathName = pathName;
     m_fileStamp = stamp;
     SetModifiedFlag(bModified);
@@ -170,10 +148,9 @@ bool CZilvanDoc::OnSaveDocument(const std::filesystem::path& path)
         m_pHost->ShowMessage(format.m_strMessage + "\n" + kSaveFailed);
         return false;
     }
-    CFileWriteResult result = WriteFileAtomically(path, bytes);
+    const CFileResult result = WriteFileAtomically(path, bytes);
     if (!result) {
-        m_pHost->ShowMessage(result.m_bCreateFailed ? FileErrorMessage(result.m_nErrno, path, kSaveFailed)
-                                                    : std::string(kSaveFailed));
+        m_pHost->ShowMessage(result.Message(kSaveFailed));
         return false;
     }
     m_strPathName = path;

@@ -1,10 +1,10 @@
-#include "document/EditCommands.h"
+#include "core/document/EditCommands.h"
 
 #include <utility>
 
-#include "document/UnitConversion.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/UnitConversion.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 namespace {
 
@@ -14,13 +14,6 @@ std::size_t PageBytes(const CZilvan& page)
 }
 
 CPageList& Pages(CZilvanDoc& doc) { return doc.m_pCnt->m_listPage; }
-
-std::unique_ptr<CZilvan> DetachAt(CZilvanDoc& doc, int nIndex)
-{
-    // The cells may point into the page.
-    doc.m_sheet.ClearCells();
-    return Pages(doc).Detach(static_cast<std::size_t>(nIndex));
-}
 
 CUncalculatedFlags UncalculatedFlags(const CPageList& list)
 {
@@ -115,7 +108,7 @@ bool CPageListCommand::Put(CZilvanDoc& doc)
 
 bool CPageListCommand::Take(CZilvanDoc& doc)
 {
-    m_pPage = DetachAt(doc, m_nIndex);
+    m_pPage = doc.DetachPage(m_nIndex);
     if (Pages(doc).IsEmpty())
         doc.RestoreCurrentPlace({-1, false});
     else
@@ -223,7 +216,7 @@ bool CRateFormulaCommand::Do(CZilvanDoc& doc)
     m_flagsBefore = UncalculatedFlags(Pages(doc));
     doc.m_pCnt->m_nRateFormula = m_nRateFormula;
     doc.MarkAllUncalculated();
-    doc.LoadPolicyText(0);
+    doc.LoadPolicyText(kScreen);
     return true;
 }
 
@@ -231,7 +224,7 @@ bool CRateFormulaCommand::Undo(CZilvanDoc& doc)
 {
     doc.m_pCnt->m_nRateFormula = m_nBefore;
     RestoreUncalculated(Pages(doc), m_flagsBefore);
-    doc.LoadPolicyText(0);
+    doc.LoadPolicyText(kScreen);
     return true;
 }
 
@@ -288,7 +281,4 @@ bool CUnitConversionCommand::Swap(CZilvanDoc& doc)
     return true;
 }
 
-std::size_t CUnitConversionCommand::GetSize() const
-{
-    return sizeof *this + m_pages.capacity() * sizeof(CConverted);
-}
+std::size_t CUnitConversionCommand::GetSize() const { return sizeof *this + m_pages.capacity() * sizeof(CConverted); }

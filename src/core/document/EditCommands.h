@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/MessageLines.h"
-#include "document/EditCommand.h"
-#include "document/PageResults.h"
+#include "core/calc/MessageLines.h"
+#include "core/document/EditCommand.h"
+#include "core/document/PageResults.h"
 
 class CZilvan;
 
@@ -47,9 +47,9 @@ public:
 private:
     bool Swap(CZilvanDoc& doc);
 
-    std::function<void(CZilvan&)> m_change;   // until Do
+    std::function<void(CZilvan&)> m_change;  // until Do
     int m_nIndex = 0;
-    std::unique_ptr<CZilvan> m_pOther;        // the page as it is not now
+    std::unique_ptr<CZilvan> m_pOther;  // the page as it is not now
 };
 
 // A page going into the page list or out of it: insert and delete, each
@@ -67,7 +67,7 @@ protected:
     // the new first page, or none.
     bool Take(CZilvanDoc& doc);
 
-    std::unique_ptr<CZilvan> m_pPage;   // while it is not in the project
+    std::unique_ptr<CZilvan> m_pPage;  // while it is not in the project
     int m_nIndex = 0;
 };
 
@@ -194,5 +194,5 @@ private:
 
     double m_dFactor;
     bool m_bRename;
-    std::vector<CConverted> m_pages;   // in page order: the values not in the pages now
+    std::vector<CConverted> m_pages;  // in page order: the values not in the pages now
 };

@@ -1,16 +1,16 @@
-#include "document/ExtensionBlock.h"
+#include "core/document/ExtensionBlock.h"
 
 #include <limits>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
-#include "platform/Crc32.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
+#include "core/platform/Crc32.h"
 
 namespace {
 
 constexpr std::string_view kTag = "ZilvanEx";
 constexpr std::uint16_t kVersion = 1;
-constexpr std::size_t kHeadBytes = kTag.size() + 2 + 4;   // tag, version, length
+constexpr std::size_t kHeadBytes = kTag.size() + 2 + 4;  // tag, version, length
 constexpr std::uint64_t kMaxLength = std::numeric_limits<std::uint32_t>::max();
 
 constexpr char kExtensionTooLarge[] = "プロジェクトの追加情報が大きすぎて保存できません。";
@@ -44,8 +44,7 @@ CFormatResult ReadExtensionBlock(std::string_view bytes, CExtRecords& records)
 {
     records.clear();
     // Only a block of this program begins with the tag (or is cut inside it).
-    if (bytes.empty() || bytes.substr(0, kTag.size()) != kTag.substr(0, std::min(bytes.size(), kTag.size())))
-        return {};
+    if (bytes.empty() || bytes.substr(0, kTag.size()) != kTag.substr(0, std::min(bytes.size(), kTag.size()))) return {};
     CFormatResult result = ReadBlockContents([&] { ReadBlock(bytes, records); });
     if (!result) records.clear();
     return result;

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FormatResult.h"
+#include "core/platform/FormatResult.h"
 
 struct CExtRecord {
     std::uint16_t m_nType = 0;
@@ -41,8 +41,7 @@ template <class Body>
 CFormatResult ReadBlockContents(Body&& body)
 {
     CFormatResult result = RunFormat(std::forward<Body>(body));
-    if (!result && result.m_status != CFormatResult::noMemory)
-        result = {CFormatResult::broken, kExtensionUnreadable};
+    if (!result && result.m_status != CFormatResult::noMemory) result = {CFormatResult::broken, kExtensionUnreadable};
     return result;
 }
 

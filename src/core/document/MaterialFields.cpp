@@ -1,9 +1,9 @@
-#include "document/MaterialFields.h"
+#include "core/document/MaterialFields.h"
 
 #include <algorithm>
 
-#include "platform/Cp932.h"
-#include "platform/DataExchange.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/DataExchange.h"
 
 namespace {
 
@@ -11,7 +11,10 @@ constexpr const char* kConcreteKinds[] = {"普通", "第１種軽量", "第２�
 constexpr const char* kBarKinds[] = {"異形", "丸鋼"};
 
 template <class T>
-constexpr CMaterialField<T> Name(std::string T::*p) { return {"名称", EFieldType::Name, p}; }
+constexpr CMaterialField<T> Name(std::string T::*p)
+{
+    return {"名称", EFieldType::Name, p};
+}
 template <class T>
 constexpr CMaterialField<T> Kind(int T::*p, std::span<const char* const> choices)
 {
@@ -109,7 +112,8 @@ std::string FieldText(const CMaterialField<T>& field, const T& rec, ERealForm fo
     }
     case EFieldType::Flag: return rec.*field.pInt ? "1" : "0";
     case EFieldType::Real:
-        return form == ERealForm::Exact ? ddx::FormatRealExactly(rec.*field.pDouble) : ddx::FormatReal(rec.*field.pDouble);
+        return form == ERealForm::Exact ? ddx::FormatRealExactly(rec.*field.pDouble)
+                                        : ddx::FormatReal(rec.*field.pDouble);
     case EFieldType::Integer: return ddx::FormatInt(rec.*field.pInt);
     }
     return {};
@@ -127,9 +131,7 @@ template <class T>
 std::string ReadFieldText(const CMaterialField<T>& field, std::string_view text, T& rec)
 {
     switch (field.type) {
-    case EFieldType::Name:
-        rec.*field.pStr = std::string(text);
-        return {};
+    case EFieldType::Name: rec.*field.pStr = std::string(text); return {};
     case EFieldType::Choice: {
         auto it = std::find(field.choices.begin(), field.choices.end(), text);
         if (it == field.choices.end()) {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Materials.h"
-#include "platform/DataExchange.h"
+#include "core/model/Materials.h"
+#include "core/platform/DataExchange.h"
 
 enum class EFieldType {
     Name,     // the record's name: an edit, taken as typed (the name rule is the name check's)
@@ -24,11 +24,11 @@ template <class T>
 struct CMaterialField {
     const char* pszLabel;
     EFieldType type;
-    std::string T::*pStr = nullptr;   // Name
-    int T::*pInt = nullptr;           // Choice, Flag, Integer
-    double T::*pDouble = nullptr;     // Real
-    std::span<const char* const> choices = {};   // Choice: the entries, by index
-    int T::*pEnabledBy = nullptr;     // a flag that must be on for the edit to be enabled
+    std::string T::*pStr = nullptr;             // Name
+    int T::*pInt = nullptr;                     // Choice, Flag, Integer
+    double T::*pDouble = nullptr;               // Real
+    std::span<const char* const> choices = {};  // Choice: the entries, by index
+    int T::*pEnabledBy = nullptr;               // a flag that must be on for the edit to be enabled
 };
 
 // The fields of a record, in the order the editor's controls take them
@@ -103,16 +103,22 @@ std::string RecordRefusal(const T& rec);
 // The unit of the stresses the dialogs show: "kg/cm2", or "N/mm2" under SI units.
 const char* StressUnitLabel(int bSIUnit);
 
-template <> std::span<const CMaterialField<CConcreteRaw>> MaterialFields();
-template <> std::span<const CMaterialField<CBarRaw>> MaterialFields();
-template <> std::span<const CMaterialField<CBar>> MaterialFields();
-template <> CConcreteRaw EmptyRecord();
-template <> CBarRaw EmptyRecord();
-template <> CBar EmptyRecord();
+template <>
+std::span<const CMaterialField<CConcreteRaw>> MaterialFields();
+template <>
+std::span<const CMaterialField<CBarRaw>> MaterialFields();
+template <>
+std::span<const CMaterialField<CBar>> MaterialFields();
+template <>
+CConcreteRaw EmptyRecord();
+template <>
+CBarRaw EmptyRecord();
+template <>
+CBar EmptyRecord();
 
-#define ZILVAN_MATERIAL_FIELD_FUNCTIONS(T, ext)                                            \
-    ext template std::string FieldText(const CMaterialField<T>&, const T&, ERealForm);    \
-    ext template std::vector<std::string> FieldTexts(const T&, ERealForm);                \
+#define ZILVAN_MATERIAL_FIELD_FUNCTIONS(T, ext)                                             \
+    ext template std::string FieldText(const CMaterialField<T>&, const T&, ERealForm);      \
+    ext template std::vector<std::string> FieldTexts(const T&, ERealForm);                  \
     ext template std::string ReadFieldText(const CMaterialField<T>&, std::string_view, T&); \
     ext template std::string RecordRefusal(const T&);
 ZILVAN_MATERIAL_FIELD_FUNCTIONS(CConcreteRaw, extern)

@@ -1,9 +1,9 @@
 // The material tables of the document: concrete and bar material per unit
 // system, bar shapes for both.
 
-#include "document/TableFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/TableFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 int g_bConcModified = 0;
 int g_bBarRawModified = 0;
@@ -35,10 +35,7 @@ std::string CZilvanDoc::ReadUnitTables(int nSI, CConcreteList& concrete, CBarRaw
     return strConcrete.empty() ? strBarRaw : strConcrete;
 }
 
-void CZilvanDoc::LoadTables()
-{
-    ReadUnitTables(g_bSIUnit, m_pCnt->m_listConcrete, m_pCnt->m_listBarRaw);
-}
+void CZilvanDoc::LoadTables() { ReadUnitTables(g_bSIUnit, m_pCnt->m_listConcrete, m_pCnt->m_listBarRaw); }
 
 std::string CZilvanDoc::SwitchTables(int nSI)
 {
@@ -72,7 +69,4 @@ void CZilvanDoc::LoadBarShapes()
     m_pCnt->m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
 }
 
-void CZilvanDoc::SaveBarShapes()
-{
-    WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified);
-}
+void CZilvanDoc::SaveBarShapes() { WriteTable(BarShapeTableName(), m_pCnt->m_listBar, g_bBarModified); }

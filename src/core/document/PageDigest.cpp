@@ -1,13 +1,13 @@
-#include "document/PageDigest.h"
+#include "core/document/PageDigest.h"
 
 #include <bit>
 #include <cstring>
 #include <string_view>
 
-#include "model/Globals.h"
-#include "model/MaterialNames.h"
-#include "model/RecordMembers.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/MaterialNames.h"
+#include "core/model/RecordMembers.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ private:
     std::uint64_t RecordDigest(const CZilvan& page, std::vector<std::uint64_t>& cache) const;
 
     const CZilvanCnt& m_cnt;
-    std::uint64_t m_nSeed;   // the formula, the unit system and the rules
+    std::uint64_t m_nSeed;  // the formula, the unit system and the rules
     // The digests of the records found for each name so far, by the name's id (0: not yet).
     std::vector<std::uint64_t> m_concretes, m_steels, m_bars;
 };

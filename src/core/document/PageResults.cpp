@@ -1,11 +1,11 @@
-#include "document/PageResults.h"
+#include "core/document/PageResults.h"
 
 #include <algorithm>
 #include <bit>
 #include <type_traits>
 #include <utility>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace {
 

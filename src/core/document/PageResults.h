@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "model/MessageList.h"
-#include "model/ResultFields.h"
+#include "core/model/MessageList.h"
+#include "core/model/ResultFields.h"
 
 class CZilvan;
 
@@ -44,6 +44,6 @@ private:
     // Writes these results into the page (their messages move).
     void MoveInto(CZilvan& page);
 
-    std::unique_ptr<CValues> m_pValues;   // none: every value as a new page has it, no message
+    std::unique_ptr<CValues> m_pValues;  // none: every value as a new page has it, no message
     bool m_bUncalculated = false;
 };

@@ -1,8 +1,8 @@
-#include "document/ProgramFiles.h"
+#include "core/document/ProgramFiles.h"
 
 #include <unistd.h>
 
-#include "platform/ProgramDir.h"
+#include "core/platform/ProgramDir.h"
 
 namespace fs = std::filesystem;
 

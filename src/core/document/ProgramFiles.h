@@ -12,7 +12,9 @@ class CProgramFiles {
 public:
     // Without a user folder every file is the program directory's.
     CProgramFiles(std::filesystem::path progDir, std::filesystem::path userDir = {})
-        : m_progDir(std::move(progDir)), m_userDir(std::move(userDir)) {}
+        : m_progDir(std::move(progDir)), m_userDir(std::move(userDir))
+    {
+    }
 
     const std::filesystem::path& ProgDir() const { return m_progDir; }
 

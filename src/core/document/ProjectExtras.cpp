@@ -1,7 +1,7 @@
-#include "document/ProjectExtras.h"
+#include "core/document/ProjectExtras.h"
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
 
 namespace {
 

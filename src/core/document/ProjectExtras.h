@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "document/ExtensionBlock.h"
-#include "model/MaterialLists.h"
+#include "core/document/ExtensionBlock.h"
+#include "core/model/MaterialLists.h"
 
 enum EExtRecordType : std::uint16_t {
     kExtConcrete = 1,
@@ -27,8 +27,8 @@ enum EExtRecordType : std::uint16_t {
 
 struct CProjectExtras {
     CMaterialLists m_materials;
-    std::vector<std::uint64_t> m_digests;   // by page; empty: none at all
-    CExtRecords m_others;                   // of types unknown here, in their order
+    std::vector<std::uint64_t> m_digests;  // by page; empty: none at all
+    CExtRecords m_others;                  // of types unknown here, in their order
 
     bool IsEmpty() const { return m_materials.IsEmpty() && m_digests.empty() && m_others.empty(); }
     void Clear()

@@ -1,6 +1,6 @@
-#include "document/ProjectFile.h"
+#include "core/document/ProjectFile.h"
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project)
 }
 
 CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view strDate, std::string_view strComment,
-                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes,
-                               const CProjectExtras& extras)
+                               int bSIUnit, const CZilvanCnt& cnt, std::string& bytes, const CProjectExtras& extras)
 {
     CFormatResult result = RunFormat([&] {
         CArchive ar;

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/ProjectExtras.h"
-#include "model/ZilvanCnt.h"
-#include "platform/FormatResult.h"
+#include "core/document/ProjectExtras.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/FormatResult.h"
 
 // The signature and version this program writes; its last four characters
 // are the newest version it reads.
@@ -27,9 +27,9 @@ struct CProjectFile {
     std::string m_strBuilding;
     std::string m_strDate;
     std::string m_strComment;
-    int m_bSIUnit = 0;            // the unit of every stress and force of the pages
-    CZilvanCnt m_cnt;             // the formula and the pages; no tables
-    CProjectExtras m_extras;      // the extension block's records
+    int m_bSIUnit = 0;        // the unit of every stress and force of the pages
+    CZilvanCnt m_cnt;         // the formula and the pages; no tables
+    CProjectExtras m_extras;  // the extension block's records
     // Why the extension block could not be read (the pages read all the
     // same, and the extras hold nothing); empty when it was read or there is none.
     std::string m_strExtrasFailure;

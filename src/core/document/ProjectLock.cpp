@@ -1,4 +1,4 @@
-#include "document/ProjectLock.h"
+#include "core/document/ProjectLock.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -34,7 +34,7 @@ bool CProjectLock::IsOpenElsewhere(const fs::path& project) const
         if (!name.starts_with(prefix) || !name.ends_with(kLockExtension) || path == m_held.GetPath()) continue;
         CFileLock probe(path);
         if (!probe.IsHeld()) return true;
-        probe.ReleaseAndRemove();   // left by a program that is gone
+        probe.ReleaseAndRemove();  // left by a program that is gone
     }
     return false;
 }

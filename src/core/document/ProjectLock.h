@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileLock.h"
+#include "core/platform/FileLock.h"
 
 class CProjectLock {
 public:

@@ -1,12 +1,12 @@
-#include "document/Recovery.h"
+#include "core/document/Recovery.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 
-#include "document/ZilvanDoc.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileLock.h"
-#include "platform/FormatResult.h"
+#include "core/platform/FileLock.h"
+#include "core/platform/FormatResult.h"
 
 class CZilvanDoc;
 

@@ -1,13 +1,13 @@
-#include "document/TableCsv.h"
+#include "core/document/TableCsv.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
-#include "document/MaterialFields.h"
-#include "platform/Csv.h"
-#include "platform/ShortList.h"
+#include "core/document/MaterialFields.h"
+#include "core/platform/Csv.h"
+#include "core/platform/ShortList.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
     list.RemoveAll();
     auto fail = [&](std::size_t nLine, const std::string& what) {
         list.RemoveAll();
-        throw CTableCsvException(std::string(fileName) + (nLine ? " の " + std::to_string(nLine) + " 行目: " : ": ") + what);
+        throw CTableCsvException(std::string(fileName) + (nLine ? " の " + std::to_string(nLine) + " 行目: " : ": ") +
+                                 what);
     };
     try {
         std::string converted;
@@ -96,7 +97,7 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
             fail(record.m_nLine, "見出しの行が違います。「" + Joined(header) + "」の行が要ります。");
 
         const auto fields = MaterialFields<T>();
-        std::unordered_set<std::string_view> names;   // into the records of list
+        std::unordered_set<std::string_view> names;  // into the records of list
         names.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
         CShortList notUsed;
         while (reader.Next(record)) {
@@ -107,7 +108,8 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
             for (std::size_t k = 0; k < fields.size(); ++k) {
                 const std::string& cell = record.m_fields[k];
                 auto refuse = [&](const std::string& why) {
-                    fail(record.m_nLine, std::string("「") + fields[k].pszLabel + "」の「" + ddx::Excerpt(cell) + "」: " + why);
+                    fail(record.m_nLine,
+                         std::string("「") + fields[k].pszLabel + "」の「" + ddx::Excerpt(cell) + "」: " + why);
                 };
                 if (fields[k].type != EFieldType::Name) {
                     if (std::string refusal = ReadFieldText(fields[k], cell, *rec); !refusal.empty()) refuse(refusal);
@@ -134,7 +136,8 @@ std::string ParseTableCsv(std::string_view bytes, std::string_view fileName, int
             names.insert(list.GetAt(list.AddTail(std::move(rec)))->m_strName);
         }
         if (notUsed.IsEmpty()) return {};
-        return notUsed.Text("「直接入力」が 0 の行の許容応力度は、基準強度から求めた値にしました。次の値は使っていません。");
+        return notUsed.Text(
+            "「直接入力」が 0 の行の許容応力度は、基準強度から求めた値にしました。次の値は使っていません。");
     } catch (const csv::CCsvException& e) {
         fail(e.m_nLine, e.what());
     }

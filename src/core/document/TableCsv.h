@@ -1,7 +1,7 @@
 #pragma once
 // A material table as a spreadsheet file (CSV): written in UTF-8 with a byte
 // order mark, lines ended by CR LF, every number exact; read as spreadsheets
-// write it (see platform/Csv.h).
+// write it (see core/platform/Csv.h).
 //
 //   単位系,重力単位                 the unit system of the stresses (ＳＩ単位;
 //                                   共通 for bar shapes, the same in both)
@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Materials.h"
-#include "platform/ObjList.h"
+#include "core/model/Materials.h"
+#include "core/platform/ObjList.h"
 
 // A CSV table that cannot be read or written; the message (Japanese) names
 // the file, the line and the field.

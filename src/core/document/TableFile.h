@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "document/ProgramFiles.h"
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
-#include "platform/FormatResult.h"
-#include "platform/ObjList.h"
+#include "core/document/ProgramFiles.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
+#include "core/platform/FormatResult.h"
+#include "core/platform/ObjList.h"
 
 // The file names of the tables in the program directory.
 inline const char* ConcreteTableName(int bSIUnit) { return bSIUnit ? "ConcRawSI.tbl" : "ConcRaw.tbl"; }
@@ -25,8 +25,8 @@ inline const char* BarShapeTableName() { return "BarShape.tbl"; }
 inline bool FindsTableFile(const CProgramFiles& files)
 {
     std::error_code ec;
-    for (const char* name : {ConcreteTableName(0), ConcreteTableName(1), BarRawTableName(0), BarRawTableName(1),
-                             BarShapeTableName()})
+    for (const char* name :
+         {ConcreteTableName(0), ConcreteTableName(1), BarRawTableName(0), BarRawTableName(1), BarShapeTableName()})
         if (std::filesystem::exists(files.ForReading(name), ec)) return true;
     return false;
 }
@@ -63,13 +63,12 @@ template <class T>
 std::optional<CFormatResult> ReadTableFile(const std::filesystem::path& path, CObjList<T>& list,
                                            CFileStamp* pStamp = nullptr)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (pStamp) *pStamp = StampOfFile(fp.get());
-    if (!fp) return std::nullopt;
+    const CInputFile file = OpenFileForReading(path);
+    if (pStamp) *pStamp = StampOfFile(file.m_fp.get());
+    if (!file) return std::nullopt;
     std::string bytes;
     try {
-        if (!ReadFileBytes(fp.get(), nSize, bytes)) return std::nullopt;
+        if (!ReadFileBytes(file, bytes)) return std::nullopt;
     } catch (const std::bad_alloc&) {
         return CFormatResult{CFormatResult::noMemory, kNoMemoryMessage};
     }
@@ -88,5 +87,5 @@ template <class T>
 bool WriteTableFile(const std::filesystem::path& path, const CObjList<T>& list)
 {
     std::string bytes;
-    return TableBytes(list, bytes) && WriteFileAtomically(path, bytes);
+    return TableBytes(list, bytes) && static_cast<bool>(WriteFileAtomically(path, bytes));
 }

@@ -1,4 +1,4 @@
-#include "document/TableText.h"
+#include "core/document/TableText.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "document/MaterialFields.h"
-#include "model/RecordMembers.h"
+#include "core/document/MaterialFields.h"
+#include "core/model/RecordMembers.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ template <class T>
 using CField = CRecordMember<T>;
 
 template <class T>
-std::span<const CField<T>> Fields() { return RecordMembers<T>(); }
+std::span<const CField<T>> Fields()
+{
+    return RecordMembers<T>();
+}
 
 std::string FormatNumber(double d)
 {
@@ -72,7 +75,8 @@ std::string ReadField(std::string_view text, const CField<T>& field, T& rec)
         int n = -1;
         auto res = std::from_chars(num.data(), end, n);
         if (num.empty() || res.ec != std::errc() || res.ptr != end || n < 0 || n > 65535)
-            return std::string(field.pszName) + " の「" + ddx::Excerpt(text) + "」は 0 から 65535 までの整数ではありません。";
+            return std::string(field.pszName) + " の「" + ddx::Excerpt(text) +
+                   "」は 0 から 65535 までの整数ではありません。";
         rec.*field.pWord = n;
         return {};
     }
@@ -98,7 +102,8 @@ std::string FormatTableText(const CObjList<T>& list)
             if (f.pStr) {
                 const std::string& s = rec.*f.pStr;
                 if (s.find_first_of("\t\r\n") != std::string::npos || (i == 0 && s.starts_with('#')))
-                    throw CTableTextException("名称「" + s + "」はタブや改行を含むか「#」で始まるため、文字の表に書けません。");
+                    throw CTableTextException("名称「" + s +
+                                              "」はタブや改行を含むか「#」で始まるため、文字の表に書けません。");
                 out += s;
             } else if (f.pWord) {
                 out += std::to_string(rec.*f.pWord);

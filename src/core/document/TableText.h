@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Materials.h"
-#include "platform/ObjList.h"
+#include "core/model/Materials.h"
+#include "core/platform/ObjList.h"
 
 // A readable table that cannot be read or written; the message (Japanese)
 // names the file and the line.

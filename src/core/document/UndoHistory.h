@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-#include "document/EditCommand.h"
+#include "core/document/EditCommand.h"
 
 class CUndoHistory {
 public:
@@ -52,10 +52,10 @@ private:
 
     struct CStep {
         std::unique_ptr<CEditCommand> pCommand;
-        std::size_t nBytes;   // as it reported when it was made
+        std::size_t nBytes;  // as it reported when it was made
     };
     std::deque<CStep> m_steps;
-    std::size_t m_nDone = 0;    // the first m_nDone steps are made, the rest undone
-    long m_nSaved = 0;          // m_nDone when saved; -1 when no longer reachable
+    std::size_t m_nDone = 0;  // the first m_nDone steps are made, the rest undone
+    long m_nSaved = 0;        // m_nDone when saved; -1 when no longer reachable
     std::size_t m_nBytes = 0;
 };

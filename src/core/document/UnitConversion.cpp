@@ -1,12 +1,9 @@
-#include "document/UnitConversion.h"
+#include "core/document/UnitConversion.h"
 
-#include "model/ZilvanCnt.h"
-#include "platform/Cp932.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Cp932.h"
 
-std::string SIConcreteName(std::string_view name)
-{
-    return cp932::CutToBytes(name, kSIConcreteNameBytes);
-}
+std::string SIConcreteName(std::string_view name) { return cp932::CutToBytes(name, kSIConcreteNameBytes); }
 
 void ConvertUnits(CZilvanCnt& cnt, double dFactor, bool bRename)
 {

@@ -14,13 +14,14 @@
 //      g_bSIUnit = 1 (0);
 //   4. every page's results and messages are cleared (they were in the other
 //      units) and every page is uncalculated;
-//   5. BuildSheet(0, 0), LoadPolicyText(0), update all views, set the
-//      modified flag.
+//   5. BuildSheet(kWithLabels, kInputUnits), LoadPolicyText(kScreen),
+//      update all views, set the modified flag.
 //
 // The unit conversion command runs the conversion dialog (factor kGravity
-// of model/Globals.h, renaming on); on OK it calls ConvertUnits with the
-// dialog's values, then BuildSheet(0, 0), updates all views and sets the
-// modified flag. Cancel changes nothing. g_bSIUnit keeps its value.
+// of core/model/Globals.h, renaming on); on OK it calls ConvertUnits with
+// the dialog's values, then BuildSheet(kWithLabels, kInputUnits), updates
+// all views and sets the modified flag. Cancel changes nothing. g_bSIUnit
+// keeps its value.
 
 #include <cstddef>
 #include <string>

@@ -1,14 +1,14 @@
-#include "document/ZilvanDoc.h"
+#include "core/document/ZilvanDoc.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
-#include "calc/MessageText.h"
-#include "document/EditCommands.h"
-#include "model/Globals.h"
-#include "platform/MemoryProfileStore.h"
-#include "print/PolicyText.h"
+#include "core/calc/MessageText.h"
+#include "core/document/EditCommands.h"
+#include "core/model/Globals.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "core/print/PolicyText.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ std::string NowText()
 }  // namespace
 
 CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFontSource* pFonts)
-    : m_pCnt(std::make_unique<CZilvanCnt>()), m_files(std::move(files)), m_pHost(&g_noHost),
-      m_pProfile(pProfile)
+    : m_pCnt(std::make_unique<CZilvanCnt>()), m_files(std::move(files)), m_pHost(&g_noHost), m_pProfile(pProfile)
 {
     if (!m_pProfile) {
         m_pOwnProfile = std::make_unique<CMemoryProfileStore>();
@@ -49,7 +48,7 @@ CZilvanDoc::CZilvanDoc(CProgramFiles files, CProfileStore* pProfile, const CFont
     // A table that cannot be read completely keeps the records read so far.
     LoadTables();
     LoadBarShapes();
-    LoadPolicyText(0);
+    LoadPolicyText(kScreen);
     m_lfPrint = ReadPrintFont(*m_pProfile, pFonts);
     m_printSettings.ReadProfile(*m_pProfile);
 }
@@ -80,49 +79,42 @@ bool CZilvanDoc::OnNewDocument()
     m_strBuilding.clear();
     m_strComment.clear();
     m_strDate = NowText();
-    m_sheet.ClearCells();
-    m_pCnt->ClearPages();
+    ReplacePages({});
     m_pCnt->m_carried.Clear();
     m_pCnt->m_nRateFormula = 0;
     m_carriedOutcome = {};
     m_extOthers.clear();
     m_history.Clear();
-    SetCurrent(false, 0);
     InsertPage();
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
     return true;
 }
 
-void CZilvanDoc::ResetToNew()
-{
-    OnNewDocument();
-}
+void CZilvanDoc::ResetToNew() { OnNewDocument(); }
 
 // ---- derived texts ----
 
-void CZilvanDoc::BuildSheet(int bValuesOnly, int bUseOutputUnits)
+void CZilvanDoc::BuildSheet(ESheetLabels eLabels, ESheetUnits eUnits)
 {
-    m_sheet.BuildSheet(GetCurrentPage(), *m_pCnt, bValuesOnly, bUseOutputUnits,
-                       m_printSettings.m_nOutputUnits);
+    m_sheet.BuildSheet(GetCurrentPage(), *m_pCnt, eLabels, eUnits, m_printSettings.m_nOutputUnits);
 }
 
-void CZilvanDoc::LoadPolicyText(int bOutputUnits) { m_arrPolicyText = MakePolicyText(bOutputUnits); }
-
-std::vector<std::string> CZilvanDoc::MakePolicyText(int bOutputUnits) const
+void CZilvanDoc::LoadPolicyText(EPolicyUnits eUnits)
 {
-    int nFileSI = bOutputUnits ? m_printSettings.m_nOutputUnits : g_bSIUnit;
-    return ReadPolicyText(m_files.ProgDir(), nFileSI, g_bSIUnit, m_pCnt->m_nRateFormula);
+    m_arrPolicyText = MakePolicyText(eUnits == kPrint ? m_printSettings.m_nOutputUnits : g_bSIUnit);
+}
+
+std::vector<std::string> CZilvanDoc::MakePolicyText(int nSI) const
+{
+    return ReadPolicyText(m_files.ProgDir(), nSI, g_bSIUnit, m_pCnt->m_nRateFormula);
 }
 
 void CZilvanDoc::UpdateMessageText() { BuildMessageText(m_pCnt->m_listPage, m_arrMessageText); }
 
-bool CZilvanDoc::AppendPageMessages(const CZilvan& page)
-{
-    return ::AppendPageMessages(page, m_arrMessageText) != 0;
-}
+bool CZilvanDoc::AppendPageMessages(const CZilvan& page) { return ::AppendPageMessages(page, m_arrMessageText) != 0; }
 
 // ---- pages ----
 
@@ -147,7 +139,7 @@ void CZilvanDoc::ShowPageIndicator() { m_pHost->ShowPageIndicator(PageIndicatorT
 
 void CZilvanDoc::ShowCurrentPage()
 {
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     ShowPageIndicator();
     m_pHost->UpdateAllViews();
 }
@@ -181,6 +173,20 @@ void CZilvanDoc::SetCurrent(bool bPage, int nIndex)
 }
 
 void CZilvanDoc::ResetCurrentPage() { SetCurrent(!m_pCnt->m_listPage.IsEmpty(), 0); }
+
+void CZilvanDoc::ReplacePages(CPageList&& pages)
+{
+    m_sheet.ClearCells();
+    m_pCnt->ClearPages();
+    m_pCnt->m_listPage.Append(std::move(pages));
+    ResetCurrentPage();
+}
+
+std::unique_ptr<CZilvan> CZilvanDoc::DetachPage(int nIndex)
+{
+    m_sheet.ClearCells();
+    return m_pCnt->m_listPage.Detach(static_cast<std::size_t>(nIndex));
+}
 
 void CZilvanDoc::RestoreCurrentPlace(const CPagePlace& place)
 {
@@ -337,17 +343,27 @@ void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
 {
     CZilvan* pPage = GetCurrentPage();
     if (!pPage) return;
-    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} == bars) {
+    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} ==
+        bars) {
         SetModifiedFlag();
         return;
     }
     Execute(std::make_unique<CPageEditCommand>([&bars](CZilvan& page) {
-        page.m_strWallBar1 = bars.m_strWallBar1;
-        page.m_strWallBar2 = bars.m_strWallBar2;
-        page.m_nArrangement = bars.m_nArrangement;
-        page.m_nWallBarPitch = bars.m_nWallBarPitch;
-        page.FormatWallBarText();
-    }), "壁配筋の変更");
+                page.m_strWallBar1 = bars.m_strWallBar1;
+                page.m_strWallBar2 = bars.m_strWallBar2;
+                page.m_nArrangement = bars.m_nArrangement;
+                page.m_nWallBarPitch = bars.m_nWallBarPitch;
+                page.FormatWallBarText();
+            }),
+            "壁配筋の変更");
+}
+
+// ---- printing ----
+
+void CZilvanDoc::SetPrintFont(const CPrintFont& font)
+{
+    m_lfPrint = font;
+    m_pHost->UpdateAllViews();
 }
 
 // ---- settings commands ----
@@ -357,19 +373,20 @@ void CZilvanDoc::ApplyBuildingName(std::string strBuilding, std::string strDate,
     if (strBuilding == m_strBuilding && strDate == m_strDate && strComment == m_strComment)
         SetModifiedFlag();
     else
-        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate), std::move(strComment)),
+        Execute(std::make_unique<CBuildingNameCommand>(std::move(strBuilding), std::move(strDate),
+                                                       std::move(strComment)),
                 "建物名称の変更");
 }
 
 void CZilvanDoc::ApplyRateFormula(int nRateFormula)
 {
     if (nRateFormula == m_pCnt->m_nRateFormula) {
-        LoadPolicyText(0);
+        LoadPolicyText(kScreen);
         SetModifiedFlag();
     } else {
         Execute(std::make_unique<CRateFormulaCommand>(nRateFormula), "基本条件の変更");
     }
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     m_pHost->UpdateAllViews();
 }
 
@@ -391,10 +408,10 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     }
     // The results were in the other units: only a new calculation gives them.
     for (CZilvan& page : m_pCnt->m_listPage) page.ClearResults();
-    m_arrMessageText.clear();   // no page has a message now
+    m_arrMessageText.clear();  // no page has a message now
     MarkAllUncalculated();
-    BuildSheet(0, 0);
-    LoadPolicyText(0);
+    BuildSheet(kWithLabels, kInputUnits);
+    LoadPolicyText(kScreen);
     m_pHost->UpdateAllViews();
     SetModifiedFlag();
     return true;
@@ -406,6 +423,6 @@ void CZilvanDoc::ApplyUnitConversion(double dFactor, bool bRename, bool bSwitchT
     pSteps->Add(std::make_unique<CUnitConversionCommand>(dFactor, bRename));
     if (bSwitchToSI) pSteps->Add(std::make_unique<CUnitSwitchCommand>(1));
     Execute(std::move(pSteps), "単位変換");
-    BuildSheet(0, 0);
+    BuildSheet(kWithLabels, kInputUnits);
     m_pHost->UpdateAllViews();
 }

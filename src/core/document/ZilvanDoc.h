@@ -14,20 +14,24 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/MessageLines.h"
-#include "document/CarriedMaterials.h"
-#include "document/DocHost.h"
-#include "document/ProgramFiles.h"
-#include "document/ProjectFile.h"
-#include "document/UndoHistory.h"
-#include "model/ZilvanCnt.h"
-#include "platform/FileStamp.h"
-#include "print/PrintFont.h"
-#include "print/PrintSettings.h"
-#include "sheet/CellInput.h"
-#include "sheet/Sheet.h"
+#include "core/calc/MessageLines.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/DocHost.h"
+#include "core/document/ProgramFiles.h"
+#include "core/document/ProjectFile.h"
+#include "core/document/UndoHistory.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/FileStamp.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
+#include "core/sheet/CellInput.h"
+#include "core/sheet/Sheet.h"
 
 class CProfileStore;
+
+// The unit system of the policy lines: the screen's (the input unit system),
+// or that of printing (the output unit system of the print settings).
+enum EPolicyUnits { kScreen, kPrint };
 
 // A table was changed by its editor and not yet written to its file.
 extern int g_bConcModified;
@@ -42,8 +46,7 @@ public:
     // folder for the files written). pProfile keeps the print font and
     // settings (read now, written at destruction); without one they live in
     // memory only. pFonts tells whether the print font can be made.
-    explicit CZilvanDoc(CProgramFiles files, CProfileStore* pProfile = nullptr,
-                        const CFontSource* pFonts = nullptr);
+    explicit CZilvanDoc(CProgramFiles files, CProfileStore* pProfile = nullptr, const CFontSource* pFonts = nullptr);
     // Program end: writes the changed tables and bar shapes and the profile.
     ~CZilvanDoc();
     CZilvanDoc(const CZilvanDoc&) = delete;
@@ -126,11 +129,14 @@ public:
 
     // ---- derived texts ----
 
-    // The current page's sheet (none: an empty sheet).
-    void BuildSheet(int bValuesOnly, int bUseOutputUnits);
-    // The policy lines, for the screen (0) or for printing (1).
-    void LoadPolicyText(int bOutputUnits);
-    std::vector<std::string> MakePolicyText(int bOutputUnits) const;
+    // The current page's sheet (none: an empty sheet); its output units are
+    // those of the print settings.
+    void BuildSheet(ESheetLabels eLabels, ESheetUnits eUnits);
+    // The policy lines, for the screen or for printing.
+    void LoadPolicyText(EPolicyUnits eUnits);
+    // The policy lines in unit system nSI (0 gravity, 1 SI), for the
+    // project's input unit system and reduction formula.
+    std::vector<std::string> MakePolicyText(int nSI) const;
     // The message lines of every page.
     void UpdateMessageText();
     // Appends the page's message lines; true when it has any.
@@ -156,14 +162,22 @@ public:
     // Makes the page at nIndex current without showing it; false (and no
     // change) when there is no such page.
     bool SetCurrentPage(int nIndex);
-    // After the page list was replaced: its first page current (none when empty).
-    void ResetCurrentPage();
+
+    // The sheet's cells point into the current page, so no page may leave
+    // the project while they exist: the two ways pages leave clear them
+    // first. The sheet is built again when a page is shown.
+    // The pages of the project become those of pages (which is left empty),
+    // in order; the first is current (none when there are none).
+    void ReplacePages(CPageList&& pages);
+    // Takes the page at nIndex (which must exist) out of the project and
+    // hands it over; the caller makes a page current afterwards.
+    std::unique_ptr<CZilvan> DetachPage(int nIndex);
 
     // Enabling rules of the page commands.
-    bool CanGoFirst() const;      // also previous
-    bool CanGoLast() const;       // also next
-    bool CanJump() const;         // also calculate all pages
-    bool CanDeletePage() const;   // also calculate this page
+    bool CanGoFirst() const;     // also previous
+    bool CanGoLast() const;      // also next
+    bool CanJump() const;        // also calculate all pages
+    bool CanDeletePage() const;  // also calculate this page
 
     // The page commands; each shows the page that is current afterwards.
     void OnPageFirst();
@@ -238,6 +252,9 @@ public:
     bool IsPrinting() const { return m_nPrintJobs > 0; }
     void BeginPrinting() { ++m_nPrintJobs; }
     void EndPrinting() { --m_nPrintJobs; }
+    // The print font dialog's OK: the font of the printed papers and of the
+    // policy text on screen, which the views show at once.
+    void SetPrintFont(const CPrintFont& font);
 
     // ---- settings commands ----
 
@@ -268,15 +285,17 @@ public:
     std::unique_ptr<CZilvanCnt> m_pCnt;
     std::vector<std::string> m_arrPolicyText;
     CMessageLines m_arrMessageText;
-    CSheet m_sheet;                     // the cells of the current page
-    CProgramFiles m_files;              // the program directory, and the user's folder
+    CSheet m_sheet;         // the cells of the current page
+    CProgramFiles m_files;  // the program directory, and the user's folder
     CPrintFont m_lfPrint;
-    CPrintSettings m_printSettings;     // m_nOutputUnits among them
+    CPrintSettings m_printSettings;  // m_nOutputUnits among them
 
 private:
     // The one place the current page changes: the page at nIndex, or none
     // (bPage false; the index stays all the same).
     void SetCurrent(bool bPage, int nIndex);
+    // The first page current, none in an empty project.
+    void ResetCurrentPage();
     void ResetToNew();
     // After an open: the carried materials in place, the pages whose
     // digests changed marked, the records of unknown types kept.
@@ -314,14 +333,14 @@ private:
     CProfileStore* m_pProfile;
     std::unique_ptr<CProfileStore> m_pOwnProfile;  // when none was given
     std::filesystem::path m_strPathName;
-    CFileStamp m_fileStamp;   // of m_strPathName as this program read or wrote it
+    CFileStamp m_fileStamp;  // of m_strPathName as this program read or wrote it
     bool m_bModified = false;
     std::uint64_t m_nChanges = 0;
-    bool m_bCurrent = false;   // there is a current page: the one at m_nCurrent
+    bool m_bCurrent = false;  // there is a current page: the one at m_nCurrent
     int m_nCurrent = 0;
     int m_nPrintJobs = 0;
     CUndoHistory m_history;
-    int m_nTableChanges = 0;   // OnTableChanged so far, in this run
+    int m_nTableChanges = 0;  // OnTableChanged so far, in this run
     CCarriedOutcome m_carriedOutcome;
-    CExtRecords m_extOthers;   // the extension block's records of unknown types, written back
+    CExtRecords m_extOthers;  // the extension block's records of unknown types, written back
 };

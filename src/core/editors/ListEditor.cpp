@@ -1,9 +1,9 @@
-#include "editors/ListEditor.h"
+#include "core/editors/ListEditor.h"
 
 #include <utility>
 
-#include "document/TableCsv.h"
-#include "editors/MaterialUse.h"
+#include "core/document/TableCsv.h"
+#include "core/editors/MaterialUse.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/MaterialFields.h"
+#include "core/document/MaterialFields.h"
 
 class CZilvanDoc;
 
@@ -20,11 +20,14 @@ class CZilvanDoc;
 // and the field the focus goes to.
 struct CEditOutcome {
     bool m_bDone = true;
-    std::string m_strMessage;   // refused: why; OK done: the notice to show, if any
-    int m_nField = -1;          // the field to put the focus on; -1 none
+    std::string m_strMessage;  // refused: why; OK done: the notice to show, if any
+    int m_nField = -1;         // the field to put the focus on; -1 none
 
     explicit operator bool() const { return m_bDone; }
-    static CEditOutcome Refused(std::string strMessage, int nField = -1) { return {false, std::move(strMessage), nField}; }
+    static CEditOutcome Refused(std::string strMessage, int nField = -1)
+    {
+        return {false, std::move(strMessage), nField};
+    }
 };
 
 class CListEditor {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "document/TableFile.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
+#include "core/document/TableFile.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
 
 template <class T>
 struct CMaterialKind;

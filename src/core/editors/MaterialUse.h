@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "editors/MaterialKind.h"
-#include "model/MaterialNames.h"
-#include "platform/ShortList.h"
+#include "core/editors/MaterialKind.h"
+#include "core/model/MaterialNames.h"
+#include "core/platform/ShortList.h"
 
 // The message shown when names of the table before the edit are gone from
 // it after and pages name them: each such name, in table order, with the
@@ -24,9 +24,9 @@ std::string MaterialsInUseMessage(const CObjList<T>& before, const std::vector<T
     for (const T& rec : after) kept.insert(rec.m_strName);
     struct CUse {
         int nPages = 0;
-        std::size_t nLastPage = 0;   // the page last counted, plus one
+        std::size_t nLastPage = 0;  // the page last counted, plus one
     };
-    std::vector<std::string_view> gone;   // in table order, each once
+    std::vector<std::string_view> gone;  // in table order, each once
     std::unordered_map<std::string_view, CUse> uses;
     for (const T& old : before)
         if (!kept.contains(old.m_strName) && uses.emplace(old.m_strName, CUse{}).second) gone.push_back(old.m_strName);

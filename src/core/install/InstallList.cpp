@@ -1,10 +1,10 @@
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 #include <climits>
 #include <cstdio>
 
-#include "platform/FileLayer.h"
-#include "platform/TextParts.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/TextParts.h"
 
 namespace {
 
@@ -71,12 +71,11 @@ CInstallList ParseInstallList(std::string_view bytes)
 bool ReadInstallList(const std::filesystem::path& path, CInstallList& list)
 {
     list = {};
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    if (!fp) return false;
-    std::string bytes(nSize, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), fp.get()));
-    if (std::ferror(fp.get())) return false;
+    const CInputFile file = OpenFileForReading(path);
+    if (!file) return false;
+    std::string bytes(file.m_nSize, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.m_fp.get()));
+    if (std::ferror(file.m_fp.get())) return false;
     list = ParseInstallList(bytes);
     return true;
 }

@@ -1,11 +1,11 @@
-#include "install/InstallPlan.h"
+#include "core/install/InstallPlan.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -68,13 +68,12 @@ CInstallStep::EAction ActionFor(const CInstallStep& step, const fs::path& source
 
 bool CopyInstallFile(const CInstallStep& step, const fs::path& folder)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(step.m_source, nSize);
-    if (!fp) return false;
+    const CInputFile file = OpenFileForReading(step.m_source);
+    if (!file) return false;
     std::error_code ec;
     const fs::perms perms = fs::status(step.m_source, ec).permissions() & fs::perms::all;
     std::string bytes;
-    return !ec && ReadFileBytes(fp.get(), nSize, bytes) && WriteFileBelow(folder, step.m_name, bytes, perms);
+    return !ec && ReadFileBytes(file, bytes) && WriteFileBelow(folder, step.m_name, bytes, perms);
 }
 
 }  // namespace

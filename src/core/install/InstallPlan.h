@@ -10,13 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 // The install folder of the text typed: "/" and "\" both separate folders,
 // trailing ones are removed, a leading "~" is the home folder. None when the
 // text is empty, only separators, or relative (or "~" without a home).
-std::optional<std::filesystem::path> ResolveInstallFolder(std::string_view strText,
-                                                          const std::filesystem::path& home);
+std::optional<std::filesystem::path> ResolveInstallFolder(std::string_view strText, const std::filesystem::path& home);
 
 struct CInstallStep {
     enum EAction {
@@ -25,7 +24,7 @@ struct CInstallStep {
         kInPlace,  // source and target are the same file: nothing to do
         kRefuse,   // never copied: see MakeInstallPlan
     };
-    std::string m_strName;  // as the list gives it
+    std::string m_strName;         // as the list gives it
     std::filesystem::path m_name;  // below the current directory and the install folder
     std::filesystem::path m_source;
     std::filesystem::path m_target;
@@ -42,14 +41,13 @@ struct CInstallStep {
 // would be written through a link (every folder between the install folder
 // and it must be a real folder or missing, and it a regular file or missing).
 std::vector<CInstallStep> MakeInstallPlan(const CInstallList& list, const std::vector<bool>& ticks,
-                                          const std::filesystem::path& sourceDir,
-                                          const std::filesystem::path& folder);
+                                          const std::filesystem::path& sourceDir, const std::filesystem::path& folder);
 
 // The names of the steps with that action, in order.
 std::vector<std::string> StepNames(const std::vector<CInstallStep>& plan, CInstallStep::EAction action);
 
 struct CInstallResult {
-    std::vector<std::string> m_arrNotCopied;       // refused, or failed, in list order
+    std::vector<std::string> m_arrNotCopied;         // refused, or failed, in list order
     std::vector<std::filesystem::path> m_installed;  // targets copied or already in place
 };
 

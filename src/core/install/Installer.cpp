@@ -1,11 +1,11 @@
-#include "install/Installer.h"
+#include "core/install/Installer.h"
 
 #include <optional>
 #include <system_error>
 
-#include "install/InstallPlan.h"
-#include "platform/DataExchange.h"
-#include "platform/ShortList.h"
+#include "core/install/InstallPlan.h"
+#include "core/platform/DataExchange.h"
+#include "core/platform/ShortList.h"
 
 namespace fs = std::filesystem;
 
@@ -63,9 +63,9 @@ bool CInstaller::Install(std::string_view strFolder, const std::vector<bool>& ti
         m_host.ShowMessage(NameList("次のファイルをコピーできませんでした。", result.m_arrNotCopied));
 
     const CSetupProgram setup = ChooseSetupProgram(*folder, result.m_installed);
-    const bool bStarted = setup.m_how == CSetupProgram::kNone ||
-                          (setup.m_how == CSetupProgram::kRun ? m_host.RunProgram(setup.m_path)
-                                                              : m_host.OpenFile(setup.m_path));
+    const bool bStarted =
+        setup.m_how == CSetupProgram::kNone ||
+        (setup.m_how == CSetupProgram::kRun ? m_host.RunProgram(setup.m_path) : m_host.OpenFile(setup.m_path));
     if (!bStarted) m_host.ShowMessage(setup.m_path.string() + "\nセットアッププログラムを起動できませんでした");
     return true;
 }

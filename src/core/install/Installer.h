@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallList.h"
+#include "core/install/InstallList.h"
 
 // What the install mode needs of its window and of the desktop.
 class CInstallHost {

@@ -1,3 +1,3 @@
-#include "model/Globals.h"
+#include "core/model/Globals.h"
 
 int g_bSIUnit = 0;

@@ -1,6 +1,6 @@
-#include "model/MaterialLists.h"
+#include "core/model/MaterialLists.h"
 
-#include "model/Globals.h"
+#include "core/model/Globals.h"
 
 template <>
 const CConcreteList* CCarriedMaterials::Serving() const

@@ -2,8 +2,8 @@
 // Lists of the three kinds of material record, and the records a project
 // file brought with it for the names the tables lack.
 
-#include "model/Materials.h"
-#include "platform/ObjList.h"
+#include "core/model/Materials.h"
+#include "core/platform/ObjList.h"
 
 using CConcreteList = CObjList<CConcreteRaw>;
 using CBarRawList = CObjList<CBarRaw>;
@@ -37,6 +37,9 @@ struct CCarriedMaterials : CMaterialLists {
     const CObjList<T>* Serving() const;
 };
 
-template <> const CConcreteList* CCarriedMaterials::Serving() const;
-template <> const CBarRawList* CCarriedMaterials::Serving() const;
-template <> const CBarList* CCarriedMaterials::Serving() const;
+template <>
+const CConcreteList* CCarriedMaterials::Serving() const;
+template <>
+const CBarRawList* CCarriedMaterials::Serving() const;
+template <>
+const CBarList* CCarriedMaterials::Serving() const;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/Materials.h"
-#include "model/Zilvan.h"
+#include "core/model/Materials.h"
+#include "core/model/Zilvan.h"
 
 // Calls f with each name of the page that stands for a record of class T,
 // in page order: the concrete; the wall and hoop bar materials; the bar
@@ -23,8 +23,8 @@ void ForEachMaterialName(const CZilvan& page, F&& f)
         static_assert(std::is_same_v<T, CBar>);
         f(page.m_strWallBar1);
         if (!page.m_strWallBar2.empty()) f(page.m_strWallBar2);
-        for (const CSharedString* p : {&page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar,
-                                       &page.m_strHoopBar[0], &page.m_strHoopBar[1]})
+        for (const CSharedString* p :
+             {&page.m_strVertBar, &page.m_strHorzBar, &page.m_strDiagBar, &page.m_strHoopBar[0], &page.m_strHoopBar[1]})
             f(*p);
     }
 }

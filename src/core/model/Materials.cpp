@@ -1,6 +1,6 @@
-#include "model/Materials.h"
+#include "core/model/Materials.h"
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 IMPLEMENT_SERIAL(CConcreteRaw, 0)
 IMPLEMENT_SERIAL(CBarRaw, 0)

@@ -1,4 +1,4 @@
-#include "model/MessageList.h"
+#include "core/model/MessageList.h"
 
 #include <algorithm>
 #include <cstring>

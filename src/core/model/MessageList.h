@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/SharedString.h"
+#include "core/platform/SharedString.h"
 
 class CMessageList {
 public:
@@ -30,12 +30,38 @@ public:
         reference operator*() const { return CSharedString::Text(*m_p); }
         pointer operator->() const { return &CSharedString::Text(*m_p); }
         reference operator[](difference_type n) const { return CSharedString::Text(m_p[n]); }
-        const_iterator& operator++() { ++m_p; return *this; }
-        const_iterator operator++(int) { const_iterator it = *this; ++m_p; return it; }
-        const_iterator& operator--() { --m_p; return *this; }
-        const_iterator operator--(int) { const_iterator it = *this; --m_p; return it; }
-        const_iterator& operator+=(difference_type n) { m_p += n; return *this; }
-        const_iterator& operator-=(difference_type n) { m_p -= n; return *this; }
+        const_iterator& operator++()
+        {
+            ++m_p;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator it = *this;
+            ++m_p;
+            return it;
+        }
+        const_iterator& operator--()
+        {
+            --m_p;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator it = *this;
+            --m_p;
+            return it;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            m_p += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n)
+        {
+            m_p -= n;
+            return *this;
+        }
         friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
         friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
         friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/MaterialLists.h"
-#include "platform/ObjList.h"
-#include "platform/SharedString.h"
+#include "core/model/MaterialLists.h"
+#include "core/platform/ObjList.h"
+#include "core/platform/SharedString.h"
 
 // A concrete found, with its short-term allowable shear stress.
 struct CFoundConcrete {
@@ -52,21 +52,24 @@ public:
     }
 
     // The first record of list whose name is name (none: nullptr).
-    CFoundConcrete Find(const CObjList<CConcreteRaw>& list, const CSharedString& name) { return FindIn(m_concretes, list, name); }
+    CFoundConcrete Find(const CObjList<CConcreteRaw>& list, const CSharedString& name)
+    {
+        return FindIn(m_concretes, list, name);
+    }
     CFoundSteel Find(const CObjList<CBarRaw>& list, const CSharedString& name) { return FindIn(m_steels, list, name); }
     const CBar* Find(const CObjList<CBar>& list, const CSharedString& name) { return FindIn(m_bars, list, name); }
 
 private:
     template <class Found>
     struct CSlot {
-        std::uint32_t m_nStamp = 0;   // the calculation that found m_found
+        std::uint32_t m_nStamp = 0;  // the calculation that found m_found
         Found m_found{};
     };
 
-    static CFoundConcrete Use(const CConcreteRaw* p) { return {p, p ? p->GetShearAllowable(1) : 0.0}; }
+    static CFoundConcrete Use(const CConcreteRaw* p) { return {p, p ? p->GetShearAllowable(kShortTerm) : 0.0}; }
     static CFoundSteel Use(const CBarRaw* p)
     {
-        return {p, p ? p->GetTensileAllowable(1, 0.0) : 0.0, p ? p->GetShearBarAllowable(1) : 0.0};
+        return {p, p ? p->GetTensileAllowable(kTensionShort, 0.0) : 0.0, p ? p->GetShearBarAllowable(kShortTerm) : 0.0};
     }
     static const CBar* Use(const CBar* p) { return p; }
 

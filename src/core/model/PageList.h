@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 class CPageList {
     using Pages = std::vector<std::unique_ptr<CZilvan>>;

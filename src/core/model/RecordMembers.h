@@ -6,20 +6,23 @@
 #include <span>
 #include <string>
 
-#include "model/Materials.h"
+#include "core/model/Materials.h"
 
 // One field of a record: its member name and where it lives (one of three).
 template <class T>
 struct CRecordMember {
     const char* pszName;
     std::string T::*pStr = nullptr;
-    int T::*pWord = nullptr;      // a 16-bit word in the files
+    int T::*pWord = nullptr;  // a 16-bit word in the files
     double T::*pDouble = nullptr;
 };
 
 template <class T>
 std::span<const CRecordMember<T>> RecordMembers();
 
-template <> std::span<const CRecordMember<CConcreteRaw>> RecordMembers();
-template <> std::span<const CRecordMember<CBarRaw>> RecordMembers();
-template <> std::span<const CRecordMember<CBar>> RecordMembers();
+template <>
+std::span<const CRecordMember<CConcreteRaw>> RecordMembers();
+template <>
+std::span<const CRecordMember<CBarRaw>> RecordMembers();
+template <>
+std::span<const CRecordMember<CBar>> RecordMembers();

@@ -5,18 +5,17 @@
 
 #include <cstddef>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace result_fields {
 
 inline constexpr double CZilvan::*kDoubles[] = {
-    &CZilvan::m_dR1, &CZilvan::m_dR2, &CZilvan::m_dR3, &CZilvan::m_dPs, &CZilvan::m_dQD,
-    &CZilvan::m_dQ1, &CZilvan::m_dQw, &CZilvan::m_dQ2, &CZilvan::m_dTv, &CZilvan::m_dTh,
+    &CZilvan::m_dR1, &CZilvan::m_dR2,  &CZilvan::m_dR3,  &CZilvan::m_dPs,  &CZilvan::m_dQD,
+    &CZilvan::m_dQ1, &CZilvan::m_dQw,  &CZilvan::m_dQ2,  &CZilvan::m_dTv,  &CZilvan::m_dTh,
     &CZilvan::m_dTd, &CZilvan::m_dAtV, &CZilvan::m_dAtH, &CZilvan::m_dAtD, &CZilvan::m_dAtDPrime,
 };
 inline constexpr int CZilvan::*kInts[] = {
-    &CZilvan::m_nJudge1, &CZilvan::m_nJudge2, &CZilvan::m_nBarCountV, &CZilvan::m_nBarCountH,
-    &CZilvan::m_nBarCountD,
+    &CZilvan::m_nJudge1, &CZilvan::m_nJudge2, &CZilvan::m_nBarCountV, &CZilvan::m_nBarCountH, &CZilvan::m_nBarCountD,
 };
 // The doubles with the two column capacities.
 inline constexpr std::size_t kDoubleCount = std::size(kDoubles) + 2;

@@ -1,7 +1,7 @@
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
-#include "model/ResultFields.h"
-#include "platform/Archive.h"
+#include "core/model/ResultFields.h"
+#include "core/platform/Archive.h"
 
 IMPLEMENT_SERIAL(CZilvan, 0)
 
@@ -31,12 +31,11 @@ void SerializeMessages(CArchive& ar, CMessageList& arr)
 void CZilvan::Serialize(CArchive& ar)
 {
     ar.StringField(m_strMark);
-    for (CSharedString* p : {&m_strConcrete, &m_strWallBarMaterial, &m_strHoopMaterial, &m_strWallBar1,
-                             &m_strWallBar2, &m_strVertBar, &m_strHorzBar, &m_strDiagBar, &m_strHoopBar[0],
-                             &m_strHoopBar[1]})
+    for (CSharedString* p : {&m_strConcrete, &m_strWallBarMaterial, &m_strHoopMaterial, &m_strWallBar1, &m_strWallBar2,
+                             &m_strVertBar, &m_strHorzBar, &m_strDiagBar, &m_strHoopBar[0], &m_strHoopBar[1]})
         ar.StringField(*p);
-    for (double* p : {&m_dThickness, &m_dLength, &m_dHeight, &m_dClearLength, &m_dClearHeight,
-                      &m_dOpeningWidth, &m_dOpeningHeight, &m_dR1, &m_dR2})
+    for (double* p : {&m_dThickness, &m_dLength, &m_dHeight, &m_dClearLength, &m_dClearHeight, &m_dOpeningWidth,
+                      &m_dOpeningHeight, &m_dR1, &m_dR2})
         ar.DoubleField(*p);
     // The third reduction factor came with format 1.03.
     if (ar.IsStoring() || g_strFileVersion >= "1.03")
@@ -47,14 +46,13 @@ void CZilvan::Serialize(CArchive& ar)
     ar.WordField(m_nWallBarPitch);
     for (double* p : {&m_dPs, &m_dQs, &m_dFactorN, &m_dQD, &m_dQ1}) ar.DoubleField(*p);
     ar.WordField(m_nJudge1);
-    for (double* p : {&m_dColumnB[0], &m_dColumnB[1], &m_dColumnD[0], &m_dColumnD[1],
-                      &m_dColumnDt[0], &m_dColumnDt[1]})
+    for (double* p : {&m_dColumnB[0], &m_dColumnB[1], &m_dColumnD[0], &m_dColumnD[1], &m_dColumnDt[0], &m_dColumnDt[1]})
         ar.DoubleField(*p);
     for (int* p : {&m_nHoopCount[0], &m_nHoopCount[1], &m_nHoopPitch[0], &m_nHoopPitch[1]}) ar.WordField(*p);
     for (double* p : {&m_dQc[0], &m_dQc[1], &m_dQw, &m_dQ2}) ar.DoubleField(*p);
     ar.WordField(m_nJudge2);
-    for (double* p : {&m_dOpeningWidth2, &m_dOpeningHeight2, &m_dTv, &m_dTh, &m_dTd, &m_dAtV, &m_dAtH,
-                      &m_dAtD, &m_dAtDPrime})
+    for (double* p :
+         {&m_dOpeningWidth2, &m_dOpeningHeight2, &m_dTv, &m_dTh, &m_dTd, &m_dAtV, &m_dAtH, &m_dAtD, &m_dAtDPrime})
         ar.DoubleField(*p);
     for (int* p : {&m_nBarCountV, &m_nBarCountH, &m_nBarCountD}) ar.WordField(*p);
     SerializeMessages(ar, m_arrErrors);

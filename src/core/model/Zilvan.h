@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MessageList.h"
-#include "platform/Object.h"
-#include "platform/SharedString.h"
+#include "core/model/MessageList.h"
+#include "core/platform/Object.h"
+#include "core/platform/SharedString.h"
+
+// The codes of the page record, by the numbers its file holds. The wall
+// bars' arrangement (m_nArrangement), single (S), double (D) or staggered (T):
+enum EArrangement : int { kSingleBars = 0, kDoubleBars = 1, kStaggeredBars = 2 };
+// The judgement of Q1 and of Q2 against QD (m_nJudge1, m_nJudge2), shown
+// "-", "OK" and "NG":
+enum EJudge : int { kNotJudged = 0, kJudgeOK = 1, kJudgeNG = 2 };
 
 // The names a new page starts with, made once: a page copies them without
 // looking them up.
@@ -63,14 +70,14 @@ public:
     double m_dR1 = 0;
     double m_dR2 = 0;
     double m_dR3 = 0;
-    int m_nArrangement = 1;      // 0 single (S), 1 double (D), 2 staggered (T)
+    int m_nArrangement = kDoubleBars;  // EArrangement
     int m_nWallBarPitch = 200;
     double m_dPs = 0;
     double m_dQs = 0;
     double m_dFactorN = 2.0;
     double m_dQD = 0;
     double m_dQ1 = 0;
-    int m_nJudge1 = 0;           // 0 "-", 1 "OK", 2 "NG"
+    int m_nJudge1 = kNotJudged;  // EJudge
     // The inputs changed (or the page is new) since it was last calculated,
     // so its results may be stale. Not a field of the page record: a file
     // keeps it through the page's input digest. (Placed here, where the
@@ -84,7 +91,7 @@ public:
     std::array<double, 2> m_dQc = {0, 0};
     double m_dQw = 0;
     double m_dQ2 = 0;
-    int m_nJudge2 = 0;
+    int m_nJudge2 = kNotJudged;
     double m_dOpeningWidth2 = 0;
     double m_dOpeningHeight2 = 0;
     double m_dTv = 0;

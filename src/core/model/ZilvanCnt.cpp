@@ -1,6 +1,6 @@
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 IMPLEMENT_SERIAL(CZilvanCnt, 0)
 
@@ -45,7 +45,10 @@ T* FindRecord(const CObjList<T>& table, const CCarriedMaterials& carried, std::s
 
 }  // namespace
 
-CConcreteRaw* CZilvanCnt::FindConcrete(std::string_view name) const { return FindRecord(m_listConcrete, m_carried, name); }
+CConcreteRaw* CZilvanCnt::FindConcrete(std::string_view name) const
+{
+    return FindRecord(m_listConcrete, m_carried, name);
+}
 CBarRaw* CZilvanCnt::FindBarMaterial(std::string_view name) const { return FindRecord(m_listBarRaw, m_carried, name); }
 CBar* CZilvanCnt::FindBarShape(std::string_view name) const { return FindRecord(m_listBar, m_carried, name); }
 

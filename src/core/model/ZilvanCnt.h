@@ -4,13 +4,17 @@
 
 #include <string_view>
 
-#include "model/MaterialLists.h"
-#include "model/NameLookup.h"
-#include "model/PageList.h"
-#include "model/Zilvan.h"
-#include "platform/ObjList.h"
+#include "core/model/MaterialLists.h"
+#include "core/model/NameLookup.h"
+#include "core/model/PageList.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/ObjList.h"
 
 struct CWallTrace;
+
+// How the calculation of a page ended: it ran to its end, or it stopped on
+// errors (the page's messages say which).
+enum ECheckResult : int { kCheckDone = 0, kCheckStopped = 1 };
 
 class CZilvanCnt : public CObject {
     DECLARE_SERIAL(CZilvanCnt)
@@ -35,33 +39,44 @@ public:
     template <class T>
     T* Find(std::string_view name) const;
 
-    // The calculation of one page (defined with the calculation): 0 when it
-    // ran to its end, 1 when it stopped on errors. With pTrace, the values
-    // it used on its way go there too (calc/WallTrace.h); without, nothing
-    // is spent on them.
-    int CheckWall(CZilvan& page, CWallTrace* pTrace = nullptr) const;
+    // The calculation of one page (defined with the calculation). With
+    // pTrace, the values it used on its way go there too
+    // (core/calc/WallTrace.h); without, nothing is spent on them.
+    ECheckResult CheckWall(CZilvan& page, CWallTrace* pTrace = nullptr) const;
     void CheckColumns(CZilvan& page, const CConcreteRaw& concrete) const;
 
     // A calculation of many pages: BeginCalculation, then CheckPage for each,
     // with the tables unchanged in between. Each name is looked up once for
     // all of them; CheckWall is the same as both for one page.
     void BeginCalculation() const { m_lookup.Begin(m_carried); }
-    int CheckPage(CZilvan& page, CWallTrace* pTrace = nullptr) const;
+    ECheckResult CheckPage(CZilvan& page, CWallTrace* pTrace = nullptr) const;
 
-    int m_nRateFormula = 0;   // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
+    int m_nRateFormula = 0;  // 0 r = min(r1, r2, r3), 1 r = min(r1, r2)
     CConcreteList m_listConcrete;
     CBarRawList m_listBarRaw;
     CBarList m_listBar;
-    CCarriedMaterials m_carried;   // what the project brought for names the tables lack
+    CCarriedMaterials m_carried;  // what the project brought for names the tables lack
     CPageList m_listPage;
 
 private:
-    mutable CNameLookup m_lookup;   // the records of the calculation begun last
+    mutable CNameLookup m_lookup;  // the records of the calculation begun last
 };
 
-template <> inline CConcreteRaw* CZilvanCnt::Find(std::string_view name) const { return FindConcrete(name); }
-template <> inline CBarRaw* CZilvanCnt::Find(std::string_view name) const { return FindBarMaterial(name); }
-template <> inline CBar* CZilvanCnt::Find(std::string_view name) const { return FindBarShape(name); }
+template <>
+inline CConcreteRaw* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindConcrete(name);
+}
+template <>
+inline CBarRaw* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindBarMaterial(name);
+}
+template <>
+inline CBar* CZilvanCnt::Find(std::string_view name) const
+{
+    return FindBarShape(name);
+}
 
 // The five classes the program's files may name.
 const CClassRegistry& ZilvanClasses();

@@ -1,10 +1,10 @@
-#include "output/DetailRows.h"
+#include "core/output/DetailRows.h"
 
-#include "calc/Verdict.h"
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "output/ResultTrace.h"
-#include "platform/Cp932.h"
+#include "core/calc/Verdict.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/output/ResultTrace.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 
@@ -22,8 +22,9 @@ const char* CDetailRows::Note(const CZilvan& page, bool bDetail, bool bTraced)
 }
 
 void CDetailRows::Build(const CZilvan& page, const std::optional<CWallTrace>& trace, int nOutputSI, bool bDetail,
-                        bool bValuesOnly, int nFirstRow)
+                        ESheetLabels eLabels, int nFirstRow)
 {
+    const bool bValuesOnly = eLabels == kValuesOnly;
     m_listCells.RemoveAll();
     m_values.clear();
     m_texts.clear();
@@ -35,22 +36,27 @@ void CDetailRows::Build(const CZilvan& page, const std::optional<CWallTrace>& tr
         m_listCells.AddTail(std::move(pCell));
         x += nWidth;
     };
-    auto text = [&](int nWidth, std::string s, int nAlign = 1) { add(nWidth, &m_texts.emplace_back(std::move(s)), "%s", nAlign); };
+    auto text = [&](int nWidth, std::string s, int nAlign = 1) {
+        add(nWidth, &m_texts.emplace_back(std::move(s)), "%s", nAlign);
+    };
     auto label = [&](int nWidth, std::string s) {
         if (!bValuesOnly) text(nWidth, std::move(s), 0);
     };
     auto value = [&](int nWidth, const char* pszFormat, const std::optional<double>& d, double dScale = 1.0) {
         add(nWidth, &m_values.emplace_back(d ? *d * dScale : 0.0), pszFormat, 1);
     };
-    auto nextRow = [&] { x = 0; ++y; };
+    auto nextRow = [&] {
+        x = 0;
+        ++y;
+    };
 
     if (bDetail) {
         const CWallTrace t = trace.value_or(CWallTrace{});
         const CTraceUnits units = OutputTraceUnits(nOutputSI);
         const std::string stress = std::string("(") + units.pszStress + ")";
         const std::string force = std::string("(") + units.pszForce + ")";
-        const char* const F = nOutputSI ? "%7.1f" : "%7.2f";   // forces, as the sheet shows them
-        const char* const S = nOutputSI ? "%7.3f" : "%7.2f";   // stresses
+        const char* const F = nOutputSI ? "%7.1f" : "%7.2f";  // forces, as the sheet shows them
+        const char* const S = nOutputSI ? "%7.3f" : "%7.2f";  // stresses
         const CWallVerdict verdict = GetWallVerdict(page);
 
         label(16, " Fc, fs" + stress);

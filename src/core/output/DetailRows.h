@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/WallTrace.h"
-#include "sheet/Sheet.h"
+#include "core/calc/WallTrace.h"
+#include "core/sheet/Sheet.h"
 
 class CZilvan;
 
@@ -33,13 +33,13 @@ public:
     // The cells under a sheet whose last row is nFirstRow - 1: the working
     // values when bDetail (the trace in output unit system nOutputSI, none
     // when the stored results have none), then the note. The label part is
-    // left out with bValuesOnly.
+    // left out with kValuesOnly.
     void Build(const CZilvan& page, const std::optional<CWallTrace>& trace, int nOutputSI, bool bDetail,
-               bool bValuesOnly, int nFirstRow);
+               ESheetLabels eLabels, int nFirstRow);
 
     CSheetCellList m_listCells;
 
 private:
-    std::deque<double> m_values;       // what the value cells show
-    std::deque<std::string> m_texts;   // the texts the cells show
+    std::deque<double> m_values;      // what the value cells show
+    std::deque<std::string> m_texts;  // the texts the cells show
 };

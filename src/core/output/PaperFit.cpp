@@ -1,37 +1,36 @@
-#include "output/PaperFit.h"
+#include "core/output/PaperFit.h"
 
 #include <algorithm>
 
-#include "model/ZilvanCnt.h"
-#include "output/DetailRows.h"
-#include "output/PrintJob.h"
-#include "output/SummaryTable.h"
-#include "print/PrintFont.h"
-#include "print/PrintSettings.h"
-#include "sheet/Sheet.h"
-#include "sheet/SheetDrawing.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/output/DetailRows.h"
+#include "core/output/PrintJob.h"
+#include "core/output/SummaryTable.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
+#include "core/sheet/Sheet.h"
+#include "core/sheet/SheetDrawing.h"
 
 namespace {
 
 // Columns and rows of the sheet of a page, with or without its labels.
-CSize SheetGrid(const CZilvanCnt& cnt, int bValuesOnly)
+CSize SheetGrid(const CZilvanCnt& cnt, ESheetLabels eLabels)
 {
     CZilvan page;
     CSheet sheet;
-    sheet.BuildSheet(&page, cnt, bValuesOnly, 0, 0);
+    sheet.BuildSheet(&page, cnt, eLabels, kInputUnits, 0);
     CSize grid;
     for (const CSheetCell& cell : sheet.m_listCells) {
         grid.cx = std::max(grid.cx, cell.m_nX + cell.m_nWidth);
         grid.cy = std::max(grid.cy, cell.m_nY + 1);
     }
-    sheet.ClearCells();
     return grid;
 }
 
 }  // namespace
 
-CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, const CZilvanCnt& cnt,
-                        CCanvas& canvas, CSize area)
+CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, const CZilvanCnt& cnt, CCanvas& canvas,
+                        CSize area)
 {
     canvas.SelectFont(MakeFontForDevice(font, canvas.GetLogPixelsY()));
     const CTextMetrics tm = canvas.GetTextMetrics();
@@ -53,23 +52,25 @@ CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, 
 
     // The sheets: the first of a row with its labels, the others without;
     // rows one line apart; each sheet with the rows under it and a note.
-    const CSize labelled = SheetGrid(cnt, 0);
+    const CSize labelled = SheetGrid(cnt, kWithLabels);
     const std::int64_t nColumns = std::max(settings.m_nOutputColm, 1);
     const std::int64_t nRows = std::max(settings.m_nOutputRow, 1);
     const std::int64_t nSheetRows =
         labelled.cy + (settings.m_bIsDetail ? CDetailRows::kRows : 0) + CDetailRows::kNoteRows;
-    const std::int64_t nRight = xm + (labelled.cx + (nColumns - 1) * SheetGrid(cnt, 1).cx) * w2;
+    const std::int64_t nRight = xm + (labelled.cx + (nColumns - 1) * SheetGrid(cnt, kValuesOnly).cx) * w2;
     const std::int64_t nBottom = ym + nRows * nSheetRows * h2 + (nRows - 1) * h2;
     bool bSheetsFit = nRight < area.cx && nBottom < area.cy;
     if (settings.m_bIsPageNo) {
         const std::int64_t y = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area, 0,
-                                                  static_cast<int>(w2), static_cast<int>(h2)).y;
+                                                  static_cast<int>(w2), static_cast<int>(h2))
+                                   .y;
         bSheetsFit = bSheetsFit && (y + h2 <= ym || y > nBottom);
     }
     if (!bSheetsFit) fit.m_arrOverflows.emplace_back(kSheetsOverflow);
     if (settings.m_bIsHeader && ym - h < 0) fit.m_arrOverflows.emplace_back(kHeaderOverflow);
     if (settings.m_bIsSummary &&
-        xm + static_cast<std::int64_t>(CSummaryTable(cnt.m_listPage.GetCount(), settings.m_nOutputUnits).LineBytes()) * w >
+        xm + static_cast<std::int64_t>(CSummaryTable(cnt.m_listPage.GetCount(), settings.m_nOutputUnits).LineBytes()) *
+                    w >
             area.cx)
         fit.m_arrOverflows.emplace_back(kSummaryOverflow);
     return fit;

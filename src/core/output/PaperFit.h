@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class CZilvanCnt;
 struct CPrintFont;
@@ -29,8 +29,8 @@ struct CPaperFit {
 // The check for the settings and the print font on a printable area of the
 // canvas's device (its top left at (0, 0)), with the sheets of the
 // project's reduction formula. Leaves the canvas in its default font.
-CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, const CZilvanCnt& cnt,
-                        CCanvas& canvas, CSize area);
+CPaperFit CheckPaperFit(const CPrintSettings& settings, const CPrintFont& font, const CZilvanCnt& cnt, CCanvas& canvas,
+                        CSize area);
 
 // What the page setup asks when something does not fit: the sentences and
 // "このまま設定しますか？".

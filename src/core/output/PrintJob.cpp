@@ -1,16 +1,18 @@
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "output/ResultTrace.h"
-#include "output/SummaryTable.h"
-#include "platform/Cp932.h"
-#include "print/PageFormat.h"
-#include "sheet/SheetDrawing.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/output/ResultTrace.h"
+#include "core/output/SummaryTable.h"
+#include "core/platform/Cp932.h"
+#include "core/print/PageFormat.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
+#include "core/sheet/SheetDrawing.h"
 
 namespace {
 
@@ -70,47 +72,42 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
     return CPoint{ToInt(x), ToInt(y)};
 }
 
-CPrintJob::CPrintJob(CZilvanDoc& doc) : m_doc(doc)
+CPrintJob::CPrintJob(CZilvanDoc& doc, const CPrintSettings& settings, const CPrintFont& font)
+    : m_doc(doc), m_settings(settings), m_lfPrint(font)
 {
     m_doc.BeginPrinting();
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    if (settings.m_bIsDescript) m_arrPolicyText = m_doc.MakePolicyText(1);
-    if (settings.m_bIsWarning) m_doc.UpdateMessageText();
-    m_counts = CountPapers(settings, m_arrPolicyText.size(), static_cast<std::size_t>(m_doc.GetPageCount()),
+    if (m_settings.m_bIsDescript) m_arrPolicyText = m_doc.MakePolicyText(m_settings.m_nOutputUnits);
+    if (m_settings.m_bIsWarning) m_doc.UpdateMessageText();
+    m_counts = CountPapers(m_settings, m_arrPolicyText.size(), static_cast<std::size_t>(m_doc.GetPageCount()),
                            m_doc.m_arrMessageText.size());
 }
 
-CPrintJob::~CPrintJob()
-{
-    // The cells point into the pages: they go before the pages may change.
-    m_sheet.ClearCells();
-    m_doc.EndPrinting();
-}
+CPrintJob::CPrintJob(CZilvanDoc& doc) : CPrintJob(doc, doc.m_printSettings, doc.m_lfPrint) {}
+
+CPrintJob::~CPrintJob() { m_doc.EndPrinting(); }
 
 std::string CPrintJob::PageNumberText(int nPaper) const
 {
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    const std::int64_t nNumber = std::int64_t{settings.m_nPageNo} + nPaper - 1;
-    if (!settings.m_bIsPageNo || nNumber <= 0) return {};
-    return FormatPageNumber(settings.m_strPageFormat, nNumber);
+    const std::int64_t nNumber = std::int64_t{m_settings.m_nPageNo} + nPaper - 1;
+    if (!m_settings.m_bIsPageNo || nNumber <= 0) return {};
+    return FormatPageNumber(m_settings.m_strPageFormat, nNumber);
 }
 
 CPaperFit CPrintJob::CheckFit(CCanvas& canvas, CSize area) const
 {
-    return CheckPaperFit(m_doc.m_printSettings, m_doc.m_lfPrint, *m_doc.m_pCnt, canvas, area);
+    return CheckPaperFit(m_settings, m_lfPrint, *m_doc.m_pCnt, canvas, area);
 }
 
 void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 {
     if (m_doc.GetPageCount() == 0 || nPaper < 1 || nPaper > GetPaperCount()) return;
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    canvas.SelectFont(MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(MakeFontForDevice(m_lfPrint, canvas.GetLogPixelsY()));
     canvas.SetTextColor(kBlack);
     const CTextMetrics tm = canvas.GetTextMetrics();
     int w = tm.nAveCharWidth;
     int h = tm.LineHeight();
-    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), settings.m_nLeftWhite));
-    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), settings.m_nTopWhite));
+    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), m_settings.m_nLeftWhite));
+    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), m_settings.m_nTopWhite));
 
     const int d = nPaper - 1;
     const int nSheetsEnd = m_counts.nPolicy + m_counts.nSheets;
@@ -127,11 +124,11 @@ void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
     } else {
         nBottom = PrintLines(canvas, m_doc.m_arrMessageText, d - nSummaryEnd, xm, ym, w, h);
     }
-    if (settings.m_bIsHeader) PrintHeader(canvas, area, xm, ym, tm.nAveCharWidth, tm.LineHeight());
+    if (m_settings.m_bIsHeader) PrintHeader(canvas, area, xm, ym, tm.nAveCharWidth, tm.LineHeight());
 
     const std::string strNumber = PageNumberText(nPaper);
     if (!strNumber.empty()) {
-        CPoint pt = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
+        CPoint pt = PageNumberPosition(m_settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
                                        static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
         // Never over what the paper holds: below it instead.
         if (pt.y < nBottom && pt.y + h > ym) pt.y = nBottom + h / 2;
@@ -149,14 +146,14 @@ void CPrintJob::PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, 
     // The name ends a character before the date.
     const std::int64_t nNameBytes = (nDateX - x0) / std::max(w, 1) - 1;
     if (nNameBytes > 0)
-        DrawFixedPitchText(canvas, x0, y, w, cp932::CutToBytes(m_doc.m_strBuilding, static_cast<std::size_t>(nNameBytes)));
+        DrawFixedPitchText(canvas, x0, y, w,
+                           cp932::CutToBytes(m_doc.m_strBuilding, static_cast<std::size_t>(nNameBytes)));
 }
 
 template <class Lines>
-int CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
-                          int h) const
+int CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const
 {
-    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_doc.m_printSettings.m_nLineMax));
+    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_settings.m_nLineMax));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
     std::size_t k = 0;
     for (; k < nPerPaper && nFirst + k < lines.size(); ++k)
@@ -167,10 +164,9 @@ int CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSecti
 int CPrintJob::PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h)
 {
     const CZilvanCnt& cnt = *m_doc.m_pCnt;
-    const CPrintSettings& settings = m_doc.m_printSettings;
     const std::size_t nPages = cnt.m_listPage.GetCount();
-    const CSummaryTable table(nPages, settings.m_nOutputUnits);
-    const std::size_t nPerPaper = static_cast<std::size_t>(SummaryLinesPerPaper(settings));
+    const CSummaryTable table(nPages, m_settings.m_nOutputUnits);
+    const std::size_t nPerPaper = static_cast<std::size_t>(SummaryLinesPerPaper(m_settings));
     const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
     cnt.BeginCalculation();
     DrawFixedPitchText(canvas, x0, y0, w, table.Header());
@@ -190,15 +186,14 @@ std::optional<CWallTrace> CPrintJob::OutputTrace(const CZilvan& page)
 {
     const std::optional<CWallTrace> trace = TraceOfStoredResults(*m_doc.m_pCnt, page, m_scratch);
     if (!trace) return std::nullopt;
-    return TraceInOutputUnits(*trace, g_bSIUnit, m_doc.m_printSettings.m_nOutputUnits);
+    return TraceInOutputUnits(*trace, g_bSIUnit, m_settings.m_nOutputUnits);
 }
 
 int CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch)
 {
-    const CPrintSettings& settings = m_doc.m_printSettings;
-    const bool bDetail = settings.m_bIsDetail != 0;
-    const int nColumns = AtLeastOne(settings.m_nOutputColm);
-    const int nRows = AtLeastOne(settings.m_nOutputRow);
+    const bool bDetail = m_settings.m_bIsDetail != 0;
+    const int nColumns = AtLeastOne(m_settings.m_nOutputColm);
+    const int nRows = AtLeastOne(m_settings.m_nOutputRow);
     CZilvanCnt& cnt = *m_doc.m_pCnt;
     if (bDetail) cnt.BeginCalculation();
     std::ptrdiff_t nPage = std::ptrdiff_t{nPaperOfSection} * nColumns * nRows;
@@ -210,11 +205,11 @@ int CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0,
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
-            const int bValuesOnly = nColumn > 0 ? 1 : 0;
-            m_sheet.BuildSheet(pPage, cnt, bValuesOnly, 1, settings.m_nOutputUnits);
+            const ESheetLabels eLabels = nColumn > 0 ? kValuesOnly : kWithLabels;
+            m_sheet.BuildSheet(pPage, cnt, eLabels, kOutputUnits, m_settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
             const std::optional<CWallTrace> trace = bDetail ? OutputTrace(*pPage) : std::nullopt;
-            m_detail.Build(*pPage, trace, settings.m_nOutputUnits, bDetail, bValuesOnly != 0, (edge.y - y) / ch);
+            m_detail.Build(*pPage, trace, m_settings.m_nOutputUnits, bDetail, eLabels, (edge.y - y) / ch);
             const CPoint under = DrawSheetAt(canvas, m_detail.m_listCells, x, y, cw, ch, false);
             x = edge.x;
             nBottom = std::max({nBottom, edge.y, under.y});

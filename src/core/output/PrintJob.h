@@ -20,22 +20,23 @@
 #include <string>
 #include <vector>
 
-#include "calc/WallTrace.h"
-#include "model/Zilvan.h"
-#include "output/DetailRows.h"
-#include "output/PaperFit.h"
-#include "platform/Canvas.h"
-#include "sheet/Sheet.h"
+#include "core/calc/WallTrace.h"
+#include "core/model/Zilvan.h"
+#include "core/output/DetailRows.h"
+#include "core/output/PaperFit.h"
+#include "core/platform/Canvas.h"
+#include "core/sheet/Sheet.h"
 
 class CZilvanDoc;
+struct CPrintFont;
 struct CPrintSettings;
 
 // The papers of each section (printed in the order P, S, Σ, M).
 struct CPaperCounts {
-    int nPolicy = 0;      // P: the policy text, nLineMax lines a paper
-    int nSheets = 0;      // S: the result sheets, columns x rows a paper
-    int nMessages = 0;    // M: the message lines, nLineMax lines a paper
-    int nSummary = 0;     // Σ: the summary, its header and nLineMax - 1 lines a paper
+    int nPolicy = 0;    // P: the policy text, nLineMax lines a paper
+    int nSheets = 0;    // S: the result sheets, columns x rows a paper
+    int nMessages = 0;  // M: the message lines, nLineMax lines a paper
+    int nSummary = 0;   // Σ: the summary, its header and nLineMax - 1 lines a paper
     int Total() const { return nPolicy + nSheets + nSummary + nMessages; }
     bool operator==(const CPaperCounts&) const = default;
 };
@@ -66,11 +67,15 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
 
 class CPrintJob {
 public:
-    // Prepares the job for the document as it stands: the policy text of
-    // the output unit system, the document's message lines rebuilt from
-    // every page (they stay there after the job) and the paper counts. The
-    // document counts as printing for as long as the job exists; its pages
-    // must not change meanwhile.
+    // Prepares the job for the document as it stands, printed with the
+    // settings and the font given (which outlive the job; each paper is
+    // drawn with them as they stand): the policy text of the output unit
+    // system, the document's message lines rebuilt from every page (they
+    // stay there after the job) and the paper counts. The document counts
+    // as printing for as long as the job exists; its pages must not change
+    // meanwhile.
+    CPrintJob(CZilvanDoc& doc, const CPrintSettings& settings, const CPrintFont& font);
+    // The same with the document's own print settings and font.
     explicit CPrintJob(CZilvanDoc& doc);
     ~CPrintJob();
     CPrintJob(const CPrintJob&) = delete;
@@ -107,9 +112,11 @@ private:
     std::optional<CWallTrace> OutputTrace(const CZilvan& page);
 
     CZilvanDoc& m_doc;
-    std::vector<std::string> m_arrPolicyText;   // in the output unit system; only when printed
+    const CPrintSettings& m_settings;
+    const CPrintFont& m_lfPrint;
+    std::vector<std::string> m_arrPolicyText;  // in the output unit system; only when printed
     CPaperCounts m_counts;
-    CSheet m_sheet;                             // the sheet last printed
-    CDetailRows m_detail;                       // the rows under it
-    CZilvan m_scratch;                          // where the check runs again for a trace
+    CSheet m_sheet;        // the sheet last printed
+    CDetailRows m_detail;  // the rows under it
+    CZilvan m_scratch;     // where the check runs again for a trace
 };

@@ -1,16 +1,16 @@
-#include "output/ResultCsv.h"
+#include "core/output/ResultCsv.h"
 
 #include <optional>
 #include <variant>
 
-#include "calc/IsZero.h"
-#include "calc/Verdict.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
-#include "output/ResultTrace.h"
-#include "platform/Csv.h"
-#include "platform/FormatNumber.h"
-#include "sheet/Sheet.h"
+#include "core/calc/Verdict.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/output/ResultTrace.h"
+#include "core/platform/Csv.h"
+#include "core/platform/FormatNumber.h"
+#include "core/platform/IsZero.h"
+#include "core/sheet/Sheet.h"
 
 namespace {
 
@@ -97,7 +97,10 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string Printed(const char* pszFormat, const std::optional<double>& d) { return d ? FormatNumber(pszFormat, *d) : "-"; }
+std::string Printed(const char* pszFormat, const std::optional<double>& d)
+{
+    return d ? FormatNumber(pszFormat, *d) : "-";
+}
 
 std::string Joined(const CMessageList& texts)
 {
@@ -139,14 +142,14 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
 {
     std::string out(csv::kBom);
     csv::AppendLine(out, ResultCsvHeader());
-    const char* const F = g_bSIUnit ? "%.1f" : "%.2f";   // forces, as the sheet shows them
-    const char* const S = g_bSIUnit ? "%.3f" : "%.2f";   // stresses
+    const char* const F = g_bSIUnit ? "%.1f" : "%.2f";  // forces, as the sheet shows them
+    const char* const S = g_bSIUnit ? "%.3f" : "%.2f";  // stresses
     CSheet sheet;
     CZilvan scratch;
     std::vector<std::string> fields;
     cnt.BeginCalculation();
     for (CZilvan& page : cnt.m_listPage) {
-        sheet.BuildSheet(&page, cnt, 0, 0, 0);
+        sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
         fields.clear();
         for (const CColumn& column : kColumns) {
             const void* pField = column.field(page);
@@ -177,11 +180,5 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
             if (field == "-") field.clear();
         csv::AppendLine(out, fields);
     }
-    sheet.ClearCells();
     return out;
-}
-
-std::string OutputWriteFailedMessage(const std::filesystem::path& path)
-{
-    return path.string() + " に書き込めませんでした。";
 }

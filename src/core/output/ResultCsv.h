@@ -9,7 +9,6 @@
 // it (from the trace of the stored results). Where the sheet shows "-" the
 // field is empty. UTF-8 with a byte order mark, CR LF line ends.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,3 @@ std::vector<std::string> ResultCsvHeader();
 // The whole file. The r3 column is empty under r = min(r1, r2), whose
 // sheet has no r3.
 std::string MakeResultCsv(CZilvanCnt& cnt);
-
-// The message for an output file (CSV or PDF) that could not be written.
-std::string OutputWriteFailedMessage(const std::filesystem::path& path);

@@ -1,8 +1,8 @@
-#include "output/ResultTrace.h"
+#include "core/output/ResultTrace.h"
 
-#include "document/PageResults.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/document/PageResults.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ CWallTrace TraceInOutputUnits(const CWallTrace& trace, int nInputSI, int nOutput
     auto stress = [=](double d) { return StressInUnits(d, nInputSI, nOutputSI); };
     auto force = [=](double d) { return ForceInUnits(d, nInputSI, nOutputSI); };
     auto length = [](double d) { return d * kMillimetresPerCentimetre; };
-    for (std::optional<double>* p : {&out.m_dFc, &out.m_dFs, &out.m_dFt, &out.m_dWft, &out.m_dHoopWft}) Apply(*p, stress);
+    for (std::optional<double>* p : {&out.m_dFc, &out.m_dFs, &out.m_dFt, &out.m_dWft, &out.m_dHoopWft})
+        Apply(*p, stress);
     for (std::optional<double>* p : {&out.m_dQa, &out.m_dQ0}) Apply(*p, force);
     for (std::optional<double>* p : {&out.m_dL, &out.m_dH, &out.m_dLo2, &out.m_dHo2}) Apply(*p, length);
     for (CColumnTrace& column : out.m_columns) {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "calc/WallTrace.h"
+#include "core/calc/WallTrace.h"
 
 class CZilvan;
 class CZilvanCnt;

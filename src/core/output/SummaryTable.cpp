@@ -1,18 +1,18 @@
-#include "output/SummaryTable.h"
+#include "core/output/SummaryTable.h"
 
-#include "calc/IsZero.h"
-#include "calc/Verdict.h"
-#include "model/Globals.h"
-#include "model/PageList.h"
-#include "platform/Cp932.h"
-#include "platform/FormatNumber.h"
+#include "core/calc/Verdict.h"
+#include "core/model/Globals.h"
+#include "core/model/PageList.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/FormatNumber.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
 // The widths of the columns after the mark, each with the blank before it.
 constexpr int kLengthWidth = 7;
 constexpr int kThicknessWidth = 6;
-constexpr int kNumberWidth = 7;   // r, the forces, the ratio
+constexpr int kNumberWidth = 7;  // r, the forces, the ratio
 
 // A result of 0 shows "-", as on the sheet.
 std::string Result(const char* pszFormat, double d) { return IsZero(d) ? "-" : FormatNumber(pszFormat, d); }
@@ -52,14 +52,14 @@ std::string Line(int nNumberWidth, const std::string (&texts)[12])
 CSummaryTable::CSummaryTable(std::size_t nPages, int nOutputSI)
     : m_nNumberWidth(static_cast<int>(std::to_string(nPages).size())), m_nOutputSI(nOutputSI != 0 ? 1 : 0)
 {
-    if (m_nNumberWidth < 3) m_nNumberWidth = 3;   // "No."
+    if (m_nNumberWidth < 3) m_nNumberWidth = 3;  // "No."
 }
 
 std::string CSummaryTable::Header() const
 {
     const std::string force = m_nOutputSI ? "(kN)" : "(t)";
-    const std::string texts[12] = {"No.", "符号", "t(mm)", "L(mm)", "H(mm)", "r", "QD" + force, "Q1" + force,
-                                   "Q2" + force, "Qa" + force, "検定比", "判定"};
+    const std::string texts[12] = {"No.",        "符号",       "t(mm)",      "L(mm)",      "H(mm)",  "r",
+                                   "QD" + force, "Q1" + force, "Q2" + force, "Qa" + force, "検定比", "判定"};
     return Line(m_nNumberWidth, texts);
 }
 
@@ -86,10 +86,14 @@ std::string CSummaryTable::PageLine(std::size_t nIndex, const CZilvan& page,
     return Line(m_nNumberWidth, texts);
 }
 
-std::string CSummaryTable::TotalsLine(const CPageList& pages) { return VerdictCountsText(CountVerdicts(pages), true); }
+std::string CSummaryTable::TotalsLine(const CPageList& pages)
+{
+    return VerdictCountsText(CountVerdicts(pages), kWithUncalculated);
+}
 
 std::size_t CSummaryTable::LineBytes() const
 {
     // The verdict's column holds its longest text.
-    return cp932::ByteLength(Header()) - cp932::ByteLength("判定") + cp932::ByteLength(VerdictText(EVerdict::outOfScope));
+    return cp932::ByteLength(Header()) - cp932::ByteLength("判定") +
+           cp932::ByteLength(VerdictText(EVerdict::outOfScope));
 }

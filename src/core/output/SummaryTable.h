@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/WallTrace.h"
+#include "core/calc/WallTrace.h"
 
 class CPageList;
 class CZilvan;

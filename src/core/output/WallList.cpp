@@ -1,4 +1,4 @@
-#include "output/WallList.h"
+#include "core/output/WallList.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,15 +6,15 @@
 #include <limits>
 #include <string_view>
 
-#include "calc/IsZero.h"
-#include "model/Globals.h"
-#include "model/PageList.h"
-#include "platform/FormatNumber.h"
+#include "core/model/Globals.h"
+#include "core/model/PageList.h"
+#include "core/platform/FormatNumber.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
-const char* const kHeaders[kWallColumnCount] = {"No.", "符号", "t(mm)", "L(mm)", "H(mm)", "QD", "Q1", "Q2",
-                                                "検定比", "判定", "ｴﾗｰ", "ﾜｰﾆﾝｸﾞ"};
+const char* const kHeaders[kWallColumnCount] = {"No.", "符号", "t(mm)",  "L(mm)", "H(mm)", "QD",
+                                                "Q1",  "Q2",   "検定比", "判定",  "ｴﾗｰ",   "ﾜｰﾆﾝｸﾞ"};
 
 bool IsForce(EWallColumn e) { return e == EWallColumn::QD || e == EWallColumn::Q1 || e == EWallColumn::Q2; }
 
@@ -79,7 +79,7 @@ void CWallList::FindRepeatedMarks()
     // met again marks both pages. Half empty at most, so a look ends soon.
     struct CSlot {
         std::uint32_t nHash;
-        std::uint32_t nPage;   // kEmpty: none
+        std::uint32_t nPage;  // kEmpty: none
     };
     constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
     const std::size_t nPages = m_pages.GetCount();
@@ -145,7 +145,7 @@ void CWallList::SortRows()
     if (eColumn == EWallColumn::mark) {
         // The first 8 bytes decide most comparisons without a look at the page.
         struct CMarkKey {
-            std::uint64_t nPrefix;   // big-endian: compares as the bytes do
+            std::uint64_t nPrefix;  // big-endian: compares as the bytes do
             std::string_view mark;
             std::uint32_t nPage;
         };
@@ -169,7 +169,8 @@ void CWallList::SortRows()
     // The keys once, then the rows by them.
     std::vector<std::pair<double, std::uint32_t>> keyed;
     keyed.reserve(m_rows.size());
-    for (std::uint32_t nIndex : m_rows) keyed.emplace_back(SortKey(*m_pages.GetAtIndex(nIndex), nIndex, eColumn), nIndex);
+    for (std::uint32_t nIndex : m_rows)
+        keyed.emplace_back(SortKey(*m_pages.GetAtIndex(nIndex), nIndex, eColumn), nIndex);
     std::stable_sort(keyed.begin(), keyed.end(), [bDescending](const auto& a, const auto& b) {
         return bDescending ? b.first < a.first : a.first < b.first;
     });
@@ -227,7 +228,8 @@ std::string CWallList::CopyText(const std::vector<std::size_t>& rows) const
             if (c > 0) text += '\t';
             std::string field = cell(static_cast<EWallColumn>(c));
             // A mark's own tab or line end would start another cell.
-            std::replace_if(field.begin(), field.end(), [](char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }, ' ');
+            std::replace_if(
+                field.begin(), field.end(), [](char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; }, ' ');
             text += field;
         }
         text += '\n';

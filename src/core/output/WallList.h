@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/Verdict.h"
+#include "core/calc/Verdict.h"
 
 class CPageList;
 
 enum class EWallColumn { number, mark, thickness, length, height, QD, Q1, Q2, ratio, verdict, errors, warnings };
-inline constexpr int kWallColumnCount = 12;
+inline constexpr int kWallColumnCount = static_cast<int>(EWallColumn::warnings) + 1;
 
 // Which pages the list shows: every one, or those of one verdict ("未計算":
 // the verdict "-").
@@ -64,7 +64,7 @@ private:
     EWallFilter m_eFilter = EWallFilter::all;
     std::optional<EWallColumn> m_eSortColumn;
     bool m_bDescending = false;
-    bool m_bAllInOrder = true;              // every page in page order: m_rows unused
-    std::vector<std::uint32_t> m_rows;      // page indices, row by row
-    std::vector<bool> m_repeated;           // by page index
+    bool m_bAllInOrder = true;          // every page in page order: m_rows unused
+    std::vector<std::uint32_t> m_rows;  // page indices, row by row
+    std::vector<bool> m_repeated;       // by page index
 };

@@ -1,9 +1,9 @@
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 std::string g_strFileVersion;
 
@@ -15,17 +15,15 @@ constexpr std::uint32_t kBigClassTag = 0x80000000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::size_t kMaxClassName = 63;
 
-[[noreturn]] void Fail(CArchiveException::Cause cause)
-{
-    throw CArchiveException(cause, "予期しないﾌｧｲﾙ形式です。");
-}
+[[noreturn]] void Fail(CArchiveException::Cause cause) { throw CArchiveException(cause, "予期しないﾌｧｲﾙ形式です。"); }
 
 }  // namespace
 
 CArchive::CArchive() : m_mode(store) {}
 
 CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
-    : m_mode(load), m_pRegistry(&registry),
+    : m_mode(load),
+      m_pRegistry(&registry),
       m_pCur(reinterpret_cast<const std::uint8_t*>(bytes.data())),
       m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size())
 {
@@ -114,7 +112,7 @@ void CArchive::ReadOn(std::size_t n)
     const std::size_t nSize = std::max(n, std::min(kPiece, nLeft));
     if (m_piece.size() < nSize) {
         std::vector<std::uint8_t> piece(nSize);
-        if (nHave) std::memcpy(piece.data(), m_pCur, nHave);   // nothing read yet: no pointer at all
+        if (nHave) std::memcpy(piece.data(), m_pCur, nHave);  // nothing read yet: no pointer at all
         m_piece.swap(piece);
     } else {
         std::memmove(m_piece.data(), m_pCur, nHave);

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ByteSource.h"
-#include "platform/Object.h"
-#include "platform/SharedString.h"
+#include "core/platform/ByteSource.h"
+#include "core/platform/Object.h"
+#include "core/platform/SharedString.h"
 
 // The version text of the document or default file being read; the record
 // serializers compare it byte-wise with the version that added a field.
@@ -25,16 +25,15 @@ extern std::string g_strFileVersion;
 class CArchiveException : public std::runtime_error {
 public:
     enum Cause {
-        endOfFile,      // read past the end (or a length larger than what is left)
-        badIndex,       // a tag referring to an index not yet assigned
-        badClass,       // a class that is none of the program's, or a name too long
-        badSchema,      // a known class with another schema
-        badObject,      // a null tag, a reference, or another class inside a list
-        badFormat,      // any other unexpected layout (a wide marker after a wide marker)
-        notEncodable,   // a text with no cp932 form, refused on writing
+        endOfFile,     // read past the end (or a length larger than what is left)
+        badIndex,      // a tag referring to an index not yet assigned
+        badClass,      // a class that is none of the program's, or a name too long
+        badSchema,     // a known class with another schema
+        badObject,     // a null tag, a reference, or another class inside a list
+        badFormat,     // any other unexpected layout (a wide marker after a wide marker)
+        notEncodable,  // a text with no cp932 form, refused on writing
     };
-    CArchiveException(Cause cause, std::string what)
-        : std::runtime_error(std::move(what)), m_cause(cause) {}
+    CArchiveException(Cause cause, std::string what) : std::runtime_error(std::move(what)), m_cause(cause) {}
     Cause m_cause;
 };
 
@@ -60,10 +59,10 @@ public:
     void WriteWord(std::uint16_t w) { WriteLittle(w); }
     void WriteDWord(std::uint32_t dw) { WriteLittle(dw); }
     void WriteDouble(double d) { WriteLittle(std::bit_cast<std::uint64_t>(d)); }
-    void WriteString(std::string_view utf8);  // throws notEncodable
+    void WriteString(std::string_view utf8);                                           // throws notEncodable
     void WriteRaw(std::string_view bytes) { WriteBytes(bytes.data(), bytes.size()); }  // as they are
     void WriteCount(std::uint64_t n);
-    void WriteObject(const CObject& obj);      // tag, class when new, body
+    void WriteObject(const CObject& obj);  // tag, class when new, body
     const std::string& Bytes() const { return m_buf; }
     std::string TakeBytes() { return std::move(m_buf); }
 
@@ -72,8 +71,8 @@ public:
     std::uint16_t ReadWord() { return ReadLittle<std::uint16_t>(); }
     std::uint32_t ReadDWord() { return ReadLittle<std::uint32_t>(); }
     double ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>()); }
-    std::string ReadString();                  // UTF-8
-    CSharedString ReadSharedString();          // the same, as a shared text
+    std::string ReadString();          // UTF-8
+    CSharedString ReadSharedString();  // the same, as a shared text
     // The next n bytes as they are (fewer left: endOfFile).
     std::string ReadRaw(std::uint64_t n);
     std::uint64_t ReadCount();
@@ -85,10 +84,34 @@ public:
     std::uint64_t BytesLeft() const;
 
     // Integer fields travel as their low 16 bits, read back unsigned.
-    void WordField(int& n) { if (IsStoring()) WriteWord(static_cast<std::uint16_t>(n)); else n = ReadWord(); }
-    void DoubleField(double& d) { if (IsStoring()) WriteDouble(d); else d = ReadDouble(); }
-    void StringField(std::string& s) { if (IsStoring()) WriteString(s); else s = ReadString(); }
-    void StringField(CSharedString& s) { if (IsStoring()) WriteString(s.str()); else s = ReadSharedString(); }
+    void WordField(int& n)
+    {
+        if (IsStoring())
+            WriteWord(static_cast<std::uint16_t>(n));
+        else
+            n = ReadWord();
+    }
+    void DoubleField(double& d)
+    {
+        if (IsStoring())
+            WriteDouble(d);
+        else
+            d = ReadDouble();
+    }
+    void StringField(std::string& s)
+    {
+        if (IsStoring())
+            WriteString(s);
+        else
+            s = ReadString();
+    }
+    void StringField(CSharedString& s)
+    {
+        if (IsStoring())
+            WriteString(s.str());
+        else
+            s = ReadSharedString();
+    }
 
 private:
     // Makes n bytes readable at m_pCur (reading on from the source); throws
@@ -132,8 +155,8 @@ private:
     // The bytes of the next string, and whether they are UTF-16 (wide).
     std::string_view ReadStringBytes(bool& bWide);
     struct Tag {
-        bool bClass;       // a class (reference or new) rather than an object
-        bool bNewClass;    // the class itself follows
+        bool bClass;     // a class (reference or new) rather than an object
+        bool bNewClass;  // the class itself follows
         std::uint32_t nIndex;
     };
     Tag ReadTag();
@@ -154,7 +177,7 @@ private:
     // The short plain texts read last, by a hash of their bytes: the names
     // of a file's pages repeat, and are found here without the pool.
     struct CRecentText {
-        std::uint8_t m_nLength = 0xFF;   // none
+        std::uint8_t m_nLength = 0xFF;  // none
         char m_bytes[15];
         CSharedString m_text;
     };

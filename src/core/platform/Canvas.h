@@ -42,7 +42,7 @@ inline constexpr CColor kRed{255, 0, 0};
 
 struct CTextMetrics {
     int nAveCharWidth = 0;
-    int nHeight = 0;             // character height
+    int nHeight = 0;  // character height
     int nExternalLeading = 0;
     int LineHeight() const { return nHeight + nExternalLeading; }
 };

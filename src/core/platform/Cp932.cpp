@@ -1,4 +1,4 @@
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 #include <iconv.h>
 
@@ -19,7 +19,10 @@ namespace {
 class Converter {
 public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter() { if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd); }
+    ~Converter()
+    {
+        if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+    }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
@@ -117,7 +120,8 @@ std::size_t CharBytes(std::uint32_t cp)
 bool IsKeptByteAt(std::string_view s, std::size_t i)
 {
     return i + 3 <= s.size() && static_cast<unsigned char>(s[i]) == 0xEF &&
-           (static_cast<unsigned char>(s[i + 1]) & 0xFE) == 0x9E && (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80;
+           (static_cast<unsigned char>(s[i + 1]) & 0xFE) == 0x9E &&
+           (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/Crc32.h"
+#include "core/platform/Crc32.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 
 #include <algorithm>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace csv {
 

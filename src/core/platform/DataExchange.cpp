@@ -1,10 +1,10 @@
-#include "platform/DataExchange.h"
+#include "core/platform/DataExchange.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace ddx {
 
@@ -120,8 +120,11 @@ char NarrowForm(char32_t cp)
     if (cp >= U'０' && cp <= U'９') return static_cast<char>('0' + (cp - U'０'));
     switch (cp) {
     case U'＋': return '+';
-    case U'－': case U'−': case U'ー': return '-';
-    case U'．': case U'。': return '.';
+    case U'－':
+    case U'−':
+    case U'ー': return '-';
+    case U'．':
+    case U'。': return '.';
     case U'ｅ': return 'e';
     case U'Ｅ': return 'E';
     case U'　': return ' ';
@@ -144,10 +147,7 @@ std::string IntRangeMessage(long nMin, long nMax)
     return Fill("%1 から %2 までの整数を入力してください。", FormatInt(nMin), FormatInt(nMax));
 }
 
-std::string MaxCharsMessage(std::size_t nMax)
-{
-    return Fill("%1 文字以内で入力してください。", std::to_string(nMax));
-}
+std::string MaxCharsMessage(std::size_t nMax) { return Fill("%1 文字以内で入力してください。", std::to_string(nMax)); }
 
 std::string NotEncodableMessage(std::string_view text)
 {

@@ -32,11 +32,11 @@ constexpr int kWordMax = 65535;
 constexpr std::size_t kListMaxChars = 128;
 
 // The messages, with their numbers put in.
-std::string NotANumberMessage();                       // "数字を入力してください。"
-std::string NotAnIntegerMessage();                     // "整数を入力してください。"
+std::string NotANumberMessage();                         // "数字を入力してください。"
+std::string NotAnIntegerMessage();                       // "整数を入力してください。"
 std::string RealRangeMessage(double dMin, double dMax);  // "%1 から %2 までの数字を入力してください。"
 std::string IntRangeMessage(long nMin, long nMax);       // "%1 から %2 までの整数を入力してください。"
-std::string MaxCharsMessage(std::size_t nMax);         // "%1 文字以内で入力してください。"
+std::string MaxCharsMessage(std::size_t nMax);           // "%1 文字以内で入力してください。"
 // "「%1」にはﾌｧｲﾙに保存できない文字が含まれています。"
 std::string NotEncodableMessage(std::string_view text);
 

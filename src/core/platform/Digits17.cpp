@@ -1,4 +1,4 @@
-#include "platform/Digits17.h"
+#include "core/platform/Digits17.h"
 
 #include <bit>
 #include <charconv>
@@ -43,10 +43,7 @@ constexpr double kPow10Double[] = {
 };
 
 // 10 to the power n (n up to 22) as a 128-bit number.
-u128 Pow10(int n)
-{
-    return n <= 19 ? u128{kPow10[n]} : u128{kPow10[n - 19]} * kPow10[19];
-}
+u128 Pow10(int n) { return n <= 19 ? u128{kPow10[n]} : u128{kPow10[n - 19]} * kPow10[19]; }
 
 // m * 2^e * 10^s cut to a whole number (nFloor) and rounded to one, ties to
 // even; false when that cannot be done in 128 bits.
@@ -84,15 +81,9 @@ std::uint64_t EightDigits(std::uint32_t n)
 }
 
 // How many zero digits end the eight of EightDigits (8 for none but zeros).
-int TrailingZeros(std::uint64_t nDigits)
-{
-    return std::countl_zero(nDigits) / 8;
-}
+int TrailingZeros(std::uint64_t nDigits) { return std::countl_zero(nDigits) / 8; }
 
-char* General(char* p, double d)
-{
-    return std::to_chars(p, p + kDigits17Room, d, std::chars_format::general, 17).ptr;
-}
+char* General(char* p, double d) { return std::to_chars(p, p + kDigits17Room, d, std::chars_format::general, 17).ptr; }
 
 }  // namespace
 
@@ -103,7 +94,7 @@ char* WriteDigits17(char* p, double d)
     // Zero, subnormal numbers and whole numbers of 2^52 and more go the general way.
     if (nBiased == 0 || nBiased >= 1075) return General(p, d);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int e = nBiased - 1075;   // |d| = m * 2^e
+    const int e = nBiased - 1075;  // |d| = m * 2^e
 
     // The 17 digits: |d| * 10^(16 - k) rounded, for the decimal exponent k
     // of |d|: that of 2^(e + 52) (78913 / 2^18 is just below log10 2), or
@@ -115,9 +106,12 @@ char* WriteDigits17(char* p, double d)
     for (int nTry = 0;; ++nTry) {
         std::uint64_t nFloor = 0;
         if (nTry == 3 || !Scaled(m, e, 16 - k, nFloor, digits)) return General(p, d);
-        if (nFloor >= kHigh17) ++k;
-        else if (nFloor < kLow17) --k;
-        else break;
+        if (nFloor >= kHigh17)
+            ++k;
+        else if (nFloor < kLow17)
+            --k;
+        else
+            break;
     }
     // Rounded up to 18 digits: one digit more before the point.
     if (digits == kHigh17) {

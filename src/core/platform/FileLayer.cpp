@@ -1,4 +1,4 @@
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -10,12 +10,34 @@
 #include <string>
 #include <utility>
 
+#include "core/platform/FormatResult.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 CFileFaults g_faults;
+
+// A failure of the file at path for the cause nErrno (EIO when errno gave
+// none); a file not opened carries the message its cause has.
+CFileResult Failure(const fs::path& path, int nErrno, bool bNotOpened)
+{
+    CFileResult result;
+    result.m_nErrno = nErrno ? nErrno : EIO;
+    result.m_bNotOpened = bNotOpened;
+    result.m_path = path;
+    if (!bNotOpened) return result;
+    switch (result.m_nErrno) {
+    case ENOENT:
+    case ENOTDIR: result.m_strMessage = path.string() + " が見つかりませんでした。"; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: result.m_strMessage = path.string() + " へのｱｸｾｽは拒否されました。"; break;
+    case ENOMEM: result.m_strMessage = kNoMemoryMessage; break;
+    default: break;
+    }
+    return result;
+}
 
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::size_t kTempSuffix = 6;  // the XXXXXX of mkstemp
@@ -86,32 +108,20 @@ struct CTempFile {
 };
 
 // Writes the temporary file of one target; on failure nothing is left.
-CFileWriteResult WriteTemp(const fs::path& target, std::string_view bytes, EFileAccess access, CTempFile& temp)
+CFileResult WriteTemp(const fs::path& target, std::string_view bytes, EFileAccess access, CTempFile& temp)
 {
-    CFileWriteResult result;
-    result.m_failed = target;
-    if (int nErr = ResolveTarget(target, temp.m_target)) {
-        result.m_nErrno = nErr;
-        result.m_bCreateFailed = true;
-        return result;
-    }
+    if (int nErr = ResolveTarget(target, temp.m_target)) return Failure(target, nErr, true);
     temp.m_strPath = temp.m_target.native() + std::string(kTempMark) + std::string(kTempSuffix, 'X');
     int fd = ::mkstemp(temp.m_strPath.data());
-    if (fd < 0) {
-        result.m_nErrno = errno;
-        result.m_bCreateFailed = true;
-        return result;
-    }
+    if (fd < 0) return Failure(target, errno, true);
     ::fchmod(fd, access == EFileAccess::kOwnerOnly ? S_IRUSR | S_IWUSR : TargetMode(temp.m_target));
     int nErr = 0;
     if (!WriteAll(fd, bytes)) nErr = errno ? errno : EIO;
     if (!nErr && (g_faults.m_bFailFlush || ::fsync(fd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
     if (::close(fd) != 0 && !nErr) nErr = errno;
-    if (nErr) {
-        ::unlink(temp.m_strPath.c_str());
-        result.m_nErrno = nErr;
-    }
-    return result;
+    if (!nErr) return {};
+    ::unlink(temp.m_strPath.c_str());
+    return Failure(target, nErr, false);
 }
 
 // An open folder, closed at the end of its scope.
@@ -161,23 +171,22 @@ int CreateTempAt(int nDir, const std::string& name, std::string& temp)
 
 }  // namespace
 
-bool WriteFileBelow(const fs::path& folder, const fs::path& relative, std::string_view bytes, fs::perms perms)
+CFileResult WriteFileBelow(const fs::path& folder, const fs::path& relative, std::string_view bytes, fs::perms perms)
 {
+    const fs::path target = folder / relative;
     CFolderFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) return false;
+    if (dir.Get() < 0) return Failure(target, errno, true);
     for (const fs::path& part : relative.parent_path()) {
         dir = dir.Enter(part.c_str());
-        if (dir.Get() < 0) return false;
+        if (dir.Get() < 0) return Failure(target, errno, true);
     }
     const std::string name = relative.filename().native();
     struct stat st {};
-    if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
-        errno = S_ISLNK(st.st_mode) ? ELOOP : EINVAL;
-        return false;
-    }
+    if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return Failure(target, S_ISLNK(st.st_mode) ? ELOOP : EINVAL, true);
     std::string temp;
     const int nFd = CreateTempAt(dir.Get(), name, temp);
-    if (nFd < 0) return false;
+    if (nFd < 0) return Failure(target, errno, true);
     int nErr = 0;
     if (!WriteAll(nFd, bytes)) nErr = errno ? errno : EIO;
     if (!nErr && ::fchmod(nFd, static_cast<mode_t>(perms)) != 0) nErr = errno;
@@ -189,18 +198,18 @@ bool WriteFileBelow(const fs::path& folder, const fs::path& relative, std::strin
         nErr = g_faults.m_bFailRename ? EIO : errno;
     if (nErr) {
         ::unlinkat(dir.Get(), temp.c_str(), 0);
-        errno = nErr;
-        return false;
+        return Failure(target, nErr, false);
     }
     ::fsync(dir.Get());
-    return true;
+    return {};
 }
 
 void RemoveInterruptedWrites(const fs::path& target)
 {
     const std::string prefix = target.filename().native() + std::string(kTempMark);
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
         const std::string name = entry.path().filename().native();
         if (name.size() == prefix.size() + kTempSuffix && name.starts_with(prefix) && entry.is_regular_file(ec) &&
             !entry.is_symlink(ec))
@@ -208,26 +217,34 @@ void RemoveInterruptedWrites(const fs::path& target)
     }
 }
 
-void SetFileFaults(const CFileFaults& faults) { g_faults = faults; }
+CFileFaultScope::CFileFaultScope(const CFileFaults& faults) : m_before(g_faults) { g_faults = faults; }
 
-CFilePtr OpenFileForReading(const fs::path& path, std::uint64_t& nSize)
+CFileFaultScope::~CFileFaultScope() { g_faults = m_before; }
+
+CInputFile OpenFileForReading(const fs::path& path)
 {
+    CInputFile file;
+    file.m_result.m_path = path;
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        file.m_result = Failure(path, errno, true);
+        return file;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        errno = EINVAL;
-        return nullptr;
+        file.m_result = Failure(path, EINVAL, true);
+        return file;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    CFilePtr fp(::fdopen(fd, "rb"));
-    if (!fp) {
+    file.m_fp.reset(::fdopen(fd, "rb"));
+    if (!file.m_fp) {
+        file.m_result = Failure(path, errno, true);
         ::close(fd);
-        return nullptr;
+        return file;
     }
-    nSize = static_cast<std::uint64_t>(st.st_size);
-    return fp;
+    file.m_nSize = static_cast<std::uint64_t>(st.st_size);
+    return file;
 }
 
 std::size_t CFileSource::Read(void* p, std::size_t n)
@@ -236,32 +253,26 @@ std::size_t CFileSource::Read(void* p, std::size_t n)
     const std::size_t nWant = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_nRemaining));
     const std::size_t nGot = std::fread(p, 1, nWant, m_fp);
     m_nRemaining -= nGot;
-    if (nGot < nWant) {
-        // The file ended before its size, or could not be read.
-        m_bFailed = true;
-        errno = EIO;
-    }
+    // The file ended before its size, or could not be read.
+    if (nGot < nWant) m_bFailed = true;
     return nGot;
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes)
+CFileResult ReadFileBytes(const fs::path& path, std::string& bytes)
 {
-    std::uint64_t nSize = 0;
-    CFilePtr fp = OpenFileForReading(path, nSize);
-    return fp && ReadFileBytes(fp.get(), nSize, bytes);
+    const CInputFile file = OpenFileForReading(path);
+    return file ? ReadFileBytes(file, bytes) : file.m_result;
 }
 
-bool ReadFileBytes(std::FILE* fp, std::uint64_t nSize, std::string& bytes)
+CFileResult ReadFileBytes(const CInputFile& file, std::string& bytes)
 {
-    bytes.resize(static_cast<std::size_t>(nSize));
-    if (std::fread(bytes.data(), 1, bytes.size(), fp) != bytes.size()) {
-        errno = EIO;
-        return false;
-    }
-    return true;
+    bytes.resize(static_cast<std::size_t>(file.m_nSize));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.m_fp.get()) != bytes.size())
+        return Failure(file.m_result.m_path, EIO, false);
+    return {};
 }
 
-CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
+CFileResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
 {
     std::vector<CTempFile> temps;
     auto removeTemps = [&temps](std::size_t nFrom) {
@@ -269,7 +280,7 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     };
     for (const CFileWrite& file : files) {
         CTempFile temp;
-        CFileWriteResult result = WriteTemp(file.m_target, file.m_bytes, file.m_access, temp);
+        CFileResult result = WriteTemp(file.m_target, file.m_bytes, file.m_access, temp);
         if (!result) {
             removeTemps(0);
             return result;
@@ -279,11 +290,9 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     for (std::size_t i = 0; i < temps.size(); ++i) {
         const CTempFile& temp = temps[i];
         if (g_faults.m_bFailRename || std::rename(temp.m_strPath.c_str(), temp.m_target.c_str()) != 0) {
-            CFileWriteResult result;
-            result.m_nErrno = g_faults.m_bFailRename ? EIO : errno;
-            result.m_failed = files[i].m_target;
+            const int nErr = g_faults.m_bFailRename ? EIO : errno;
             removeTemps(i);
-            return result;
+            return Failure(files[i].m_target, nErr, false);
         }
     }
     for (const CTempFile& temp : temps) {
@@ -293,12 +302,7 @@ CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     return {};
 }
 
-CFileWriteResult WriteFileAtomically(const fs::path& target, std::string_view bytes, EFileAccess access)
+CFileResult WriteFileAtomically(const fs::path& target, std::string_view bytes, EFileAccess access)
 {
     return WriteFilesAtomically({{target, bytes, access}});
-}
-
-bool WriteFileBytes(const fs::path& path, std::string_view bytes)
-{
-    return static_cast<bool>(WriteFileAtomically(path, bytes));
 }

@@ -15,23 +15,51 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ByteSource.h"
+#include "core/platform/ByteSource.h"
+
+// What a file operation came to, in one form for every operation of the
+// layer: done, or the cause (errno's code) with the file it failed on and,
+// where the cause tells the user something, the program's message naming
+// the file.
+struct CFileResult {
+    int m_nErrno = 0;              // 0: done
+    bool m_bNotOpened = false;     // the file could not even be opened or created (or may not be replaced)
+    std::filesystem::path m_path;  // the file that failed
+    // Of a file not opened: "F が見つかりませんでした。" (missing),
+    // "F へのｱｸｾｽは拒否されました。" (not allowed), or the message of no
+    // memory; empty for any other cause.
+    std::string m_strMessage;
+
+    explicit operator bool() const { return m_nErrno == 0; }
+    // The message for the user: the one above, else general.
+    std::string Message(std::string_view general) const
+    {
+        return m_strMessage.empty() ? std::string(general) : m_strMessage;
+    }
+};
 
 struct CFileCloser {
     void operator()(std::FILE* fp) const { std::fclose(fp); }
 };
 using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 
-// Opens a regular file for reading and gives its size; none when it cannot
-// be opened (missing, unreadable, or no regular file: a folder, a pipe, a
-// device), with errno telling why (EINVAL for a file that is not regular).
-CFilePtr OpenFileForReading(const std::filesystem::path& path, std::uint64_t& nSize);
+// A regular file opened for reading, with its size; or, when it could not be
+// opened (missing, unreadable, or no regular file: a folder, a pipe, a
+// device, which give EINVAL), why not.
+struct CInputFile {
+    CFilePtr m_fp;
+    std::uint64_t m_nSize = 0;
+    CFileResult m_result;
 
-// A file opened by OpenFileForReading with that size, read a piece at a
-// time; a read that fails sets errno and Failed().
+    explicit operator bool() const { return static_cast<bool>(m_fp); }
+};
+CInputFile OpenFileForReading(const std::filesystem::path& path);
+
+// An open file read a piece at a time, as far as its size; a read that
+// fails sets Failed().
 class CFileSource : public CByteSource {
 public:
-    CFileSource(std::FILE* fp, std::uint64_t nSize) : m_fp(fp), m_nRemaining(nSize) {}
+    explicit CFileSource(const CInputFile& file) : m_fp(file.m_fp.get()), m_nRemaining(file.m_nSize) {}
     std::size_t Read(void* p, std::size_t n) override;
     std::uint64_t Remaining() const override { return m_nRemaining; }
     bool Failed() const override { return m_bFailed; }
@@ -42,19 +70,11 @@ private:
     bool m_bFailed = false;
 };
 
-// The whole of a regular file; false (errno set) when it cannot be opened
-// or read. std::bad_alloc passes through.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
-// The same for a file opened by OpenFileForReading with that size.
-bool ReadFileBytes(std::FILE* fp, std::uint64_t nSize, std::string& bytes);
-
-struct CFileWriteResult {
-    int m_nErrno = 0;             // 0: written
-    bool m_bCreateFailed = false; // the file could not even be created (or may not be replaced)
-    std::filesystem::path m_failed;  // the target that failed
-
-    explicit operator bool() const { return m_nErrno == 0; }
-};
+// The whole of a regular file, or why it cannot be opened or read.
+// std::bad_alloc passes through.
+CFileResult ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+// The same for a file opened by OpenFileForReading.
+CFileResult ReadFileBytes(const CInputFile& file, std::string& bytes);
 
 // Who may read a file written: as before (the permissions of the file it
 // replaces, or those the umask gives a new one), or its owner only (0600,
@@ -68,8 +88,8 @@ enum class EFileAccess { kAsBefore, kOwnerOnly };
 // temporary file is removed and the target is as it was; on success the
 // temporary files that earlier, interrupted writes of the target left are
 // removed too.
-CFileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                     EFileAccess access = EFileAccess::kAsBefore);
+CFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                EFileAccess access = EFileAccess::kAsBefore);
 
 // A file to write and its contents.
 struct CFileWrite {
@@ -80,22 +100,18 @@ struct CFileWrite {
 
 // Writes every file or none: all temporary files first, then all renames.
 // On failure no target has changed (unless a rename itself fails after
-// earlier ones, which only a failing disk does); m_failed names the file.
-CFileWriteResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
+// earlier ones, which only a failing disk does); the result names the file.
+CFileResult WriteFilesAtomically(const std::vector<CFileWrite>& files);
 
 // Writes the bytes as the file relative (folder names and a file name, no
 // "..") below folder, without following any link below folder: each folder
 // on the way must be a real folder, made when missing, and the file a
 // regular file or missing; it is replaced atomically and gets the
-// permissions perms. False (errno ELOOP, ENOTDIR or EINVAL for a part that
-// is something else) when it could not be written: the file, if any, is as
-// it was, though folders made on the way stay.
-bool WriteFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative, std::string_view bytes,
-                    std::filesystem::perms perms);
-
-// Replaces the file's contents by the bytes (written atomically: a failed
-// write leaves the previous file as it was). False on failure.
-bool WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+// permissions perms. When it could not be written (ELOOP, ENOTDIR or EINVAL
+// for a part that is something else) the file, if any, is as it was, though
+// folders made on the way stay.
+CFileResult WriteFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative,
+                           std::string_view bytes, std::filesystem::perms perms);
 
 // Removes the temporary files ("<target>.tmp-XXXXXX") that interrupted writes
 // of target left; a successful write does this by itself.
@@ -112,4 +128,16 @@ struct CFileFaults {
     static CFileFaults OnFlush() { return {std::nullopt, true, false}; }
     static CFileFaults OnRename() { return {std::nullopt, false, true}; }
 };
-void SetFileFaults(const CFileFaults& faults);
+
+// The faults in force for as long as the scope lives; the faults before it
+// come back at its end, whatever way the scope is left.
+class CFileFaultScope {
+public:
+    explicit CFileFaultScope(const CFileFaults& faults);
+    ~CFileFaultScope();
+    CFileFaultScope(const CFileFaultScope&) = delete;
+    CFileFaultScope& operator=(const CFileFaultScope&) = delete;
+
+private:
+    CFileFaults m_before;
+};

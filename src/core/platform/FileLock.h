@@ -40,4 +40,5 @@ private:
 
 // Removes the lock files (names ending ".lock") of folder that no program
 // holds, but for those keep keeps.
-void RemoveFreeLocks(const std::filesystem::path& folder, const std::function<bool(const std::filesystem::path&)>& keep);
+void RemoveFreeLocks(const std::filesystem::path& folder,
+                     const std::function<bool(const std::filesystem::path&)>& keep);

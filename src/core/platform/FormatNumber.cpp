@@ -1,4 +1,4 @@
-#include "platform/FormatNumber.h"
+#include "core/platform/FormatNumber.h"
 
 #include <cstdio>
 

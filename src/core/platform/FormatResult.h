@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 // The message of an allocation that failed.
 inline constexpr char kNoMemoryMessage[] = "メモリが不足しています。";

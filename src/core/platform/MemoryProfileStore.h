@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 class CMemoryProfileStore : public CProfileStore {
 public:
@@ -16,8 +16,7 @@ public:
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view strDefault) const override;
     void WriteProfileInt(std::string_view section, std::string_view key, int nValue) override;
-    void WriteProfileString(std::string_view section, std::string_view key,
-                            std::string_view value) override;
+    void WriteProfileString(std::string_view section, std::string_view key, std::string_view value) override;
 
     // Whether the key holds a value of either kind.
     bool HasKey(std::string_view section, std::string_view key) const;

@@ -1,7 +1,7 @@
 #pragma once
 // An owning doubly linked list with stable positions, as the material lists
 // and the sheet's cells use: a position stays valid until its element is
-// removed. (The pages have a list of their own, model/PageList.h.)
+// removed. (The pages have a list of their own, core/model/PageList.h.)
 
 #include <cstddef>
 #include <memory>
@@ -30,7 +30,12 @@ public:
     static POSITION PrevPosition(POSITION pos) { return pos ? pos->pPrev : nullptr; }
 
     // Element at pos; pos moves to the next position.
-    static T* GetNext(POSITION& pos) { T* p = pos->pElem.get(); pos = pos->pNext; return p; }
+    static T* GetNext(POSITION& pos)
+    {
+        T* p = pos->pElem.get();
+        pos = pos->pNext;
+        return p;
+    }
     static T* GetAt(POSITION pos) { return pos->pElem.get(); }
 
     T* GetHead() const { return m_pHead ? m_pHead->pElem.get() : nullptr; }
@@ -96,7 +101,11 @@ public:
         explicit const_iterator(POSITION pos) : m_pos(pos) {}
         T& operator*() const { return *m_pos->pElem; }
         T* operator->() const { return m_pos->pElem.get(); }
-        const_iterator& operator++() { m_pos = m_pos->pNext; return *this; }
+        const_iterator& operator++()
+        {
+            m_pos = m_pos->pNext;
+            return *this;
+        }
         bool operator!=(const const_iterator& o) const { return m_pos != o.m_pos; }
         bool operator==(const const_iterator& o) const { return m_pos == o.m_pos; }
     private:

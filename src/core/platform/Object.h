@@ -30,12 +30,12 @@ public:
 };
 
 // Declares the run-time class of a serializable record.
-#define DECLARE_SERIAL(class_name)                                        \
-public:                                                                   \
-    static const CRuntimeClass classInfo;                                 \
+#define DECLARE_SERIAL(class_name)        \
+public:                                   \
+    static const CRuntimeClass classInfo; \
     const CRuntimeClass* GetRuntimeClass() const override { return &classInfo; }
 
-#define IMPLEMENT_SERIAL(class_name, schema)                              \
-    const CRuntimeClass class_name::classInfo = {                         \
-        #class_name, schema,                                              \
-        []() -> std::unique_ptr<CObject> { return std::make_unique<class_name>(); }};
+#define IMPLEMENT_SERIAL(class_name, schema)                                                             \
+    const CRuntimeClass class_name::classInfo = {#class_name, schema, []() -> std::unique_ptr<CObject> { \
+                                                     return std::make_unique<class_name>();              \
+                                                 }};

@@ -19,8 +19,7 @@ public:
                                          std::string_view strDefault) const = 0;
 
     virtual void WriteProfileInt(std::string_view section, std::string_view key, int nValue) = 0;
-    virtual void WriteProfileString(std::string_view section, std::string_view key,
-                                    std::string_view value) = 0;
+    virtual void WriteProfileString(std::string_view section, std::string_view key, std::string_view value) = 0;
 
     // Writes what was written to the store's file now; a store without a
     // file has nothing to do.

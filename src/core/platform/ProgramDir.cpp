@@ -1,4 +1,4 @@
-#include "platform/ProgramDir.h"
+#include "core/platform/ProgramDir.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/SharedString.h"
+#include "core/platform/SharedString.h"
 
 #include <limits>
 #include <new>

@@ -81,10 +81,10 @@ private:
 
 // The pool's tables, which the inline operations above reach directly.
 struct CSharedString::CPool {
-    std::deque<std::string> m_texts{1};         // by id (they never move); 0 is ""
-    std::vector<std::uint32_t> m_refs{0};       // holders, by id
-    std::vector<std::uint32_t> m_freeIds;       // ids of texts no longer held
-    std::unordered_map<std::string_view, std::uint32_t> m_ids;   // text -> id
+    std::deque<std::string> m_texts{1};                         // by id (they never move); 0 is ""
+    std::vector<std::uint32_t> m_refs{0};                       // holders, by id
+    std::vector<std::uint32_t> m_freeIds;                       // ids of texts no longer held
+    std::unordered_map<std::string_view, std::uint32_t> m_ids;  // text -> id
 };
 
 inline CSharedString::CPool& CSharedString::Pool() noexcept

@@ -1,4 +1,4 @@
-#include "platform/ShortList.h"
+#include "core/platform/ShortList.h"
 
 void CShortList::Add(std::string line)
 {

@@ -1,8 +1,8 @@
-#include "platform/TextParts.h"
+#include "core/platform/TextParts.h"
 
 #include <algorithm>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 

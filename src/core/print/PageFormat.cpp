@@ -1,4 +1,4 @@
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +14,8 @@ struct CPageFormat {
     std::string strBefore;
     std::string strAfter;
     std::string strFlags;
-    int nWidth = -1;          // none
-    int nPrecision = -1;      // none
+    int nWidth = -1;      // none
+    int nPrecision = -1;  // none
     char cConversion = 0;
 };
 
@@ -24,8 +24,7 @@ struct CPageFormat {
 int ReadDigits(std::string_view format, std::size_t& i)
 {
     int n = 0;
-    for (; i < format.size() && IsDigit(format[i]); ++i)
-        n = std::min(n * 10 + (format[i] - '0'), kMaxPageFormatWidth);
+    for (; i < format.size() && IsDigit(format[i]); ++i) n = std::min(n * 10 + (format[i] - '0'), kMaxPageFormatWidth);
     return n;
 }
 
@@ -43,7 +42,7 @@ std::optional<CPageFormat> Parse(std::string_view format)
             i += 2;
             continue;
         }
-        if (parsed.cConversion) return std::nullopt;   // a second conversion
+        if (parsed.cConversion) return std::nullopt;  // a second conversion
         ++i;
         while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos)
             parsed.strFlags += format[i++];

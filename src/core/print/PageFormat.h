@@ -10,8 +10,7 @@
 #include <string_view>
 
 // What the print page setup says when it refuses a format.
-inline constexpr std::string_view kPageFormatRefused =
-    "番号書式には整数の変換 (%d) を１つだけ指定してください。";
+inline constexpr std::string_view kPageFormatRefused = "番号書式には整数の変換 (%d) を１つだけ指定してください。";
 // The format of an empty profile, and of a profile whose format is refused.
 inline constexpr std::string_view kDefaultPageFormat = "-%d-";
 // Field widths and precisions are kept within two digits.

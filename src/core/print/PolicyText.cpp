@@ -1,7 +1,7 @@
-#include "print/PolicyText.h"
+#include "core/print/PolicyText.h"
 
-#include "platform/FileLayer.h"
-#include "platform/TextParts.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/TextParts.h"
 
 namespace {
 
@@ -26,15 +26,14 @@ std::vector<std::string> PolicyFileLines(std::string_view bytes)
     return lines;
 }
 
-std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI,
-                                        int nInputSI, int nRateFormula)
+std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI, int nInputSI,
+                                        int nRateFormula)
 {
     std::vector<std::string> lines;
     std::string bytes;
     if (ReadFileBytes(PolicyFilePath(progDir, nFileSI), bytes)) lines = PolicyFileLines(bytes);
     lines.emplace_back();
     lines.push_back(std::string("・入力単位　　") + (nInputSI ? "ＳＩ単位" : "重力単位"));
-    lines.push_back(std::string("・耐力低減率　") +
-                    (nRateFormula != 0 ? "r = min(r1, r2)" : "r = min(r1, r2, r3)"));
+    lines.push_back(std::string("・耐力低減率　") + (nRateFormula != 0 ? "r = min(r1, r2)" : "r = min(r1, r2, r3)"));
     return lines;
 }

@@ -20,5 +20,5 @@ std::vector<std::string> PolicyFileLines(std::string_view bytes);
 // when the file cannot be read), an empty line, "・入力単位　　" with the input
 // unit system nInputSI, and "・耐力低減率　" with the formula of nRateFormula
 // (0 r = min(r1, r2, r3), any other r = min(r1, r2)).
-std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI,
-                                        int nInputSI, int nRateFormula);
+std::vector<std::string> ReadPolicyText(const std::filesystem::path& progDir, int nFileSI, int nInputSI,
+                                        int nRateFormula);

@@ -1,9 +1,11 @@
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 
@@ -18,27 +20,24 @@ constexpr int kDefaultWeight = 400;
 constexpr int kMaxWeight = 1000;
 
 // Truncation toward zero that keeps any profile value inside int.
-int TruncToInt(double d)
-{
-    return static_cast<int>(std::clamp(d, double(INT_MIN), double(INT_MAX)));
-}
+int TruncToInt(double d) { return static_cast<int>(std::clamp(d, double(INT_MIN), double(INT_MAX))); }
 
 }  // namespace
 
-void CPrintFont::SetFaceName(std::string_view name)
+void CPrintFont::SetFaceName(std::string_view name) { m_strFaceName = cp932::CutToBytes(name, kFaceNameBytes); }
+
+int PointsToFontHeight(int nPoints) { return -TruncToInt(nPoints * 4.0 / 3.0 + 0.5); }
+
+CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY)
 {
-    m_strFaceName = cp932::CutToBytes(name, kFaceNameBytes);
+    CPrintFont made = font;
+    const double dPoints = std::abs(static_cast<double>(font.m_nHeight)) * 3.0 / 4.0;
+    const int k = nLogPixelsY / 72;
+    made.m_nHeight = -static_cast<int>(std::trunc(dPoints * k + 0.5));
+    return made;
 }
 
-int PointsToFontHeight(int nPoints)
-{
-    return -TruncToInt(nPoints * 4.0 / 3.0 + 0.5);
-}
-
-int FontHeightToPoints(int nHeight)
-{
-    return TruncToInt(-double(nHeight) * 3.0 / 4.0 + 0.5);
-}
+int FontHeightToPoints(int nHeight) { return TruncToInt(-double(nHeight) * 3.0 / 4.0 + 0.5); }
 
 CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts)
 {
@@ -48,9 +47,9 @@ CPrintFont ReadPrintFont(const CProfileStore& profile, const CFontSource* pFonts
         std::clamp(profile.GetProfileInt(kSection, kPointKey, kDefaultPoints), kMinFontPoints, kMaxFontPoints));
     font.m_nWeight = std::clamp(profile.GetProfileInt(kSection, kWeightKey, kDefaultWeight), 0, kMaxWeight);
     font.m_nItalic = static_cast<std::uint8_t>(profile.GetProfileInt(kSection, kItalicKey, 0));
-    font.m_nCharSet = 128;         // Shift-JIS
-    font.m_nOutPrecision = 3;      // stroke precision
-    font.m_nPitchAndFamily = 0x11; // fixed pitch, roman family
+    font.m_nCharSet = 128;          // Shift-JIS
+    font.m_nOutPrecision = 3;       // stroke precision
+    font.m_nPitchAndFamily = 0x11;  // fixed pitch, roman family
     if (pFonts && !pFonts->CanCreateFont(font)) font = pFonts->SystemFont();
     return font;
 }

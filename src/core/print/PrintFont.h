@@ -4,23 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 struct CPrintFont {
     // Longest face name, in bytes of its cp932 form.
     static constexpr std::size_t kFaceNameBytes = 31;
 
-    std::string m_strFaceName;          // set through SetFaceName
-    int m_nHeight = 0;                  // negative: character height in logical units
+    std::string m_strFaceName;  // set through SetFaceName
+    int m_nHeight = 0;          // negative: character height in logical units
     int m_nWidth = 0;
     int m_nEscapement = 0;
     int m_nOrientation = 0;
-    int m_nWeight = 0;                  // 400 normal, 700 bold
-    std::uint8_t m_nItalic = 0;         // nonzero for italic
+    int m_nWeight = 0;           // 400 normal, 700 bold
+    std::uint8_t m_nItalic = 0;  // nonzero for italic
     std::uint8_t m_nUnderline = 0;
     std::uint8_t m_nStrikeOut = 0;
     std::uint8_t m_nCharSet = 0;
@@ -51,6 +51,11 @@ public:
 // half up: 12 points give -16, -13 gives 10 points).
 int PointsToFontHeight(int nPoints);
 int FontHeightToPoints(int nHeight);
+
+// The print font made for a device of nLogPixelsY pixels per inch: its
+// height becomes -trunc(P * k + 0.5) with P = |height| * 3 / 4 (its size in
+// points) and k = nLogPixelsY / 72 in whole numbers; all else is kept.
+CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY);
 
 // The section of the settings.
 inline constexpr std::string_view kPrintFontSection = "Font";

@@ -1,8 +1,8 @@
-#include "print/PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 #include <algorithm>
 
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 namespace {
 
@@ -13,22 +13,14 @@ struct IntKey {
 
 // The integer keys, in the order they are written.
 constexpr IntKey kIntKeys[] = {
-    {"IsDescript", &CPrintSettings::m_bIsDescript},
-    {"IsWarning", &CPrintSettings::m_bIsWarning},
-    {"IsPageNo", &CPrintSettings::m_bIsPageNo},
-    {"OutputColm", &CPrintSettings::m_nOutputColm},
-    {"OutputRow", &CPrintSettings::m_nOutputRow},
-    {"LineMax", &CPrintSettings::m_nLineMax},
-    {"TopWhite", &CPrintSettings::m_nTopWhite},
-    {"LeftWhite", &CPrintSettings::m_nLeftWhite},
-    {"PageNo", &CPrintSettings::m_nPageNo},
-    {"PagePosX", &CPrintSettings::m_nPagePosX},
-    {"PagePosY", &CPrintSettings::m_nPagePosY},
-    {"PageTB", &CPrintSettings::m_nPageTB},
-    {"PageLCR", &CPrintSettings::m_nPageLCR},
-    {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
-    {"IsHeader", &CPrintSettings::m_bIsHeader},
-    {"IsSummary", &CPrintSettings::m_bIsSummary},
+    {"IsDescript", &CPrintSettings::m_bIsDescript}, {"IsWarning", &CPrintSettings::m_bIsWarning},
+    {"IsPageNo", &CPrintSettings::m_bIsPageNo},     {"OutputColm", &CPrintSettings::m_nOutputColm},
+    {"OutputRow", &CPrintSettings::m_nOutputRow},   {"LineMax", &CPrintSettings::m_nLineMax},
+    {"TopWhite", &CPrintSettings::m_nTopWhite},     {"LeftWhite", &CPrintSettings::m_nLeftWhite},
+    {"PageNo", &CPrintSettings::m_nPageNo},         {"PagePosX", &CPrintSettings::m_nPagePosX},
+    {"PagePosY", &CPrintSettings::m_nPagePosY},     {"PageTB", &CPrintSettings::m_nPageTB},
+    {"PageLCR", &CPrintSettings::m_nPageLCR},       {"SIUnitFlag", &CPrintSettings::m_nOutputUnits},
+    {"IsHeader", &CPrintSettings::m_bIsHeader},     {"IsSummary", &CPrintSettings::m_bIsSummary},
     {"IsDetail", &CPrintSettings::m_bIsDetail},
 };
 

@@ -1,6 +1,6 @@
-#include "sheet/CellInput.h"
+#include "core/sheet/CellInput.h"
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 

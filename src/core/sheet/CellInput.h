@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/DataExchange.h"
-#include "sheet/SheetCell.h"
+#include "core/platform/DataExchange.h"
+#include "core/sheet/SheetCell.h"
 
 class CZilvanCnt;
 

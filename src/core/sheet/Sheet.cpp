@@ -1,32 +1,31 @@
 // The page sheet: cell list, converted forces and the layout of a page.
 
-#include "sheet/Sheet.h"
+#include "core/sheet/Sheet.h"
 
 #include <memory>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
 
-CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
-                            CSheetCell::Value value)
+CSheetCell& CSheet::AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat, CSheetCell::Value value)
 {
     const int nId = CSheetCell::IsEditable(nEdit) ? m_nNextCellId++ : -1;
     auto pCell = std::make_unique<CSheetCell>(nX, nY, nWidth, nEdit, nId, pszFormat, value);
     return *CObjList<CSheetCell>::GetAt(m_listCells.AddTail(std::move(pCell)));
 }
 
-int CSheet::BeginOutputUnits(int bUseOutputUnits, int nOutputUnits)
+int CSheet::BeginOutputUnits(ESheetUnits eUnits, int nOutputUnits)
 {
     m_listOutputValues.RemoveAll();
-    m_bOutputUnits = bUseOutputUnits;
-    m_nOutputUnits = nOutputUnits != 0 ? 1 : 0;   // any unit system but gravity is SI
-    return bUseOutputUnits ? m_nOutputUnits : g_bSIUnit;
+    m_eUnits = eUnits;
+    m_nOutputUnits = nOutputUnits != 0 ? 1 : 0;  // any unit system but gravity is SI
+    return eUnits == kOutputUnits ? m_nOutputUnits : g_bSIUnit;
 }
 
 double* CSheet::OutputValue(double* pValue, double dScale)
 {
-    if (!m_bOutputUnits || g_bSIUnit == m_nOutputUnits) return pValue;
+    if (m_eUnits == kInputUnits || g_bSIUnit == m_nOutputUnits) return pValue;
     auto pConverted = std::make_unique<CSheetValue>();
     const double dConverted = ForceInUnits(*pValue, g_bSIUnit, m_nOutputUnits);
     pConverted->m_dValue = g_bSIUnit ? dConverted / dScale : dScale * dConverted;
@@ -34,10 +33,10 @@ double* CSheet::OutputValue(double* pValue, double dScale)
     return &p->m_dValue;
 }
 
-void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, int bUseOutputUnits,
+void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, ESheetLabels eLabels, ESheetUnits eUnits,
                         int nOutputUnits)
 {
-    const int nUnits = BeginOutputUnits(bUseOutputUnits, nOutputUnits);
+    const int nUnits = BeginOutputUnits(eUnits, nOutputUnits);
     ClearCells();
     if (!pPage) return;
     m_nNextCellId = 0;
@@ -52,7 +51,7 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
     int x = 0;
     int y = 0;
     auto label = [&](int nWidth, const char* pszText) {
-        if (bValuesOnly) return;
+        if (eLabels == kValuesOnly) return;
         AddCell(x, y, nWidth, CellEdit::None, "%s", pszText);
         x += nWidth;
     };
@@ -65,7 +64,10 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
         value(nWidth, nEdit, pszFormat, v).m_pszName = pszName;
     };
     auto force = [&](double& d) { return OutputValue(&d, 1.0); };
-    auto nextRow = [&] { x = 0; ++y; };
+    auto nextRow = [&] {
+        x = 0;
+        ++y;
+    };
     using E = CellEdit;
 
     label(16, " 符号");
@@ -74,31 +76,37 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
     label(16, " ｺﾝｸﾘｰﾄ材質");
     input("ｺﾝｸﾘｰﾄ材質", 16, E::Concrete, "%s", &page.m_strConcrete);
     nextRow();
-    label(8, " 壁筋"); label(8, " 柱帯筋");
+    label(8, " 壁筋");
+    label(8, " 柱帯筋");
     input("壁筋", 8, E::BarMaterial, "%s", &page.m_strWallBarMaterial);
     input("柱帯筋", 8, E::BarMaterial, "%s", &page.m_strHoopMaterial);
     nextRow();
     label(16, " 壁厚 t(mm)");
     input("壁厚", 16, E::Edit, "%7.1f", &page.m_dThickness);
     nextRow();
-    label(8, " L (mm)"); label(8, " H");
+    label(8, " L (mm)");
+    label(8, " H");
     input("L", 8, E::Edit, "%7.1f", &page.m_dLength);
     input("H", 8, E::Edit, "%7.1f", &page.m_dHeight);
     nextRow();
-    label(8, " L'"); label(8, " H'");
+    label(8, " L'");
+    label(8, " H'");
     input("L'", 8, E::Edit, "%7.1f", &page.m_dClearLength);
     input("H'", 8, E::Edit, "%7.1f", &page.m_dClearHeight);
     nextRow();
-    label(8, " lo (1)"); label(8, " ho (1)");
+    label(8, " lo (1)");
+    label(8, " ho (1)");
     input("lo (1)", 8, E::Edit, "%7.1f", &page.m_dOpeningWidth);
     input("ho (1)", 8, E::Edit, "%7.1f", &page.m_dOpeningHeight);
     nextRow();
-    label(8, " r1"); label(8, " r2");
+    label(8, " r1");
+    label(8, " r2");
     value(8, E::None, "%7.4f", &page.m_dR1);
     value(8, E::None, "%7.4f", &page.m_dR2);
     nextRow();
     if (cnt.m_nRateFormula == 0) {
-        label(8, " r3"); label(8, "");
+        label(8, " r3");
+        label(8, "");
         value(8, E::None, "%7.4f", &page.m_dR3);
         value(8, E::None, "%s", "");
         nextRow();
@@ -110,14 +118,16 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
     label(16, " Ps(%)");
     value(16, E::None, "%7.3f", &page.m_dPs);
     nextRow();
-    label(8, pszQs); label(8, " 倍率 n");
+    label(8, pszQs);
+    label(8, " 倍率 n");
     input("Qs", 8, E::Edit, F, force(page.m_dQs));
     input("倍率 n", 8, E::Edit, "%7.3f", &page.m_dFactorN);
     nextRow();
     label(16, " QD = n･Qs");
     value(16, E::None, F, force(page.m_dQD));
     nextRow();
-    label(8, " Q1"); label(8, " 判定");
+    label(8, " Q1");
+    label(8, " 判定");
     value(8, E::None, F, force(page.m_dQ1));
     value(8, E::Judge, "%s", &page.m_nJudge1);
     nextRow();
@@ -150,33 +160,40 @@ void CSheet::BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, 
     label(16, " Qw");
     value(16, E::None, F, force(page.m_dQw));
     nextRow();
-    label(8, " Q2"); label(8, " 判定");
+    label(8, " Q2");
+    label(8, " 判定");
     value(8, E::None, F, force(page.m_dQ2));
     value(8, E::Judge, "%s", &page.m_nJudge2);
     nextRow();
-    label(8, " lo (2)"); label(8, " ho (2)");
+    label(8, " lo (2)");
+    label(8, " ho (2)");
     input("lo (2)", 8, E::Edit, "%7.1f", &page.m_dOpeningWidth2);
     input("ho (2)", 8, E::Edit, "%7.1f", &page.m_dOpeningHeight2);
     nextRow();
-    label(8, pszTv); label(8, " at(cm2)");
+    label(8, pszTv);
+    label(8, " at(cm2)");
     value(8, E::None, F, force(page.m_dTv));
     value(8, E::None, "%7.3f", &page.m_dAtV);
     nextRow();
-    label(8, " Th"); label(8, " at");
+    label(8, " Th");
+    label(8, " at");
     value(8, E::None, F, force(page.m_dTh));
     value(8, E::None, "%7.3f", &page.m_dAtH);
     nextRow();
-    label(8, " Td"); label(8, " at");
+    label(8, " Td");
+    label(8, " at");
     value(8, E::None, F, force(page.m_dTd));
     value(8, E::None, "%7.3f", &page.m_dAtD);
     nextRow();
-    label(8, " 縦筋"); label(8, " 横筋");
+    label(8, " 縦筋");
+    label(8, " 横筋");
     value(3, E::None, "%d", &page.m_nBarCountV);
     input("縦筋", 5, E::BarShape, "%s", &page.m_strVertBar);
     value(3, E::None, "%d", &page.m_nBarCountH);
     input("横筋", 5, E::BarShape, "%s", &page.m_strHorzBar);
     nextRow();
-    label(8, " 斜筋"); label(8, " at'");
+    label(8, " 斜筋");
+    label(8, " at'");
     value(3, E::None, "%d", &page.m_nBarCountD);
     input("斜筋", 5, E::BarShape, "%s", &page.m_strDiagBar);
     value(8, E::None, "%7.3f", &page.m_dAtDPrime);

@@ -4,13 +4,20 @@
 // layout may have changed; edits and calculations need no rebuild, since the
 // cells point at the page's fields.
 
-#include "platform/ObjList.h"
-#include "sheet/SheetCell.h"
+#include "core/platform/ObjList.h"
+#include "core/sheet/SheetCell.h"
 
 class CZilvan;
 class CZilvanCnt;
 
 using CSheetCellList = CObjList<CSheetCell>;
+
+// What a build of the sheet shows: every cell, or the values without the
+// label part (the second and later sheets of a printed row).
+enum ESheetLabels { kWithLabels, kValuesOnly };
+// The unit system of the forces a build shows: the input unit system, or the
+// output unit system given.
+enum ESheetUnits { kInputUnits, kOutputUnits };
 
 // A force of the page converted into another unit system for one build.
 class CSheetValue {
@@ -24,15 +31,13 @@ public:
     CSheet(const CSheet&) = delete;
     CSheet& operator=(const CSheet&) = delete;
 
-    // Rebuilds the cells of pPage (none: an empty sheet). bValuesOnly leaves
-    // out the label part; bUseOutputUnits shows the forces in nOutputUnits
-    // (0 gravity, 1 SI) instead of the input unit system.
-    void BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, int bValuesOnly, int bUseOutputUnits,
-                    int nOutputUnits);
+    // Rebuilds the cells of pPage (none: an empty sheet), with or without the
+    // label part; kOutputUnits shows the forces in nOutputUnits (0 gravity,
+    // 1 SI) instead of the input unit system.
+    void BuildSheet(CZilvan* pPage, const CZilvanCnt& cnt, ESheetLabels eLabels, ESheetUnits eUnits, int nOutputUnits);
 
     // Appends a cell; editable cells get the next id, the others -1.
-    CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat,
-                        CSheetCell::Value value);
+    CSheetCell& AddCell(int nX, int nY, int nWidth, CellEdit nEdit, const char* pszFormat, CSheetCell::Value value);
     // Every clear counts, so that an editor knows whether its cell still exists.
     void ClearCells()
     {
@@ -42,15 +47,15 @@ public:
 
     // Frees the converted forces of the last build and returns the unit
     // system the new build shows.
-    int BeginOutputUnits(int bUseOutputUnits, int nOutputUnits);
+    int BeginOutputUnits(ESheetUnits eUnits, int nOutputUnits);
     // The value a cell shows for the force: the field itself, or a copy
     // converted into the output unit system taken now.
     double* OutputValue(double* pValue, double dScale);
 
     CSheetCellList m_listCells;
     int m_nNextCellId = 0;
-    int m_bOutputUnits = 0;
-    int m_nOutputUnits = 0;   // unit system of the current build's output units
+    ESheetUnits m_eUnits = kInputUnits;
+    int m_nOutputUnits = 0;  // unit system of the current build's output units
     CObjList<CSheetValue> m_listOutputValues;
-    unsigned m_nGeneration = 0;   // how often the cells were cleared
+    unsigned m_nGeneration = 0;  // how often the cells were cleared
 };

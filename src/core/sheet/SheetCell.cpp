@@ -1,14 +1,16 @@
 // The display text of a sheet cell.
 
-#include "sheet/SheetCell.h"
+#include "core/sheet/SheetCell.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "calc/IsZero.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
+// By EJudge.
 const char* const kJudgeText[] = {"-", "OK", "NG"};
 
 // The cell's printf format applied to one value.
@@ -25,9 +27,14 @@ std::string FormatValue(const std::string& strFormat, T value)
 }  // namespace
 
 CSheetCell::CSheetCell(int nX, int nY, int nWidth, CellEdit nEdit, int nId, std::string strFormat, Value value)
-    : m_nX(nX), m_nY(nY), m_nWidth(nWidth), m_nEdit(nEdit), m_nId(nId),
+    : m_nX(nX),
+      m_nY(nY),
+      m_nWidth(nWidth),
+      m_nEdit(nEdit),
+      m_nId(nId),
       m_nAlign(value.index() == static_cast<std::size_t>(CellValue::Text) ? 0 : 1),
-      m_strFormat(std::move(strFormat)), m_value(value)
+      m_strFormat(std::move(strFormat)),
+      m_value(value)
 {
 }
 
@@ -38,23 +45,19 @@ std::string CSheetCell::GetCellText(int* pnJudge) const
     if (m_nEdit == CellEdit::Judge) {
         nJudge = *GetInt();
         // A value no calculation sets (a damaged file) keeps "-".
-        if (nJudge >= 0 && nJudge < 3) strText = kJudgeText[nJudge];
+        if (nJudge >= kNotJudged && nJudge <= kJudgeNG) strText = kJudgeText[nJudge];
     } else {
         // Results of 0 show "-"; inputs show their 0.
         const bool bInput = m_nEdit == CellEdit::Edit;
         switch (GetValueKind()) {
-        case CellValue::Text:
-            strText = FormatValue(m_strFormat, GetText());
-            break;
+        case CellValue::Text: strText = FormatValue(m_strFormat, GetText()); break;
         case CellValue::Int:
             if (bInput || *GetInt() != 0) strText = FormatValue(m_strFormat, *GetInt());
             break;
         case CellValue::Real:
             if (bInput || !IsZero(*GetReal())) strText = FormatValue(m_strFormat, *GetReal());
             break;
-        case CellValue::String:
-            strText = FormatValue(m_strFormat, GetString().c_str());
-            break;
+        case CellValue::String: strText = FormatValue(m_strFormat, GetString().c_str()); break;
         }
     }
     if (pnJudge) *pnJudge = nJudge;

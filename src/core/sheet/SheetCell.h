@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/SharedString.h"
+#include "core/platform/SharedString.h"
 
 // How a cell is edited.
 enum class CellEdit {
@@ -21,10 +21,10 @@ enum class CellEdit {
 
 // What the value of a cell points at.
 enum class CellValue {
-    Text = 0,    // a constant label text
+    Text = 0,  // a constant label text
     Int = 1,
     Real = 2,
-    String = 3,   // a string or a shared text
+    String = 3,  // a string or a shared text
 };
 
 class CSheetCell {
@@ -38,7 +38,7 @@ public:
     CellValue GetValueKind() const
     {
         return m_value.index() > static_cast<std::size_t>(CellValue::String) ? CellValue::String
-                                                                              : static_cast<CellValue>(m_value.index());
+                                                                             : static_cast<CellValue>(m_value.index());
     }
     // Every kind but None and Judge is edited by the user.
     static bool IsEditable(CellEdit nEdit) { return nEdit != CellEdit::None && nEdit != CellEdit::Judge; }
@@ -59,17 +59,19 @@ public:
     }
     void SetString(std::string_view s) const
     {
-        if (const auto* pp = std::get_if<CSharedString*>(&m_value)) **pp = s;
-        else std::get<std::string*>(m_value)->assign(s);
+        if (const auto* pp = std::get_if<CSharedString*>(&m_value))
+            **pp = s;
+        else
+            std::get<std::string*>(m_value)->assign(s);
     }
 
-    int m_nX;              // left edge, in character widths
-    int m_nY;              // row, in line heights
-    int m_nWidth;          // in character widths
+    int m_nX;      // left edge, in character widths
+    int m_nY;      // row, in line heights
+    int m_nWidth;  // in character widths
     CellEdit m_nEdit;
-    int m_nId;             // number of the editable cell in build order, -1 for others
-    int m_nAlign;          // 0 left, 1 centred
+    int m_nId;     // number of the editable cell in build order, -1 for others
+    int m_nAlign;  // 0 left, 1 centred
     std::string m_strFormat;
     Value m_value;
-    const char* m_pszName = nullptr;   // an input cell's name, as the undo prompt shows it ("壁厚")
+    const char* m_pszName = nullptr;  // an input cell's name, as the undo prompt shows it ("壁厚")
 };

@@ -1,13 +1,11 @@
 // Drawing the page sheet onto a canvas.
 
-#include "sheet/SheetDrawing.h"
+#include "core/sheet/SheetDrawing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
-#include "platform/Cp932.h"
-#include "print/PrintFont.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/Cp932.h"
 
 namespace {
 
@@ -26,20 +24,11 @@ std::string_view FirstCharacter(std::string_view text, int& nBytes)
 
 CColor CellTextColor(const CSheetCell& cell, int nJudge)
 {
-    if (cell.m_nEdit == CellEdit::Judge) return nJudge == 0 || nJudge == 1 ? kBlack : kRed;
+    if (cell.m_nEdit == CellEdit::Judge) return nJudge == kNotJudged || nJudge == kJudgeOK ? kBlack : kRed;
     return cell.m_nEdit == CellEdit::None ? kBlack : kBlue;
 }
 
 }  // namespace
-
-CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY)
-{
-    CPrintFont made = font;
-    const double dPoints = std::abs(static_cast<double>(font.m_nHeight)) * 3.0 / 4.0;
-    const int k = nLogPixelsY / 72;
-    made.m_nHeight = -static_cast<int>(std::trunc(dPoints * k + 0.5));
-    return made;
-}
 
 void DrawFixedPitchText(CCanvas& canvas, int x, int y, int w, std::string_view text)
 {
@@ -70,7 +59,7 @@ CSheetCell* CellFromPoint(const CSheetCellList& cells, CPoint pt, int cw, int ch
 
 CSheetCell* CellFromId(const CSheetCellList& cells, int nId)
 {
-    if (nId < 0) return nullptr;   // the labels and results
+    if (nId < 0) return nullptr;  // the labels and results
     for (CSheetCell& cell : cells)
         if (cell.m_nId == nId) return &cell;
     return nullptr;
@@ -95,8 +84,7 @@ CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, in
     return pFound;
 }
 
-CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
-                   bool bColoured)
+CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch, bool bColoured)
 {
     if (!bColoured) canvas.SetTextColor(kBlack);
     CPoint edge;
@@ -113,15 +101,15 @@ CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0,
     return edge;
 }
 
-void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint)
+void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                   const CPrintFont& deviceFont)
 {
     canvas.SelectDefaultFont();
     const CTextMetrics tm = canvas.GetTextMetrics();
     const CPoint edge = DrawSheetAt(canvas, cells, 0, 0, tm.nAveCharWidth, tm.LineHeight(), true);
 
     const int x0 = edge.x + tm.nAveCharWidth;
-    canvas.SelectFont(MakeFontForDevice(lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(deviceFont);
     const CTextMetrics tmPrint = canvas.GetTextMetrics();
     canvas.SetTextColor(kBlack);
     for (std::size_t i = 0; i < arrPolicyText.size(); ++i)
@@ -130,8 +118,8 @@ void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
     canvas.SelectDefaultFont();
 }
 
-CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint)
+CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                      const CPrintFont& deviceFont)
 {
     if (cells.IsEmpty()) return CSize{100, 100};
     canvas.SelectDefaultFont();
@@ -144,7 +132,7 @@ CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
         nBottom = std::max(nBottom, rect.bottom);
     }
 
-    canvas.SelectFont(MakeFontForDevice(lfPrint, canvas.GetLogPixelsY()));
+    canvas.SelectFont(deviceFont);
     const CTextMetrics tmPrint = canvas.GetTextMetrics();
     canvas.SelectDefaultFont();
     const int w = tmPrint.nAveCharWidth;

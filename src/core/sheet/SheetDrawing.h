@@ -7,15 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "sheet/Sheet.h"
+#include "core/platform/Canvas.h"
+#include "core/sheet/Sheet.h"
 
 struct CPrintFont;
-
-// The print font made for a device of nLogPixelsY pixels per inch: its
-// height becomes -trunc(P * k + 0.5) with P = |height| * 3 / 4 (its size in
-// points) and k = nLogPixelsY / 72 in whole numbers; all else is kept.
-CPrintFont MakeFontForDevice(const CPrintFont& font, int nLogPixelsY);
 
 // One line of text on a fixed grid: each character by itself, at x, then x
 // moves on by w for a single-byte character and by 2 w for a double-byte
@@ -45,18 +40,18 @@ CSheetCell* CellInColumn(const CSheetCellList& cells, const CSheetCell& cell, in
 // rest black); without it everything is black. Returns the right and bottom
 // edges of the cells drawn (without the frame's last pixel); (0, 0) when
 // there are none.
-CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch,
-                   bool bColoured);
+CPoint DrawSheetAt(CCanvas& canvas, const CSheetCellList& cells, int x0, int y0, int cw, int ch, bool bColoured);
 
 // The screen: the cells on the grid of the canvas's default font (average
 // character width by line height), then the policy lines in the print font
-// made for the canvas, from one character width right of the cells (from
-// x = w when there are none), one line of the print font apart.
-void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells,
-                   const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint);
+// made for the canvas (MakeFontForDevice), from one character width right of
+// the cells (from x = w when there are none), one line of that font apart.
+void DrawSheetView(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                   const CPrintFont& deviceFont);
 
 // The scrollable extent of the screen drawing: the cells and the policy
-// lines plus two characters and two lines of the print font; 100 by 100
-// pixels when there are no cells. Leaves the canvas in its default font.
-CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells,
-                      const std::vector<std::string>& arrPolicyText, const CPrintFont& lfPrint);
+// lines plus two characters and two lines of the print font made for the
+// canvas; 100 by 100 pixels when there are no cells. Leaves the canvas in
+// its default font.
+CSize CalcScrollSizes(CCanvas& canvas, const CSheetCellList& cells, const std::vector<std::string>& arrPolicyText,
+                      const CPrintFont& deviceFont);

@@ -3,15 +3,15 @@
 #include <charconv>
 #include <string>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace {
 
 const char* ArrangementSuffix(int nArrangement)
 {
     switch (nArrangement) {
-    case 1: return "(D)";
-    case 2: return "(T)";
+    case kDoubleBars: return "(D)";
+    case kStaggeredBars: return "(T)";
     default: return "(S)";
     }
 }
@@ -24,7 +24,9 @@ void CZilvan::AppendWallBarText(std::string& out) const
     // A second size equal to the first is written once.
     if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) out.append("･").append(m_strWallBar2.str());
     char sz[16];
-    out.append("@").append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr).append(ArrangementSuffix(m_nArrangement));
+    out.append("@")
+        .append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr)
+        .append(ArrangementSuffix(m_nArrangement));
 }
 
 void CZilvan::FormatWallBarText()

@@ -1,10 +1,10 @@
-#include "dialogs/BarDlg.h"
+#include "ui/dialogs/BarDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dialogs/MaterialControls.h"
+#include "ui/dialogs/MaterialControls.h"
 
 CBarDlg::CBarDlg(CZilvanDoc& doc, QWidget* pParent)
     : CMaterialDlg(MakeListEditor<CBar>(doc), QStringLiteral("鉄筋形状の設定"), pParent)

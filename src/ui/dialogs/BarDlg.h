@@ -3,7 +3,7 @@
 // one row: sectional area, perimeter, nominal diameter and the outermost
 // diameter (a whole number of millimetres).
 
-#include "dialogs/MaterialDlg.h"
+#include "ui/dialogs/MaterialDlg.h"
 
 class CZilvanDoc;
 

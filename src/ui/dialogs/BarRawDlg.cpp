@@ -1,11 +1,11 @@
-#include "dialogs/BarRawDlg.h"
+#include "ui/dialogs/BarRawDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dialogs/MaterialControls.h"
-#include "model/Globals.h"
+#include "core/model/Globals.h"
+#include "ui/dialogs/MaterialControls.h"
 
 CBarRawDlg::CBarRawDlg(CZilvanDoc& doc, QWidget* pParent)
     : CMaterialDlg(MakeListEditor<CBarRaw>(doc), QStringLiteral("鉄筋材質の設定"), pParent)

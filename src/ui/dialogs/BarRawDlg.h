@@ -3,7 +3,7 @@
 // stresses: tension, shear reinforcement and tension of D29 and larger bars
 // for the long term, tension and shear reinforcement for the short term.
 
-#include "dialogs/MaterialDlg.h"
+#include "ui/dialogs/MaterialDlg.h"
 
 class CZilvanDoc;
 

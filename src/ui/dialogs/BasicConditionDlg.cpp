@@ -1,4 +1,4 @@
-#include "dialogs/BasicConditionDlg.h"
+#include "ui/dialogs/BasicConditionDlg.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "view/DialogExchange.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/common/DialogExchange.h"
 
 CBasicConditionDlg::CBasicConditionDlg(int nRateFormula, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -29,8 +29,8 @@ CBasicConditionDlg::CBasicConditionDlg(int nRateFormula, QWidget* pParent)
         pGrid->addWidget(new QLabel(formulas[i][1], pGroup), i, 1);
     }
     int nRow = 2;
-    for (const QString& text : {QStringLiteral("r1 = 1 - lo/L"), QStringLiteral("r2 = 1 - √{ho･lo/(H･L)}"),
-                                QStringLiteral("r3 = 1 - ho/H")})
+    for (const QString& text :
+         {QStringLiteral("r1 = 1 - lo/L"), QStringLiteral("r2 = 1 - √{ho･lo/(H･L)}"), QStringLiteral("r3 = 1 - ho/H")})
         pGrid->addWidget(new QLabel(text, pGroup), nRow++, 0, 1, 2);
     QRadioButton* pTicked = m_pButtons[nRateFormula == 1 ? 1 : 0];
     pTicked->setChecked(true);

@@ -1,4 +1,4 @@
-#include "dialogs/BuildingNameDlg.h"
+#include "ui/dialogs/BuildingNameDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "platform/DataExchange.h"
-#include "view/DialogExchange.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/DataExchange.h"
+#include "ui/common/DialogExchange.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");

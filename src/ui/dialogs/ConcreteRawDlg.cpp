@@ -1,4 +1,4 @@
-#include "dialogs/ConcreteRawDlg.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dialogs/MaterialControls.h"
-#include "model/Globals.h"
+#include "core/model/Globals.h"
+#include "ui/dialogs/MaterialControls.h"
 
 CConcreteRawDlg::CConcreteRawDlg(CZilvanDoc& doc, QWidget* pParent)
     : CMaterialDlg(MakeListEditor<CConcreteRaw>(doc), QStringLiteral("コンクリート材質の設定"), pParent)

@@ -4,7 +4,7 @@
 // short term), enabled only with direct input; without it register and
 // modify write in the stresses derived from Fc and kind.
 
-#include "dialogs/MaterialDlg.h"
+#include "ui/dialogs/MaterialDlg.h"
 
 class CZilvanDoc;
 

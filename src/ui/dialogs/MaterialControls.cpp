@@ -1,11 +1,11 @@
-#include "dialogs/MaterialControls.h"
+#include "ui/dialogs/MaterialControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "document/MaterialFields.h"
+#include "core/document/MaterialFields.h"
 
 namespace {
 int CharWidth(const QWidget* pWidget) { return pWidget->fontMetrics().horizontalAdvance(QLatin1Char('0')); }

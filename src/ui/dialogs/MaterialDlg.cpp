@@ -1,4 +1,4 @@
-#include "dialogs/MaterialDlg.h"
+#include "ui/dialogs/MaterialDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +12,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "dialogs/MaterialNamesModel.h"
-#include "platform/FileLayer.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
-#include "view/LongList.h"
+#include "core/platform/FileLayer.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/LongList.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/MaterialNamesModel.h"
 
 namespace {
 
@@ -187,7 +187,8 @@ void CMaterialDlg::WriteDerivedFields(const std::vector<std::string>& texts)
 bool CMaterialDlg::Report(const CEditOutcome& outcome)
 {
     if (outcome) {
-        if (!outcome.m_strMessage.empty()) CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
+        if (!outcome.m_strMessage.empty())
+            CMsgBox::Show(this, Q(outcome.m_strMessage), QMessageBox::Ok, QMessageBox::Information);
         return true;
     }
     if (outcome.m_nField >= 0 && static_cast<std::size_t>(outcome.m_nField) < m_controls.size())
@@ -213,8 +214,8 @@ void CMaterialDlg::OnModify()
 
 void CMaterialDlg::OnDelete()
 {
-    const bool bDeleted =
-        m_pEditor->Delete([this](const std::string& strQuestion) { return CMsgBox::AskOkCancel(this, Q(strQuestion)); });
+    const bool bDeleted = m_pEditor->Delete(
+        [this](const std::string& strQuestion) { return CMsgBox::AskOkCancel(this, Q(strQuestion)); });
     if (!bDeleted) return;
     RefreshList();
     WriteFields();
@@ -268,7 +269,7 @@ void CMaterialDlg::OnExport()
 {
     const QString path = CFileNameDlg::AskSaveCsv(this, Q(m_pEditor->GetExportName()));
     if (path.isEmpty()) return;
-    if (!WriteFileBytes(NativePath(path), m_pEditor->Export()))
+    if (!WriteFileAtomically(NativePath(path), m_pEditor->Export()))
         CMsgBox::Show(this, QStringLiteral("%1 に書き込めません。").arg(path));
 }
 

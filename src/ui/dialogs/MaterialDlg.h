@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "editors/ListEditor.h"
+#include "core/editors/ListEditor.h"
 
 class CMaterialNamesModel;
 class QGridLayout;

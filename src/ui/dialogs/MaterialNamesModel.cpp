@@ -1,10 +1,10 @@
-#include "dialogs/MaterialNamesModel.h"
+#include "ui/dialogs/MaterialNamesModel.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "document/MaterialFields.h"
-#include "editors/ListEditor.h"
+#include "core/document/MaterialFields.h"
+#include "core/editors/ListEditor.h"
 
 CMaterialNamesModel::CMaterialNamesModel(const CListEditor& editor, QObject* pParent)
     : QAbstractListModel(pParent), m_editor(editor)

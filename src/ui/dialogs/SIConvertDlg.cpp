@@ -1,4 +1,4 @@
-#include "dialogs/SIConvertDlg.h"
+#include "ui/dialogs/SIConvertDlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/DataExchange.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/DataExchange.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/MsgBox.h"
 
 CSIConvertDlg::CSIConvertDlg(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -37,7 +37,8 @@ void CSIConvertDlg::accept()
 {
     const std::string text = m_pFactor->text().toStdString();
     // The factor as shown is the factor itself, to the last digit.
-    const ddx::CRead<double> read = text == ddx::FormatReal(m_dFactor) ? ddx::CRead<double>{m_dFactor, {}} : ddx::ReadReal(text);
+    const ddx::CRead<double> read =
+        text == ddx::FormatReal(m_dFactor) ? ddx::CRead<double>{m_dFactor, {}} : ddx::ReadReal(text);
     if (!read) {
         RefuseField(m_pFactor, read.m_strMessage);
         return;
@@ -57,6 +58,7 @@ void CSIConvertDlg::Run(CZilvanDoc& doc, QWidget* pParent)
     if (g_bSIUnit == 1 && !ask(QStringLiteral("入力単位はすでにＳＩ単位です。変換しますか？"), QMessageBox::No)) return;
     CSIConvertDlg dlg(pParent);
     if (dlg.exec() != QDialog::Accepted) return;
-    const bool bSwitch = g_bSIUnit == 0 && ask(QStringLiteral("入力単位をＳＩ単位に切り替えますか？"), QMessageBox::Yes);
+    const bool bSwitch =
+        g_bSIUnit == 0 && ask(QStringLiteral("入力単位をＳＩ単位に切り替えますか？"), QMessageBox::Yes);
     doc.ApplyUnitConversion(dlg.m_dFactor, dlg.m_bRename, bSwitch);
 }

@@ -1,4 +1,4 @@
-#include "print/PrintCommands.h"
+#include "ui/print/PrintCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +12,19 @@
 #include <QProgressDialog>
 #include <algorithm>
 
-#include "PaperPainter.h"
-#include "PdfOutput.h"
-#include "QtCanvas.h"
-#include "document/ZilvanDoc.h"
-#include "output/PrintJob.h"
-#include "output/ResultCsv.h"
-#include "platform/FileLayer.h"
-#include "platform/ProfileStore.h"
-#include "print/PrintFontDlg.h"
-#include "print/PrintPageDlg.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MsgBox.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/output/OutputFile.h"
+#include "core/output/PrintJob.h"
+#include "core/output/ResultCsv.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/ProfileStore.h"
+#include "paint/PaperPainter.h"
+#include "paint/PdfOutput.h"
+#include "paint/QtCanvas.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/PrintFontDlg.h"
+#include "ui/print/PrintPageDlg.h"
 
 namespace {
 
@@ -58,18 +58,15 @@ PaperProgress ProgressOf(QProgressDialog& dlg)
 
 }  // namespace
 
-CPrintCommands::CPrintCommands(CZilvanView& view, CProfileStore& profile)
-    : QObject(&view), m_view(view), m_profile(profile)
+CPrintCommands::CPrintCommands(CZilvanDoc& doc, CProfileStore& profile, QWidget* pWindow, std::function<void()> endEdit,
+                               std::function<void()> calcAll)
+    : m_doc(doc), m_profile(profile), m_pWindow(pWindow), m_endEdit(std::move(endEdit)), m_calcAll(std::move(calcAll))
 {
 }
 
 CPrintCommands::~CPrintCommands() = default;
 
 void CPrintCommands::SetPrinterHook(PrinterHook hook) { CurrentPrinterHook() = std::move(hook); }
-
-CZilvanDoc& CPrintCommands::Doc() const { return m_view.GetDocument(); }
-
-QWidget* CPrintCommands::Window() const { return m_view.window(); }
 
 QPrinter& CPrintCommands::Printer()
 {
@@ -86,29 +83,25 @@ QPrinter& CPrintCommands::Printer()
 QPrinter& CPrintCommands::JobPrinter()
 {
     QPrinter& printer = Printer();
-    printer.setDocName(QString::fromStdString(Doc().GetTitle()));
+    printer.setDocName(QString::fromStdString(m_doc.GetTitle()));
     printer.setPrintRange(QPrinter::AllPages);
     return printer;
 }
 
 bool CPrintCommands::PrepareOutput()
 {
-    m_view.OnUpdate();   // the edit in progress ends, its value stored
+    m_endEdit();
     // A print font chosen since the page setup may leave no room at all.
-    if (CheckFit(Doc().m_printSettings).m_bNothingFits) {
-        CMsgBox::Show(Window(), QString::fromUtf8(kNothingFitsMessage.data(), qsizetype(kNothingFitsMessage.size())));
+    if (CheckFit(m_doc.m_printSettings).m_bNothingFits) {
+        CMsgBox::Show(m_pWindow, QString::fromUtf8(kNothingFitsMessage.data(), qsizetype(kNothingFitsMessage.size())));
         return false;
     }
-    if (!Doc().HasUncalculatedPages()) return true;
-    switch (CMsgBox::Show(Window(), QStringLiteral("計算されていないページがあります。全ページを計算しますか？"),
+    if (!m_doc.HasUncalculatedPages()) return true;
+    switch (CMsgBox::Show(m_pWindow, QStringLiteral("計算されていないページがあります。全ページを計算しますか？"),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
-    case QMessageBox::Yes:
-        m_view.OnCalcAll();
-        return true;
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: m_calcAll(); return true;
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -123,13 +116,13 @@ bool CPrintCommands::PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgre
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        CMsgBox::Show(Window(), QStringLiteral("印刷ｼﾞｮﾌﾞを開始できませんでした。"));
+        CMsgBox::Show(m_pWindow, QStringLiteral("印刷ｼﾞｮﾌﾞを開始できませんでした。"));
         return false;
     }
     std::unique_ptr<QProgressDialog> pProgress;
     PaperProgress progress;
     if (bShowProgress) {
-        pProgress = MakeProgressDialog(QStringLiteral("印刷しています..."), std::max(0, nLast - nFirst + 1), Window());
+        pProgress = MakeProgressDialog(QStringLiteral("印刷しています..."), std::max(0, nLast - nFirst + 1), m_pWindow);
         progress = ProgressOf(*pProgress);
     }
     const bool bDone = PaintPapers(job, printer, painter, nFirst, nLast, progress);
@@ -141,9 +134,9 @@ bool CPrintCommands::PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgre
 void CPrintCommands::OnFilePrint()
 {
     if (!PrepareOutput()) return;
-    CPrintJob job(Doc());
+    CPrintJob job(m_doc);
     QPrinter& printer = JobPrinter();
-    QPrintDialog dlg(&printer, Window());
+    QPrintDialog dlg(&printer, m_pWindow);
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                    QAbstractPrintDialog::PrintShowPageSize);
     dlg.setMinMax(1, std::max(1, job.GetPaperCount()));
@@ -154,7 +147,7 @@ void CPrintCommands::OnFilePrint()
 bool CPrintCommands::OnFilePrintDirect()
 {
     if (!PrepareOutput()) return false;
-    CPrintJob job(Doc());
+    CPrintJob job(m_doc);
     QPrinter& printer = JobPrinter();
     return PrintOn(printer, job, true);
 }
@@ -162,9 +155,9 @@ bool CPrintCommands::OnFilePrintDirect()
 void CPrintCommands::OnFilePrintPreview()
 {
     if (!PrepareOutput()) return;
-    CPrintJob job(Doc());
+    CPrintJob job(m_doc);
     QPrinter& printer = JobPrinter();
-    QPrintPreviewDialog dlg(&printer, Window());
+    QPrintPreviewDialog dlg(&printer, m_pWindow);
     dlg.setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
     // The preview draws every paper; its print button prints the range chosen.
     connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
@@ -180,15 +173,15 @@ void CPrintCommands::OnFilePrintPreview()
 
 void CPrintCommands::OnFilePrintSetup()
 {
-    QPageSetupDialog dlg(&Printer(), Window());
+    QPageSetupDialog dlg(&Printer(), m_pWindow);
     dlg.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
     dlg.exec();
 }
 
 QString CPrintCommands::SuggestedName(const QString& extension) const
 {
-    const std::filesystem::path& current = Doc().GetPathName();
-    if (current.empty()) return QString::fromStdString(Doc().GetTitle()) + QLatin1Char('.') + extension;
+    const std::filesystem::path& current = m_doc.GetPathName();
+    if (current.empty()) return QString::fromStdString(m_doc.GetTitle()) + QLatin1Char('.') + extension;
     const QFileInfo info(QFile::decodeName(current.c_str()));
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + extension);
 }
@@ -196,22 +189,24 @@ QString CPrintCommands::SuggestedName(const QString& extension) const
 void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 {
     const std::filesystem::path native = NativePath(path);
-    if (!WriteFileBytes(native, bytes))
-        CMsgBox::Show(Window(), QString::fromStdString(OutputWriteFailedMessage(native)));
+    if (!WriteFileAtomically(native, bytes))
+        CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(native)));
 }
 
 void CPrintCommands::OnFilePdf()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
-                                               QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
+    const QString path =
+        CFileNameDlg::AskSave(m_pWindow, QStringLiteral("PDFに出力"), SuggestedName(QStringLiteral("pdf")),
+                              QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), QStringLiteral(".pdf"));
     if (path.isEmpty()) return;
-    CPrintJob job(Doc());
+    CPrintJob job(m_doc);
     const std::unique_ptr<QProgressDialog> pProgress =
-        MakeProgressDialog(QStringLiteral("PDFファイルに出力しています..."), job.GetPaperCount(), Window());
+        MakeProgressDialog(QStringLiteral("PDFファイルに出力しています..."), job.GetPaperCount(), m_pWindow);
     const QPageLayout layout = Printer().pageLayout();
-    const std::optional<QByteArray> pdf = MakePrintJobPdf(job, layout.pageSize(), layout.orientation(),
-                                                          QString::fromStdString(Doc().GetTitle()), ProgressOf(*pProgress));
+    const std::optional<QByteArray> pdf =
+        MakePrintJobPdf(job, layout.pageSize(), layout.orientation(), QString::fromStdString(m_doc.GetTitle()),
+                        ProgressOf(*pProgress));
     pProgress->reset();
     if (pdf) WriteOutput(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
@@ -219,29 +214,29 @@ void CPrintCommands::OnFilePdf()
 void CPrintCommands::OnFileCsv()
 {
     if (!PrepareOutput()) return;
-    const QString path = CFileNameDlg::AskSave(Window(), QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
-                                               QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
-    if (!path.isEmpty()) WriteOutput(path, MakeResultCsv(*Doc().m_pCnt));
+    const QString path =
+        CFileNameDlg::AskSave(m_pWindow, QStringLiteral("CSVに出力"), SuggestedName(QStringLiteral("csv")),
+                              QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), QStringLiteral(".csv"));
+    if (!path.isEmpty()) WriteOutput(path, MakeResultCsv(*m_doc.m_pCnt));
 }
 
 void CPrintCommands::OnPrintFont()
 {
-    CPrintFont font = Doc().m_lfPrint;
-    if (!CPrintFontDlg::Ask(Window(), font)) return;
-    Doc().m_lfPrint = font;
-    m_view.OnUpdate();
+    CPrintFont font = m_doc.m_lfPrint;
+    if (!CPrintFontDlg::Ask(m_pWindow, font)) return;
+    m_doc.SetPrintFont(font);
 }
 
 CPaperFit CPrintCommands::CheckFit(const CPrintSettings& settings)
 {
     QPrinter& printer = Printer();
     CQtCanvas canvas(printer, nullptr, QFont());
-    return CheckPaperFit(settings, Doc().m_lfPrint, *Doc().m_pCnt, canvas, CSize{printer.width(), printer.height()});
+    return CheckPaperFit(settings, m_doc.m_lfPrint, *m_doc.m_pCnt, canvas, CSize{printer.width(), printer.height()});
 }
 
 void CPrintCommands::OnPrintPageSetup()
 {
-    CPrintPageDlg dlg(Doc().m_printSettings, [this](const CPrintSettings& settings) { return CheckFit(settings); },
-                      Window());
-    if (dlg.exec() == QDialog::Accepted) Doc().m_printSettings = dlg.GetSettings();
+    CPrintPageDlg dlg(
+        m_doc.m_printSettings, [this](const CPrintSettings& settings) { return CheckFit(settings); }, m_pWindow);
+    if (dlg.exec() == QDialog::Accepted) m_doc.m_printSettings = dlg.GetSettings();
 }

@@ -12,22 +12,24 @@
 #include <functional>
 #include <memory>
 
-#include "output/PaperFit.h"
+#include "core/output/PaperFit.h"
 
 class CPrintJob;
 class CProfileStore;
 struct CPrintSettings;
 class CZilvanDoc;
-class CZilvanView;
 class QPrinter;
 class QWidget;
 
 class CPrintCommands : public QObject {
     Q_OBJECT
 public:
-    // Belongs to the view, whose document it prints; the profile keeps how
-    // many papers the preview shows side by side.
-    CPrintCommands(CZilvanView& view, CProfileStore& profile);
+    // Prints the document; its dialogs and boxes are modal over pWindow. The
+    // profile keeps how many papers the preview shows side by side. endEdit
+    // ends the editing in progress, the value being typed stored; calcAll
+    // calculates every page as its command does.
+    CPrintCommands(CZilvanDoc& doc, CProfileStore& profile, QWidget* pWindow, std::function<void()> endEdit,
+                   std::function<void()> calcAll);
     ~CPrintCommands() override;
 
     void OnFilePrint();
@@ -48,8 +50,6 @@ public:
     static void SetPrinterHook(PrinterHook hook);
 
 private:
-    CZilvanDoc& Doc() const;
-    QWidget* Window() const;
     // The printer for a new job: named after the document, every paper.
     QPrinter& JobPrinter();
     // Ends the editing in progress, refuses a job of page numbers only (the
@@ -65,7 +65,10 @@ private:
     QString SuggestedName(const QString& extension) const;
     void WriteOutput(const QString& path, std::string_view bytes);
 
-    CZilvanView& m_view;
+    CZilvanDoc& m_doc;
     CProfileStore& m_profile;
+    QWidget* m_pWindow;
+    std::function<void()> m_endEdit;
+    std::function<void()> m_calcAll;
     std::unique_ptr<QPrinter> m_pPrinter;
 };

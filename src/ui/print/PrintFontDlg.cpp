@@ -1,4 +1,4 @@
-#include "print/PrintFontDlg.h"
+#include "ui/print/PrintFontDlg.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "QtCanvas.h"
+#include "paint/QtCanvas.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void KeepStyleAcrossFamilies(QFontDialog& dlg)
             if (!style.isEmpty() && style != StyleOf(font.family(), font.weight(), font.italic())) {
                 QFont kept = font;
                 kept.setStyleName(style);
-                dlg.setCurrentFont(kept);   // comes back here with the family unchanged
+                dlg.setCurrentFont(kept);  // comes back here with the family unchanged
                 return;
             }
         }

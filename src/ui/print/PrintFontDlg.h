@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 class QFontDialog;
 class QWidget;

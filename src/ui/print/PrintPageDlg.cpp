@@ -1,4 +1,4 @@
-#include "print/PrintPageDlg.h"
+#include "ui/print/PrintPageDlg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "platform/DataExchange.h"
-#include "print/PageFormat.h"
-#include "shell/MsgBox.h"
-#include "view/DialogExchange.h"
-#include "view/DialogUnits.h"
+#include "core/platform/DataExchange.h"
+#include "core/print/PageFormat.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/MsgBox.h"
 
 namespace {
 
@@ -161,7 +161,9 @@ bool CPrintPageDlg::ReadInt(const char* pszKey, long nMin, long nMax, int& nTarg
 
 bool CPrintPageDlg::ReadControls(CPrintSettings& read)
 {
-    auto check = [this](const char* pszKey) { return findChild<QCheckBox*>(QLatin1String(pszKey))->isChecked() ? 1 : 0; };
+    auto check = [this](const char* pszKey) {
+        return findChild<QCheckBox*>(QLatin1String(pszKey))->isChecked() ? 1 : 0;
+    };
     auto radio = [this](const char* pszKey, int& nTarget) {
         const int nIndex = findChild<QButtonGroup*>(QLatin1String(pszKey))->checkedId();
         if (nIndex >= 0) nTarget = nIndex;
@@ -169,7 +171,8 @@ bool CPrintPageDlg::ReadControls(CPrintSettings& read)
     constexpr long kMm = CPrintSettings::kMaxMillimetres;
     read.m_bIsDescript = check("IsDescript");
     read.m_bIsPageNo = check("IsPageNo");
-    if (!ReadInt("OutputColm", CPrintSettings::kMinSheets, CPrintSettings::kMaxSheets, read.m_nOutputColm)) return false;
+    if (!ReadInt("OutputColm", CPrintSettings::kMinSheets, CPrintSettings::kMaxSheets, read.m_nOutputColm))
+        return false;
     if (!ReadInt("LeftWhite", -kMm, kMm, read.m_nLeftWhite)) return false;
     QLineEdit* pFormat = findChild<QLineEdit*>(QStringLiteral("PageFormat"));
     read.m_strPageFormat = pFormat->text().toStdString();
@@ -203,8 +206,8 @@ bool CPrintPageDlg::AcceptFit(const CPrintSettings& read)
         return false;
     }
     return fit.m_arrOverflows.empty() ||
-           CMsgBox::Show(this, Text(OverflowQuestion(fit)), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) ==
-               QMessageBox::Yes;
+           CMsgBox::Show(this, Text(OverflowQuestion(fit)), QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Question) == QMessageBox::Yes;
 }
 
 void CPrintPageDlg::accept()

@@ -16,8 +16,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "output/PaperFit.h"
-#include "print/PrintSettings.h"
+#include "core/output/PaperFit.h"
+#include "core/print/PrintSettings.h"
 
 class QAbstractButton;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "shell/AboutDlg.h"
+#include "ui/shell/AboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,11 +14,13 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
     pPicture->setAlignment(Qt::AlignTop);
 
     auto* pText = new QVBoxLayout;
-    pText->addWidget(new QLabel(QStringLiteral("<b>Zilvan</b>  バージョン %1").arg(QStringLiteral(ZILVAN_VERSION)), this));
+    pText->addWidget(
+        new QLabel(QStringLiteral("<b>Zilvan</b>  バージョン %1").arg(QStringLiteral(ZILVAN_VERSION)), this));
     pText->addWidget(new QLabel(QStringLiteral("開口付き RC 耐震壁の断面算定（許容応力度設計）"), this));
     pText->addSpacing(8);
     pText->addWidget(new QLabel(QStringLiteral("制作: Zilvan 開発チーム"), this));
-    pText->addWidget(new QLabel(QStringLiteral("ご意見・お問い合わせは、このプログラムを入手された窓口へお寄せください。"), this));
+    pText->addWidget(
+        new QLabel(QStringLiteral("ご意見・お問い合わせは、このプログラムを入手された窓口へお寄せください。"), this));
 
     auto* pTop = new QHBoxLayout;
     pTop->addWidget(pPicture);

@@ -1,4 +1,4 @@
-#include "shell/HelpWindow.h"
+#include "ui/shell/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/ProgramDir.h"
-#include "shell/MsgBox.h"
+#include "core/platform/ProgramDir.h"
+#include "ui/common/MsgBox.h"
 
 CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QTextBrowser(this))
 {
@@ -19,16 +19,14 @@ CHelpWindow::CHelpWindow(QWidget* pParent) : QDialog(pParent), m_pBrowser(new QT
     resize(560, 520);
 }
 
-QString CHelpWindow::IndexPath()
-{
-    return QFile::decodeName((ResolveProgramDir() / "help" / "index.html").c_str());
-}
+QString CHelpWindow::IndexPath() { return QFile::decodeName((ResolveProgramDir() / "help" / "index.html").c_str()); }
 
 void CHelpWindow::ShowHelp()
 {
     const QString path = IndexPath();
     if (!QFileInfo::exists(path)) {
-        CMsgBox::Show(parentWidget(), QStringLiteral("ヘルプ ファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(path)));
+        CMsgBox::Show(parentWidget(),
+                      QStringLiteral("ヘルプ ファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(path)));
         return;
     }
     m_pBrowser->setSource(QUrl::fromLocalFile(path));

@@ -1,4 +1,4 @@
-#include "shell/LockKeyPanes.h"
+#include "ui/shell/LockKeyPanes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,11 +41,8 @@ bool CLockKeyPanes::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     switch (pEvent->type()) {
     case QEvent::KeyRelease:
-    case QEvent::ApplicationActivate:
-        Refresh();
-        break;
-    default:
-        break;
+    case QEvent::ApplicationActivate: Refresh(); break;
+    default: break;
     }
     return QObject::eventFilter(pWatched, pEvent);
 }
@@ -60,7 +57,8 @@ unsigned LockIndicators()
 #ifdef ZILVAN_HAS_XKB
     if (auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         unsigned state = 0;
-        if (Display* pDisplay = pX11->display(); pDisplay && XkbGetIndicatorState(pDisplay, XkbUseCoreKbd, &state) == Success)
+        if (Display* pDisplay = pX11->display();
+            pDisplay && XkbGetIndicatorState(pDisplay, XkbUseCoreKbd, &state) == Success)
             return state;
     }
 #endif

@@ -1,4 +1,4 @@
-#include "shell/MainFrame.h"
+#include "ui/shell/MainFrame.h"
 
 #include <algorithm>
 
@@ -18,31 +18,32 @@
 #include <QWhatsThis>
 #include <QWindow>
 
-#include "dialogs/BarDlg.h"
-#include "dialogs/BarRawDlg.h"
-#include "dialogs/BasicConditionDlg.h"
-#include "dialogs/BuildingNameDlg.h"
-#include "dialogs/ConcreteRawDlg.h"
-#include "calc/Verdict.h"
-#include "dialogs/SIConvertDlg.h"
-#include "document/ProjectLock.h"
-#include "document/Recovery.h"
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "platform/FileLayer.h"
-#include "platform/FormatResult.h"
-#include "platform/ProfileStore.h"
-#include "print/PrintCommands.h"
-#include "shell/AboutDlg.h"
-#include "shell/FileNameDlg.h"
-#include "shell/HelpWindow.h"
-#include "shell/LockKeyPanes.h"
-#include "shell/MsgBox.h"
-#include "shell/QtFontSource.h"
-#include "shell/WindowPlacement.h"
-#include "view/MessageDlg.h"
-#include "view/WallListDlg.h"
-#include "view/ZilvanView.h"
+#include "core/calc/Verdict.h"
+#include "core/document/ProjectLock.h"
+#include "core/document/Recovery.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FormatResult.h"
+#include "core/platform/ProfileStore.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/BarDlg.h"
+#include "ui/dialogs/BarRawDlg.h"
+#include "ui/dialogs/BasicConditionDlg.h"
+#include "ui/dialogs/BuildingNameDlg.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
+#include "ui/dialogs/SIConvertDlg.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/shell/AboutDlg.h"
+#include "ui/shell/CommandTable.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/shell/LockKeyPanes.h"
+#include "ui/shell/QtFontSource.h"
+#include "ui/shell/WindowPlacement.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/WallListDlg.h"
+#include "ui/view/ZilvanView.h"
 
 namespace {
 constexpr const char* kBarSection = "Zilvan";
@@ -51,14 +52,15 @@ constexpr int kDefaultAutosaveSeconds = 300;
 // The width of the page position pane of the status bar, in pixels.
 constexpr int kPagePaneWidth = 50;
 // The prompts of undo and redo when they have no change to name.
-const QString kUndoPrompt = QStringLiteral("直前の操作を元に戻します。");
-const QString kRedoPrompt = QStringLiteral("元に戻した操作をやり直します。");
+constexpr const char* kUndoPrompt = "直前の操作を元に戻します。";
+constexpr const char* kRedoPrompt = "元に戻した操作をやり直します。";
 // The verdict pane's widest usual text.
 const QString kWidestVerdictPane = QStringLiteral("判定 適用範囲外 00.000");
 
 bool IsDocumentFile(const QUrl& url)
 {
-    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
+    return url.isLocalFile() &&
+           QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("zlv"), Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
@@ -71,7 +73,8 @@ CMainFrame::CMainFrame(CProfileStore& profile, const CProgramFiles& files)
 
     m_pView = new CZilvanView(*m_pDoc, this);
     setCentralWidget(m_pView);
-    m_pPrint = new CPrintCommands(*m_pView, profile);
+    m_pPrint = std::make_unique<CPrintCommands>(
+        *m_pDoc, profile, this, [this] { m_pView->OnUpdate(); }, [this] { m_pView->OnCalcAll(); });
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CZilvanView::CommandStateChanged, this, &CMainFrame::RefreshWallList);
 
@@ -95,168 +98,145 @@ CMainFrame::~CMainFrame()
     m_pDoc->SetHost(nullptr);
 }
 
-QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
-                                std::function<void()> run, std::function<bool()> bEnabled,
-                                const QString& icon, const QKeySequence& key)
-{
-    auto* pAction = new QAction(text, this);
-    const QString prompt = promptAndTip.section(QLatin1Char('\n'), 0, 0);
-    const QString tip = promptAndTip.section(QLatin1Char('\n'), 1);
-    pAction->setStatusTip(prompt);
-    pAction->setWhatsThis(prompt);
-    if (!tip.isEmpty()) pAction->setToolTip(tip);
-    if (!icon.isEmpty()) {
-        pAction->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
-        pAction->setObjectName(icon);   // the toolbar finds its buttons by it
-    }
-    if (!key.isEmpty()) pAction->setShortcut(key);
-    connect(pAction, &QAction::triggered, this, [this, run = std::move(run)] {
-        if (run) {
-            EndEdit();   // what is being typed is stored first
-            RunGuarded(run);
-        }
-        UpdateCommandUI();
-    });
-    if (pMenu)
-        pMenu->addAction(pAction);
-    else
-        addAction(pAction);   // reached by its key only
-    m_commands.push_back({pAction, std::move(bEnabled)});
-    return pAction;
-}
-
 void CMainFrame::CreateMenus()
 {
     CZilvanDoc& doc = *m_pDoc;
     CZilvanView& view = *m_pView;
-
-    m_pFileMenu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    AddCommand(m_pFileMenu, QStringLiteral("新規作成(&N)\tCtrl+N"), QStringLiteral("新しい文書を作成します。\n新規作成"),
-               [this] { OnFileNew(); }, {}, QStringLiteral("new"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddCommand(m_pFileMenu, QStringLiteral("開く(&O)...\tCtrl+O"), QStringLiteral("既存の文書を開きます。\n開く"),
-               [this] { OnFileOpen(); }, {}, QStringLiteral("open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddCommand(m_pFileMenu, QStringLiteral("上書き保存(&S)\tCtrl+S"), QStringLiteral("文書を上書きして保存します。\n上書き保存"),
-               [this] { OnFileSave(); }, {}, QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddCommand(m_pFileMenu, QStringLiteral("名前を付けて保存(&A)..."),
-               QStringLiteral("文書に名前を付けて保存します。\n名前を付けて保存"), [this] { OnFileSaveAs(); });
-    m_pFileMenu->addSeparator();
     CPrintCommands& print = *m_pPrint;
-    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), QStringLiteral("印刷用のフォントを設定します。\n印刷用フォント設定"),
-               [&print] { print.OnPrintFont(); });
-    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
-               QStringLiteral("印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。\n印刷ﾍﾟｰｼﾞ設定"), [&print] { print.OnPrintPageSetup(); });
-    AddCommand(m_pFileMenu, QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), QStringLiteral("印刷に使うプリンタとその設定を選びます。\nﾌﾟﾘﾝﾀの設定"),
-               [&print] { print.OnFilePrintSetup(); });
-    AddCommand(m_pFileMenu, QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("印刷される形を画面に表示します。\n印刷ﾌﾟﾚﾋﾞｭｰ"),
-               [&print] { print.OnFilePrintPreview(); });
-    AddCommand(m_pFileMenu, QStringLiteral("印刷(&P)...\tCtrl+P"), QStringLiteral("文書を印刷します。\n印刷"),
-               [&print] { print.OnFilePrint(); }, {}, QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddCommand(m_pFileMenu, QStringLiteral("PDFに出力(&D)..."), QStringLiteral("計算書をPDFファイルに出力します。\nPDF出力"),
-               [&print] { print.OnFilePdf(); });
-    AddCommand(m_pFileMenu, QStringLiteral("CSVに出力(&E)..."), QStringLiteral("計算結果をCSVファイルに出力します。\nCSV出力"),
-               [&print] { print.OnFileCsv(); });
-    m_pFileMenu->addSeparator();
-    m_pRecentEmpty = m_pFileMenu->addAction(QStringLiteral("最新のﾌｧｲﾙ"));
-    m_pRecentEmpty->setEnabled(false);
-    m_pRecentAnchor = m_pFileMenu->addSeparator();
-    AddCommand(m_pFileMenu, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
-               QStringLiteral("アプリケーションを終了します。変更された文書は保存するか確認します。\n終了"), [this] { close(); });
-
-    QMenu* pEdit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    m_pUndoCmd = AddCommand(pEdit, QStringLiteral("元に戻す(&U)\tCtrl+Z"), QStringLiteral("%1\n元に戻す").arg(kUndoPrompt),
-                            [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); },
-                            {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_pRedoCmd = AddCommand(pEdit, QStringLiteral("やり直し(&Y)\tCtrl+Y"), QStringLiteral("%1\nやり直し").arg(kRedoPrompt),
-                            [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }, {},
-                            QKeySequence(Qt::CTRL | Qt::Key_Y));
-    pEdit->addSeparator();
     auto canFirst = [&doc] { return doc.CanGoFirst(); };
     auto canLast = [&doc] { return doc.CanGoLast(); };
     auto canJump = [&doc] { return doc.CanJump(); };
     auto hasPage = [&doc] { return doc.CanDeletePage(); };
-    AddCommand(pEdit, QStringLiteral("挿入(&R)"), QStringLiteral("現在のページの後ろに挿入します。\n挿入"),
-               [&view] { view.OnPageInsert(); }, {}, QStringLiteral("insert"));
-    AddCommand(pEdit, QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"), QStringLiteral("現在のページを複写して後ろに挿入します。\n複写"),
-               [&view] { view.OnPageCopy(); }, hasPage, QStringLiteral("copy"));
-    QMenu* pMove = pEdit->addMenu(QStringLiteral("移動(&M)"));
-    AddCommand(pMove, QStringLiteral("先頭(&T)"), QStringLiteral("先頭のページに移動します。\n先頭"),
-               [&view] { view.OnPageFirst(); }, canFirst, QStringLiteral("first"), QKeySequence(Qt::CTRL | Qt::Key_Home));
-    AddCommand(pMove, QStringLiteral("前頁(&B)"), QStringLiteral("前のページに移動します。\n前頁"),
-               [&view] { view.OnPagePrev(); }, canFirst, QStringLiteral("prev"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    AddCommand(pMove, QStringLiteral("移動(&M)"), QStringLiteral("符号を指定して移動します。\n移動"),
-               [&view] { view.OnPageJump(); }, canJump, QStringLiteral("jump"));
-    AddCommand(pMove, QStringLiteral("次頁(&N)"), QStringLiteral("次のページに移動します。\n次頁"),
-               [&view] { view.OnPageNext(); }, canLast, QStringLiteral("next"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    AddCommand(pMove, QStringLiteral("最後(&E)"), QStringLiteral("最後のページに移動します。\n最後"),
-               [&view] { view.OnPageLast(); }, canLast, QStringLiteral("last"), QKeySequence(Qt::CTRL | Qt::Key_End));
-    AddCommand(pEdit, QStringLiteral("削除(&D)"), QStringLiteral("現在のページを削除します。\n削除"),
-               [&view] { view.OnPageDelete(); }, hasPage, QStringLiteral("delete"));
-    pEdit->addSeparator();
-    AddCommand(pEdit, QStringLiteral("単位変換(&C)"), QStringLiteral("重力単位での入力応力をＳＩ単位に変換します。\n単位変換"),
-               [this] { CSIConvertDlg::Run(*m_pDoc, this); });
-    AddCommand(nullptr, QStringLiteral("次のセル"), QStringLiteral("次の入力欄に移動します。\n次のセル"),
-               [&view] { view.OnNextCell(); }, {}, {}, QKeySequence(Qt::Key_Tab));
-    AddCommand(nullptr, QStringLiteral("前のセル"), QStringLiteral("前の入力欄に移動します。\n前のセル"),
-               [&view] { view.OnPrevCell(); }, {}, {}, QKeySequence(Qt::SHIFT | Qt::Key_Tab));
+    const char* const kFile = "ﾌｧｲﾙ(&F)";
+    const char* const kEdit = "編集(&E)";
+    const char* const kMove = "編集(&E)/移動(&M)";
+    const char* const kView = "表示(&V)";
+    const char* const kSettings = "設定(&S)";
+    const char* const kUnits = "設定(&S)/入力単位(&U)";
+    const char* const kCalc = "計算(&C)";
+    const char* const kHelp = "ﾍﾙﾌﾟ(&H)";
+    const char* const kKeyOnly = nullptr;
+    const QKeySequence kNoKey;
 
-    QMenu* pViewMenu = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    m_pToolBarCmd = AddCommand(pViewMenu, QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"),
-                               QStringLiteral("ツール バーの表示と非表示を切り替えます。\nツール バーの表示/非表示"),
-                               [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); });
-    m_pStatusBarCmd = AddCommand(pViewMenu, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
-                                 QStringLiteral("ステータス バーの表示と非表示を切り替えます。\nステータス バーの表示/非表示"),
-                                 [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
-    pViewMenu->addSeparator();
-    m_pMessageCmd = AddCommand(pViewMenu, QStringLiteral("ﾒｯｾｰｼﾞ(&M)"), QStringLiteral("ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。\nﾒｯｾｰｼﾞ"),
-                               [&view] { view.OnViewMessage(); });
-    m_pWallListCmd = AddCommand(pViewMenu, QStringLiteral("壁一覧(&L)"), QStringLiteral("全ページの判定を一覧表示します。\n壁一覧"),
-                                [this] { OnViewWallList(); }, {}, QStringLiteral("walllist"));
+    // menu, name, text, prompt, tooltip, key, icon, run, offered, checked
+    const CCommandRow rows[] = {
+        {kFile, "actionFileNew", "新規作成(&N)", "新しい文書を作成します。", "新規作成", Qt::CTRL | Qt::Key_N, "new",
+         [this] { OnFileNew(); }},
+        {kFile, "actionFileOpen", "開く(&O)...", "既存の文書を開きます。", "開く", Qt::CTRL | Qt::Key_O, "open",
+         [this] { OnFileOpen(); }},
+        {kFile, "actionFileSave", "上書き保存(&S)", "文書を上書きして保存します。", "上書き保存", Qt::CTRL | Qt::Key_S, "save",
+         [this] { OnFileSave(); }},
+        {kFile, "actionFileSaveAs", "名前を付けて保存(&A)...", "文書に名前を付けて保存します。", "名前を付けて保存", kNoKey, nullptr,
+         [this] { OnFileSaveAs(); }},
+        {kFile},
+        {kFile, "actionPrintFont", "印刷ﾌｫﾝﾄ設定(&F)", "印刷用のフォントを設定します。", "印刷用フォント設定", kNoKey, nullptr,
+         [&print] { print.OnPrintFont(); }},
+        {kFile, "actionPrintPageSetup", "印刷ﾍﾟｰｼﾞ設定(&T)", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定", kNoKey,
+         nullptr, [&print] { print.OnPrintPageSetup(); }},
+        {kFile, "actionPrintSetup", "ﾌﾟﾘﾝﾀの設定(&R)...", "印刷に使うプリンタとその設定を選びます。", "ﾌﾟﾘﾝﾀの設定", kNoKey, nullptr,
+         [&print] { print.OnFilePrintSetup(); }},
+        {kFile, "actionPrintPreview", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷される形を画面に表示します。", "印刷ﾌﾟﾚﾋﾞｭｰ", kNoKey, nullptr,
+         [&print] { print.OnFilePrintPreview(); }},
+        {kFile, "actionPrint", "印刷(&P)...", "文書を印刷します。", "印刷", Qt::CTRL | Qt::Key_P, "print",
+         [&print] { print.OnFilePrint(); }},
+        {kFile, "actionFilePdf", "PDFに出力(&D)...", "計算書をPDFファイルに出力します。", "PDF出力", kNoKey, nullptr,
+         [&print] { print.OnFilePdf(); }},
+        {kFile, "actionFileCsv", "CSVに出力(&E)...", "計算結果をCSVファイルに出力します。", "CSV出力", kNoKey, nullptr,
+         [&print] { print.OnFileCsv(); }},
+        {kFile},
+        // The place of the recent files, shown while there are none.
+        {kFile, "actionNoRecentFile", "最新のﾌｧｲﾙ", "", "", kNoKey, nullptr, nullptr, [] { return false; }},
+        {kFile},
+        {kFile, "actionAppExit", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
+         "アプリケーションを終了します。変更された文書は保存するか確認します。", "終了", kNoKey, nullptr, [this] { close(); }},
 
-    QMenu* pSettings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
-    AddCommand(pSettings, QStringLiteral("建物名称(&T)"), QStringLiteral("建物名称を設定します。\n建物名称"),
-               [this] { CBuildingNameDlg::Run(*m_pDoc, this); });
-    AddCommand(pSettings, QStringLiteral("基本条件(&B)"), QStringLiteral("基本条件を設定します。\n基本条件設定"),
-               [this] { CBasicConditionDlg::Run(*m_pDoc, this); });
-    QMenu* pUnits = pSettings->addMenu(QStringLiteral("入力単位(&U)"));
-    m_pSICmd = AddCommand(pUnits, QStringLiteral("ＳＩ単位(&S)"), QStringLiteral("入力をＳＩ単位とします。\nSI単位入力"),
-                          [this] { OnInputUnits(1); });
-    m_pGravityCmd = AddCommand(pUnits, QStringLiteral("重力単位(&G)"), QStringLiteral("入力を重力単位とします。\n重力単位入力"),
-                               [this] { OnInputUnits(0); });
-    pSettings->addSeparator();
-    AddCommand(pSettings, QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)"), QStringLiteral("ｺﾝｸﾘｰﾄの材質を設定します。\nｺﾝｸﾘｰﾄ材質設定"),
-               [this] { CConcreteRawDlg(*m_pDoc, this).exec(); });
-    AddCommand(pSettings, QStringLiteral("鉄筋材質(&B)"), QStringLiteral("鉄筋の材質を設定します。\n鉄筋材質設定"),
-               [this] { CBarRawDlg(*m_pDoc, this).exec(); });
-    AddCommand(pSettings, QStringLiteral("鉄筋形状(&S)"), QStringLiteral("鉄筋形状を設定します。\n鉄筋形状設定"),
-               [this] { CBarDlg(*m_pDoc, this).exec(); });
+        {kEdit, "actionEditUndo", "元に戻す(&U)", kUndoPrompt, "元に戻す", Qt::CTRL | Qt::Key_Z, nullptr,
+         [&view] { view.OnEditUndo(); }, [&doc, &view] { return doc.CanUndo() || view.IsEditChanged(); }},
+        {kEdit, "actionEditRedo", "やり直し(&Y)", kRedoPrompt, "やり直し", Qt::CTRL | Qt::Key_Y, nullptr,
+         [&view] { view.OnEditRedo(); }, [&doc] { return doc.CanRedo(); }},
+        {kEdit},
+        {kEdit, "actionPageInsert", "挿入(&R)", "現在のページの後ろに挿入します。", "挿入", kNoKey, "insert",
+         [&view] { view.OnPageInsert(); }},
+        {kEdit, "actionPageCopy", "ﾍﾟｰｼﾞの複写(&P)", "現在のページを複写して後ろに挿入します。", "複写", kNoKey, "copy",
+         [&view] { view.OnPageCopy(); }, hasPage},
+        {kMove, "actionPageFirst", "先頭(&T)", "先頭のページに移動します。", "先頭", Qt::CTRL | Qt::Key_Home, "first",
+         [&view] { view.OnPageFirst(); }, canFirst},
+        {kMove, "actionPagePrev", "前頁(&B)", "前のページに移動します。", "前頁", Qt::CTRL | Qt::Key_PageUp, "prev",
+         [&view] { view.OnPagePrev(); }, canFirst},
+        {kMove, "actionPageJump", "移動(&M)", "符号を指定して移動します。", "移動", kNoKey, "jump",
+         [&view] { view.OnPageJump(); }, canJump},
+        {kMove, "actionPageNext", "次頁(&N)", "次のページに移動します。", "次頁", Qt::CTRL | Qt::Key_PageDown, "next",
+         [&view] { view.OnPageNext(); }, canLast},
+        {kMove, "actionPageLast", "最後(&E)", "最後のページに移動します。", "最後", Qt::CTRL | Qt::Key_End, "last",
+         [&view] { view.OnPageLast(); }, canLast},
+        {kEdit, "actionPageDelete", "削除(&D)", "現在のページを削除します。", "削除", kNoKey, "delete",
+         [&view] { view.OnPageDelete(); }, hasPage},
+        {kEdit},
+        {kEdit, "actionUnitConversion", "単位変換(&C)", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換", kNoKey, nullptr,
+         [this] { CSIConvertDlg::Run(*m_pDoc, this); }},
+        {kKeyOnly, "actionNextCell", "次のセル", "次の入力欄に移動します。", "次のセル", Qt::Key_Tab, nullptr,
+         [&view] { view.OnNextCell(); }},
+        {kKeyOnly, "actionPrevCell", "前のセル", "前の入力欄に移動します。", "前のセル", Qt::SHIFT | Qt::Key_Tab, nullptr,
+         [&view] { view.OnPrevCell(); }},
 
-    QMenu* pCalc = menuBar()->addMenu(QStringLiteral("計算(&C)"));
-    AddCommand(pCalc, QStringLiteral("このﾍﾟｰｼﾞを計算(&C)\tShift+F9"),
-               QStringLiteral("現在表示されているページを計算します。\nこのﾍﾟｰｼﾞを計算"), [&view] { view.OnCalcPage(); },
-               hasPage, QStringLiteral("calc"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    AddCommand(pCalc, QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)\tF9"), QStringLiteral("全てのページを計算します。\n全ﾍﾟｰｼﾞを計算"),
-               [this, &view] {
-                   view.OnCalcAll();
-                   ShowVerdictCounts();
-               },
-               canJump, {}, QKeySequence(Qt::Key_F9));
+        {kView, "actionViewToolBar", "ﾂｰﾙ ﾊﾞｰ(&T)", "ツール バーの表示と非表示を切り替えます。",
+         "ツール バーの表示/非表示", kNoKey, nullptr, [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); }, nullptr,
+         [this] { return m_pToolBar->isVisibleTo(this); }},
+        {kView, "actionViewStatusBar", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ステータス バーの表示と非表示を切り替えます。",
+         "ステータス バーの表示/非表示", kNoKey, nullptr, [this] { statusBar()->setVisible(!statusBar()->isVisible()); }, nullptr,
+         [this] { return statusBar()->isVisibleTo(this); }},
+        {kView},
+        {kView, "actionViewMessage", "ﾒｯｾｰｼﾞ(&M)", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ", kNoKey, nullptr,
+         [&view] { view.OnViewMessage(); }, nullptr, [&view] { return view.HasMessageWindow(); }},
+        {kView, "actionViewWallList", "壁一覧(&L)", "全ページの判定を一覧表示します。", "壁一覧", kNoKey, "walllist",
+         [this] { OnViewWallList(); }, nullptr, [this] { return m_pWallList && m_pWallList->isVisible(); }},
 
-    QMenu* pHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    AddCommand(pHelp, QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QStringLiteral("ヘルプの目次を表示します。\nヘルプの目次"),
-               [this] { OnHelp(); });
-    pHelp->addSeparator();
-    AddCommand(pHelp, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."),
-               QStringLiteral("プログラム名、バージョン、制作者を表示します。\nバージョン情報"), [this] { OnAbout(); }, {},
-               QStringLiteral("about"));
-    AddCommand(nullptr, QStringLiteral("ヘルプ"), QStringLiteral("ヘルプを表示します。\nヘルプ"), [this] { OnHelp(); }, {},
-               {}, QKeySequence(Qt::Key_F1));
-    AddCommand(nullptr, QStringLiteral("ヘルプの対象"),
-               QStringLiteral("ボタンや画面の部分をクリックすると、その説明を表示します。\nヘルプの対象"),
-               [] { QWhatsThis::enterWhatsThisMode(); }, {}, QStringLiteral("contexthelp"),
-               QKeySequence(Qt::SHIFT | Qt::Key_F1));
+        {kSettings, "actionBuildingName", "建物名称(&T)", "建物名称を設定します。", "建物名称", kNoKey, nullptr,
+         [this] { CBuildingNameDlg::Run(*m_pDoc, this); }},
+        {kSettings, "actionBasicCondition", "基本条件(&B)", "基本条件を設定します。", "基本条件設定", kNoKey, nullptr,
+         [this] { CBasicConditionDlg::Run(*m_pDoc, this); }},
+        {kUnits, "actionUnitsSI", "ＳＩ単位(&S)", "入力をＳＩ単位とします。", "SI単位入力", kNoKey, nullptr,
+         [this] { OnInputUnits(1); }, nullptr, [] { return g_bSIUnit == 1; }},
+        {kUnits, "actionUnitsGravity", "重力単位(&G)", "入力を重力単位とします。", "重力単位入力", kNoKey, nullptr,
+         [this] { OnInputUnits(0); }, nullptr, [] { return g_bSIUnit == 0; }},
+        {kSettings},
+        {kSettings, "actionConcrete", "ｺﾝｸﾘｰﾄ材質(&C)", "ｺﾝｸﾘｰﾄの材質を設定します。", "ｺﾝｸﾘｰﾄ材質設定", kNoKey, nullptr,
+         [this] { CConcreteRawDlg(*m_pDoc, this).exec(); }},
+        {kSettings, "actionBarMaterial", "鉄筋材質(&B)", "鉄筋の材質を設定します。", "鉄筋材質設定", kNoKey, nullptr,
+         [this] { CBarRawDlg(*m_pDoc, this).exec(); }},
+        {kSettings, "actionBarShape", "鉄筋形状(&S)", "鉄筋形状を設定します。", "鉄筋形状設定", kNoKey, nullptr,
+         [this] { CBarDlg(*m_pDoc, this).exec(); }},
 
-    for (QAction* pAction : {m_pToolBarCmd, m_pStatusBarCmd, m_pMessageCmd, m_pWallListCmd, m_pSICmd, m_pGravityCmd})
-        pAction->setCheckable(true);
+        {kCalc, "actionCalcPage", "このﾍﾟｰｼﾞを計算(&C)", "現在表示されているページを計算します。", "このﾍﾟｰｼﾞを計算",
+         Qt::SHIFT | Qt::Key_F9, "calc", [&view] { view.OnCalcPage(); }, hasPage},
+        {kCalc, "actionCalcAll", "全ﾍﾟｰｼﾞを計算(&A)", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算", Qt::Key_F9, nullptr,
+         [this, &view] {
+             view.OnCalcAll();
+             ShowVerdictCounts();
+         },
+         canJump},
+
+        {kHelp, "actionHelpTopics", "ﾄﾋﾟｯｸの検索(&H)", "ヘルプの目次を表示します。", "ヘルプの目次", kNoKey, nullptr,
+         [this] { OnHelp(); }},
+        {kHelp},
+        {kHelp, "actionAbout", "ﾊﾞｰｼﾞｮﾝ情報 (&A)...", "プログラム名、バージョン、制作者を表示します。", "バージョン情報", kNoKey,
+         "about", [this] { OnAbout(); }},
+        {kKeyOnly, "actionHelp", "ヘルプ", "ヘルプを表示します。", "ヘルプ", Qt::Key_F1, nullptr, [this] { OnHelp(); }},
+        {kKeyOnly, "actionContextHelp", "ヘルプの対象",
+         "ボタンや画面の部分をクリックすると、その説明を表示します。", "ヘルプの対象", Qt::SHIFT | Qt::Key_F1, "contexthelp",
+         [] { QWhatsThis::enterWhatsThisMode(); }},
+    };
+    m_pCommands = std::make_unique<CCommandTable>(*this, rows, [this](const std::function<void()>& run) {
+        if (run) {
+            EndEdit();  // what is being typed is stored first
+            RunGuarded(run);
+        }
+        UpdateCommandUI();
+    });
+    m_pUndoCmd = m_pCommands->Action("actionEditUndo");
+    m_pRedoCmd = m_pCommands->Action("actionEditRedo");
+    m_pRecentEmpty = m_pCommands->Action("actionNoRecentFile");
+    m_pFileMenu = menuBar()->actions().front()->menu();
     for (QMenu* pMenu : menuBar()->findChildren<QMenu*>())
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 }
@@ -267,21 +247,21 @@ void CMainFrame::CreateToolBar()
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    m_pToolBar->toggleViewAction()->setVisible(false);   // the View menu has its own entry
+    m_pToolBar->toggleViewAction()->setVisible(false);  // the View menu has its own entry
 
     const char* const groups[][5] = {
-        {"new", "open", "save"},
-        {"print"},
-        {"insert", "copy", "calc"},
-        {"first", "prev", "jump", "next", "last"},
-        {"walllist"},
-        {"delete"},
-        {"about", "contexthelp"},
+        {"actionFileNew", "actionFileOpen", "actionFileSave"},
+        {"actionPrint"},
+        {"actionPageInsert", "actionPageCopy", "actionCalcPage"},
+        {"actionPageFirst", "actionPagePrev", "actionPageJump", "actionPageNext", "actionPageLast"},
+        {"actionViewWallList"},
+        {"actionPageDelete"},
+        {"actionAbout", "actionContextHelp"},
     };
     for (const auto& group : groups) {
         if (!m_pToolBar->actions().isEmpty()) m_pToolBar->addSeparator();
-        for (const char* icon : group)
-            if (icon) m_pToolBar->addAction(findChild<QAction*>(QLatin1String(icon), Qt::FindDirectChildrenOnly));
+        for (const char* pszName : group)
+            if (pszName) m_pToolBar->addAction(m_pCommands->Action(pszName));
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 }
@@ -311,34 +291,31 @@ void CMainFrame::RebuildRecentMenu()
     m_pRecentEmpty->setVisible(files.isEmpty());
     for (int i = 0; i < files.size(); ++i) {
         auto* pAction = new QAction(m_recent.MenuText(i), this);
+        pAction->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
         pAction->setStatusTip(QStringLiteral("この文書を開きます。"));
         const QString path = files[i];
         connect(pAction, &QAction::triggered, this, [this, path] { OpenChosenFile(path); });
-        m_pFileMenu->insertAction(m_pRecentAnchor, pAction);
+        m_pFileMenu->insertAction(m_pRecentEmpty, pAction);
         m_recentActions.push_back(pAction);
     }
 }
 
 void CMainFrame::UpdateCommandUI()
 {
-    for (const Command& cmd : m_commands)
-        if (cmd.bEnabled) cmd.pAction->setEnabled(cmd.bEnabled());
-    m_pToolBarCmd->setChecked(m_pToolBar->isVisibleTo(this));
-    m_pStatusBarCmd->setChecked(statusBar()->isVisibleTo(this));
-    m_pMessageCmd->setChecked(m_pView->HasMessageWindow());
-    m_pWallListCmd->setChecked(m_pWallList && m_pWallList->isVisible());
-    m_pSICmd->setChecked(g_bSIUnit == 1);
-    m_pGravityCmd->setChecked(g_bSIUnit == 0);
+    m_pCommands->Update();
     const std::string strPending = m_pView->PendingChangeName();
-    SetStepPrompt(m_pUndoCmd, QStringLiteral("元に戻す"), strPending.empty() ? m_pDoc->GetUndoName() : strPending, kUndoPrompt);
-    SetStepPrompt(m_pRedoCmd, QStringLiteral("やり直し"), m_pDoc->GetRedoName(), kRedoPrompt);
+    SetStepPrompt(m_pUndoCmd, QStringLiteral("元に戻す"), strPending.empty() ? m_pDoc->GetUndoName() : strPending,
+                  QString::fromUtf8(kUndoPrompt));
+    SetStepPrompt(m_pRedoCmd, QStringLiteral("やり直し"), m_pDoc->GetRedoName(), QString::fromUtf8(kRedoPrompt));
     setWindowModified(m_pDoc->IsModified());
     UpdateVerdictPane();
 }
 
-void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general)
+void CMainFrame::SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName,
+                               const QString& general)
 {
-    const QString prompt = strName.empty() ? general : QStringLiteral("%1: %2").arg(verb, QString::fromStdString(strName));
+    const QString prompt =
+        strName.empty() ? general : QStringLiteral("%1: %2").arg(verb, QString::fromStdString(strName));
     pAction->setStatusTip(prompt);
     pAction->setWhatsThis(prompt);
 }
@@ -382,10 +359,7 @@ void CMainFrame::UpdateAllViews()
     RefreshWallList();
 }
 
-void CMainFrame::ShowMessage(const std::string& strText)
-{
-    CMsgBox::Show(this, QString::fromStdString(strText));
-}
+void CMainFrame::ShowMessage(const std::string& strText) { CMsgBox::Show(this, QString::fromStdString(strText)); }
 
 bool CMainFrame::AskOkCancel(const std::string& strText)
 {
@@ -476,7 +450,8 @@ bool CMainFrame::OnFileSave()
 bool CMainFrame::OnFileSaveAs()
 {
     const std::filesystem::path& current = m_pDoc->GetPathName();
-    QString suggested = current.empty() ? QString::fromStdString(m_pDoc->GetTitle()) : QFile::decodeName(current.c_str());
+    QString suggested =
+        current.empty() ? QString::fromStdString(m_pDoc->GetTitle()) : QFile::decodeName(current.c_str());
     QString path = CFileNameDlg::AskSave(this, suggested);
     return !path.isEmpty() && SaveTo(path);
 }
@@ -534,7 +509,7 @@ void CMainFrame::Autosave()
 {
     // During a print job the current page and the sheet hold the print build.
     if (!m_pRecovery || !m_pDoc->IsModified() || m_pDoc->IsPrinting()) return;
-    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;   // written as it stands
+    if (m_nRecoveredChanges == m_pDoc->GetChangeCount()) return;  // written as it stands
     RunGuarded([this] { WriteRecovery(); });
 }
 
@@ -591,13 +566,11 @@ bool CMainFrame::SaveModified()
 {
     if (!m_pDoc->IsModified()) return true;
     const QString text = QStringLiteral("%1 への変更を保存しますか?").arg(QString::fromStdString(m_pDoc->GetTitle()));
-    switch (CMsgBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
-    case QMessageBox::Yes:
-        return OnFileSave();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    switch (
+        CMsgBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question)) {
+    case QMessageBox::Yes: return OnFileSave();
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -605,7 +578,7 @@ bool CMainFrame::SaveModified()
 
 void CMainFrame::EndEdit()
 {
-    if (m_pView) m_pView->HideEditors();
+    if (m_pView) m_pView->EndEdit();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
@@ -620,7 +593,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     m_pDoc->SaveBarShapes();
     SavePlacement();
     if (m_pHelp) m_pHelp->close();
-    if (m_pWallList) m_pWallList->close();   // its place is kept as it closes
+    if (m_pWallList) m_pWallList->close();  // its place is kept as it closes
     // A clean end: nothing to recover at the next start, the project closed.
     m_pRecovery.reset();
     m_pProjectLock.reset();
@@ -649,7 +622,8 @@ void CMainFrame::ShowWithPlacement()
     move(placement.m_nLeft, placement.m_nTop);
     const QSize outer(placement.m_nRight - placement.m_nLeft, placement.m_nBottom - placement.m_nTop);
     resize(outer);
-    QByteArray state = QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
+    QByteArray state =
+        QByteArray::fromBase64(QByteArray::fromStdString(m_profile.GetProfileString(kBarSection, "State", "")));
     if (!state.isEmpty()) restoreState(state);
     statusBar()->setVisible(m_profile.GetProfileInt(kBarSection, "StatusBar", 1) != 0);
 
@@ -667,7 +641,8 @@ void CMainFrame::SavePlacement()
     // The normal rectangle with the window's decorations.
     CWindowPlacement placement;
     const Qt::WindowStates state = windowState();
-    QRect rc = (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ? normalGeometry() : geometry();
+    QRect rc =
+        (state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) ? normalGeometry() : geometry();
     if (!rc.isValid()) rc = geometry();
     rc = rc.marginsAdded(windowHandle() ? windowHandle()->frameMargins() : QMargins());
     placement.m_nLeft = rc.left();

@@ -5,16 +5,16 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "document/DocHost.h"
-#include "document/ProgramFiles.h"
-#include "shell/RecentFileList.h"
+#include "core/document/DocHost.h"
+#include "core/document/ProgramFiles.h"
+#include "ui/shell/RecentFileList.h"
 
 class CProfileStore;
 class CProjectLock;
@@ -23,6 +23,7 @@ class CZilvanDoc;
 class CZilvanView;
 class CFontSource;
 class CHelpWindow;
+class CCommandTable;
 class CPrintCommands;
 class CWallListDlg;
 class QAction;
@@ -91,12 +92,7 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
-    // An action with its menu text, "prompt\ntooltip", optional icon and key;
-    // bEnabled is asked before the command is offered; run is empty for a
-    // command that is listed but never offered.
-    QAction* AddCommand(QMenu* pMenu, const QString& text, const QString& promptAndTip,
-                        std::function<void()> run, std::function<bool()> bEnabled = {},
-                        const QString& icon = {}, const QKeySequence& key = {});
+    // The menus as a table of the commands (see CCommandTable).
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -131,7 +127,8 @@ private:
     void UpdateCaption();
     // The status-line prompt of undo or redo: "verb: name", or the general
     // one when there is no change to name.
-    static void SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName, const QString& general);
+    static void SetStepPrompt(QAction* pAction, const QString& verb, const std::string& strName,
+                              const QString& general);
     // The input unit switches; after a switch of a project with pages the
     // status line says that no value was converted.
     void OnInputUnits(int nSI);
@@ -146,30 +143,18 @@ private:
     void RefreshWallList();
     void SavePlacement();
 
-    struct Command {
-        QAction* pAction;
-        std::function<bool()> bEnabled;
-    };
-
     CProfileStore& m_profile;
     std::unique_ptr<CZilvanDoc> m_pDoc;
     std::unique_ptr<CFontSource> m_pFonts;
     CZilvanView* m_pView = nullptr;
-    CPrintCommands* m_pPrint = nullptr;    // belongs to the view
+    std::unique_ptr<CPrintCommands> m_pPrint;
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pPagePane = nullptr;
     QLabel* m_pVerdictPane = nullptr;
+    std::unique_ptr<CCommandTable> m_pCommands;
     QMenu* m_pFileMenu = nullptr;
-    QAction* m_pRecentAnchor = nullptr;   // the recent entries go before it
     std::vector<QAction*> m_recentActions;
-    QAction* m_pRecentEmpty = nullptr;
-    std::vector<Command> m_commands;
-    QAction* m_pToolBarCmd = nullptr;
-    QAction* m_pStatusBarCmd = nullptr;
-    QAction* m_pMessageCmd = nullptr;
-    QAction* m_pWallListCmd = nullptr;
-    QAction* m_pSICmd = nullptr;
-    QAction* m_pGravityCmd = nullptr;
+    QAction* m_pRecentEmpty = nullptr;  // the recent entries go before it
     QAction* m_pUndoCmd = nullptr;
     QAction* m_pRedoCmd = nullptr;
     CHelpWindow* m_pHelp = nullptr;
@@ -180,8 +165,8 @@ private:
     // The lock held is that of the document's file (none for a new one).
     void HoldProjectLock();
 
-    std::unique_ptr<CRecoveryFolder> m_pRecovery;   // none: no autosave
-    std::unique_ptr<CProjectLock> m_pProjectLock;   // none: no lock of the open project
+    std::unique_ptr<CRecoveryFolder> m_pRecovery;  // none: no autosave
+    std::unique_ptr<CProjectLock> m_pProjectLock;  // none: no lock of the open project
     QTimer* m_pAutosaveTimer = nullptr;
-    std::optional<std::uint64_t> m_nRecoveredChanges;   // the document's change count the recovery file holds
+    std::optional<std::uint64_t> m_nRecoveredChanges;  // the document's change count the recovery file holds
 };

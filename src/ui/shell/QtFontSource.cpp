@@ -1,4 +1,4 @@
-#include "shell/QtFontSource.h"
+#include "ui/shell/QtFontSource.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 // The fonts the desktop program can make, for the document's print font.
 
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 class CQtFontSource : public CFontSource {
 public:

@@ -1,10 +1,10 @@
-#include "shell/QtProfileStore.h"
+#include "ui/shell/QtProfileStore.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryFile>
 
-#include "shell/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void CQtProfileStore::WriteProfileString(std::string_view section, std::string_v
 void CQtProfileStore::Flush()
 {
     m_settings.sync();
-    static bool bReported = false;   // once a run
+    static bool bReported = false;  // once a run
     if (m_settings.status() == QSettings::NoError || bReported) return;
     bReported = true;
     CMsgBox::Show(nullptr, QStringLiteral("設定を保存できませんでした。\n%1").arg(m_settings.fileName()));

@@ -7,7 +7,7 @@
 
 #include <QSettings>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 class CQtProfileStore : public CProfileStore {
 public:
@@ -17,8 +17,7 @@ public:
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view strDefault) const override;
     void WriteProfileInt(std::string_view section, std::string_view key, int nValue) override;
-    void WriteProfileString(std::string_view section, std::string_view key,
-                            std::string_view value) override;
+    void WriteProfileString(std::string_view section, std::string_view key, std::string_view value) override;
 
     // Writes what is pending to the file. The first time in a run that the
     // file cannot be written (a folder in its place, a file that may not

@@ -1,9 +1,9 @@
-#include "shell/RecentFileList.h"
+#include "ui/shell/RecentFileList.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 namespace {
 constexpr const char* kSection = "Recent File List";

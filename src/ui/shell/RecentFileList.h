@@ -10,7 +10,7 @@ class CProfileStore;
 class CRecentFileList {
 public:
     static constexpr int kSize = 4;
-    static constexpr int kMenuLength = 30;   // longest name shown in the menu
+    static constexpr int kMenuLength = 30;  // longest name shown in the menu
 
     void Read(const CProfileStore& profile);
     void Write(CProfileStore& profile) const;

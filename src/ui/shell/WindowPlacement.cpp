@@ -1,4 +1,4 @@
-#include "shell/WindowPlacement.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -6,15 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ProfileStore.h"
+#include "core/platform/ProfileStore.h"
 
 namespace {
 constexpr const char* kSection = "WindowSize";
 
-int NumberAt(const std::string& str, std::size_t nPos)
-{
-    return nPos < str.size() ? std::atoi(str.c_str() + nPos) : 0;
-}
+int NumberAt(const std::string& str, std::size_t nPos) { return nPos < str.size() ? std::atoi(str.c_str() + nPos) : 0; }
 
 // Takes the decorations off the window's size once they are known and the
 // window shows its normal rectangle.
@@ -38,7 +35,12 @@ protected:
         if (pEvent->type() == QEvent::Expose && Fit()) deleteLater();
         // Restored: after the window system has given back the normal rectangle.
         if (pEvent->type() == QEvent::WindowStateChange)
-            QMetaObject::invokeMethod(this, [this] { if (Fit()) deleteLater(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (Fit()) deleteLater();
+                },
+                Qt::QueuedConnection);
         return false;
     }
 
@@ -50,7 +52,7 @@ private:
 
 void FitOuterSize(QWidget& window, QSize outer)
 {
-    window.winId();   // the window itself, to ask for its decorations
+    window.winId();  // the window itself, to ask for its decorations
     auto* pFitter = new COuterSizeFitter(window, outer);
     if (pFitter->Fit()) {
         delete pFitter;

@@ -14,8 +14,8 @@ struct CWindowPlacement {
     int m_nTop = 0;
     int m_nRight = 640;
     int m_nBottom = 480;
-    bool m_bIcon = false;   // minimized
-    bool m_bMax = false;    // maximized, or minimized from the maximized state
+    bool m_bIcon = false;  // minimized
+    bool m_bMax = false;   // maximized, or minimized from the maximized state
 
     // The stored placement; the default rectangle when none is stored.
     static CWindowPlacement Read(const CProfileStore& profile);

@@ -1,16 +1,16 @@
-#include "shell/ZilvanApp.h"
+#include "ui/shell/ZilvanApp.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "FontSubstitutes.h"
-#include "document/ProgramFiles.h"
-#include "platform/ProgramDir.h"
-#include "print/PrintCommands.h"
-#include "shell/InstallDlg.h"
-#include "shell/MainFrame.h"
+#include "core/document/ProgramFiles.h"
+#include "core/platform/ProgramDir.h"
+#include "paint/FontSubstitutes.h"
+#include "ui/dialogs/InstallDlg.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/shell/MainFrame.h"
 
 // The pictures built into the library; outside any namespace, as Qt asks.
 static void InitResources() { Q_INIT_RESOURCE(Resources); }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "shell/QtProfileStore.h"
+#include "ui/shell/QtProfileStore.h"
 
 class CMainFrame;
 

@@ -1,9 +1,9 @@
-#include "view/CellEditors.h"
+#include "ui/view/CellEditors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "sheet/CellInput.h"
+#include "core/sheet/CellInput.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ bool IsPageKey(const QKeyEvent& event)
     }
 }
 
-bool IsRedoKey(const QKeyEvent& event)
-{
-    return event.modifiers() == Qt::ControlModifier && event.key() == Qt::Key_Y;
-}
+bool IsRedoKey(const QKeyEvent& event) { return event.modifiers() == Qt::ControlModifier && event.key() == Qt::Key_Y; }
 
 bool IsEnter(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
@@ -48,11 +45,11 @@ bool CCellEdit::event(QEvent* pEvent)
     if (pEvent->type() == QEvent::ShortcutOverride) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
         if (IsPageKey(*pKey)) {
-            pKey->ignore();   // the window's command runs
+            pKey->ignore();  // the window's command runs
             return true;
         }
         if (IsRedoKey(*pKey)) {
-            pKey->accept();   // the typing's own redo, in keyPressEvent
+            pKey->accept();  // the typing's own redo, in keyPressEvent
             return true;
         }
     }

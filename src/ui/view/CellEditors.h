@@ -60,5 +60,5 @@ private:
 
     std::vector<std::string> m_names;
     std::string m_strTyped;
-    QElapsedTimer m_typed;   // since the last text typed
+    QElapsedTimer m_typed;  // since the last text typed
 };

@@ -1,4 +1,4 @@
-#include "view/JumpDlg.h"
+#include "ui/view/JumpDlg.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -8,11 +8,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "document/ZilvanDoc.h"
-#include "view/DialogExchange.h"
-#include "view/DialogUnits.h"
-#include "view/LongList.h"
-#include "view/PageMarksModel.h"
+#include "core/document/ZilvanDoc.h"
+#include "ui/common/DialogExchange.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/LongList.h"
+#include "ui/view/PageMarksModel.h"
 
 CJumpDlg::CJumpDlg(CZilvanDoc& doc, QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -69,7 +69,8 @@ void CJumpDlg::Move(int nDelta)
     // The two rows drawn again; the rows keep their size, so nothing is laid
     // out again (a change of the model's data would lay out every row).
     for (int n : {nRow, nRow + nDelta})
-        for (int c : {CPageMarksModel::kMarkColumn, CPageMarksModel::kVerdictColumn}) m_pList->update(m_pModel->index(n, c));
+        for (int c : {CPageMarksModel::kMarkColumn, CPageMarksModel::kVerdictColumn})
+            m_pList->update(m_pModel->index(n, c));
     m_pList->setCurrentIndex(m_pModel->index(nRow + nDelta, 0));
     m_bMoved = true;
 }

@@ -1,4 +1,4 @@
-#include "view/MessageDlg.h"
+#include "ui/view/MessageDlg.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "document/ZilvanDoc.h"
-#include "platform/Cp932.h"
-#include "view/DialogUnits.h"
-#include "view/LongList.h"
-#include "view/MessageLinesModel.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/Cp932.h"
+#include "ui/common/DialogUnits.h"
+#include "ui/common/LongList.h"
+#include "ui/view/MessageLinesModel.h"
 
 namespace {
 // The longest line the jump reads, in bytes of its cp932 form.
@@ -45,7 +45,8 @@ CMessageDlg::CMessageDlg(const CZilvanDoc& doc, QWidget* pParent)
     for (QPushButton* pButton : {m_pJump, m_pCancel}) pButton->setAutoDefault(false);
     connect(m_pJump, &QPushButton::clicked, this, &CMessageDlg::OnJump);
     connect(m_pCancel, &QPushButton::clicked, this, &CMessageDlg::reject);
-    connect(m_pList, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
+    connect(m_pList, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnDoubleClick(index.row()); });
 }
 
 void CMessageDlg::RefreshText()

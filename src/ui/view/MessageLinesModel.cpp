@@ -1,4 +1,4 @@
-#include "view/MessageLinesModel.h"
+#include "ui/view/MessageLinesModel.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 
 #include <QAbstractListModel>
 
-#include "calc/MessageLines.h"
+#include "core/calc/MessageLines.h"
 
 class CMessageLinesModel : public QAbstractListModel {
     Q_OBJECT

@@ -1,13 +1,13 @@
-#include "view/PageMarksModel.h"
+#include "ui/view/PageMarksModel.h"
 
-#include "calc/Verdict.h"
-#include "document/ZilvanDoc.h"
+#include "core/calc/Verdict.h"
+#include "core/document/ZilvanDoc.h"
 
 CPageMarksModel::CPageMarksModel(const CZilvanDoc& doc, QObject* pParent) : QAbstractTableModel(pParent), m_doc(doc) {}
 
 int CPageMarksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_doc.GetPageCount(); }
 
-int CPageMarksModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int CPageMarksModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kVerdictColumn + 1; }
 
 QVariant CPageMarksModel::data(const QModelIndex& index, int nRole) const
 {

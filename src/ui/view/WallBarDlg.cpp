@@ -1,4 +1,4 @@
-#include "view/WallBarDlg.h"
+#include "ui/view/WallBarDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/DataExchange.h"
-#include "view/DialogExchange.h"
+#include "core/model/Zilvan.h"
+#include "core/platform/DataExchange.h"
+#include "ui/common/DialogExchange.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ CWallBarDlg::CWallBarDlg(const CZilvan& page, const CBarList& shapes, QWidget* p
     FillBars(m_pBar1, shapes, m_values.m_strWallBar1);
     FillBars(m_pBar2, shapes, m_values.m_strWallBar2);
     m_pArrangement->addItems({QStringLiteral("(S)シングル"), QStringLiteral("(D)ダブル"), QStringLiteral("(T)千鳥")});
-    m_pArrangement->setCurrentIndex(m_values.m_nArrangement >= 0 && m_values.m_nArrangement < 3 ? m_values.m_nArrangement : -1);
+    m_pArrangement->setCurrentIndex(m_values.m_nArrangement >= kSingleBars && m_values.m_nArrangement <= kStaggeredBars
+                                        ? m_values.m_nArrangement
+                                        : -1);
     m_pPitch->setText(QString::fromStdString(ddx::FormatInt(m_values.m_nWallBarPitch)));
 
     auto* pForm = new QFormLayout;

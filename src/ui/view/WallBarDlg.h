@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
-#include "model/ZilvanCnt.h"
-#include "sheet/CellInput.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/sheet/CellInput.h"
 
 class QComboBox;
 class QLineEdit;

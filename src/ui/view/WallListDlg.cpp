@@ -1,4 +1,4 @@
-#include "view/WallListDlg.h"
+#include "ui/view/WallListDlg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "document/ZilvanDoc.h"
-#include "platform/ProfileStore.h"
-#include "view/LongList.h"
-#include "view/WallListModel.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/platform/ProfileStore.h"
+#include "ui/common/LongList.h"
+#include "ui/view/WallListModel.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr const char* kGeometryKey = "Geometry";
 
 // The filter's choices, in the order of the box.
 const std::pair<const char*, EWallFilter> kFilters[] = {
-    {"すべて", EWallFilter::all},         {"NG", EWallFilter::ng},
-    {"エラー", EWallFilter::error},       {"適用範囲外", EWallFilter::outOfScope},
+    {"すべて", EWallFilter::all},          {"NG", EWallFilter::ng},
+    {"エラー", EWallFilter::error},        {"適用範囲外", EWallFilter::outOfScope},
     {"未計算", EWallFilter::uncalculated},
 };
 
@@ -60,7 +60,8 @@ CWallListDlg::CWallListDlg(const CZilvanDoc& doc, CProfileStore& profile, QWidge
     int nWidth = 0;
     for (int c = 0; c < kWallColumnCount; ++c) {
         const QString header = m_pModel->headerData(c, Qt::Horizontal).toString();
-        const QString widest = c == static_cast<int>(EWallColumn::verdict) ? QStringLiteral("適用範囲外") : QStringLiteral("00000.00");
+        const QString widest =
+            c == static_cast<int>(EWallColumn::verdict) ? QStringLiteral("適用範囲外") : QStringLiteral("00000.00");
         m_pList->setColumnWidth(c, std::max(metrics.horizontalAdvance(header), metrics.horizontalAdvance(widest)) + 16);
         nWidth += m_pList->columnWidth(c);
     }
@@ -104,7 +105,8 @@ void CWallListDlg::Refresh()
 void CWallListDlg::SelectCurrentPage()
 {
     if (!m_doc.GetCurrentPage()) return;
-    const std::optional<std::size_t> row = m_pModel->GetList().RowOfPage(static_cast<std::size_t>(m_doc.GetCurrentIndex()));
+    const std::optional<std::size_t> row =
+        m_pModel->GetList().RowOfPage(static_cast<std::size_t>(m_doc.GetCurrentIndex()));
     if (!row) return;
     const QModelIndex index = m_pModel->index(static_cast<int>(*row), 0);
     m_pList->setCurrentIndex(index);

@@ -1,4 +1,4 @@
-#include "view/WallListModel.h"
+#include "ui/view/WallListModel.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,7 +15,9 @@ bool IsText(EWallColumn e) { return e == EWallColumn::mark || e == EWallColumn::
 
 }  // namespace
 
-CWallListModel::CWallListModel(const CPageList& pages, QObject* pParent) : QAbstractTableModel(pParent), m_list(pages) {}
+CWallListModel::CWallListModel(const CPageList& pages, QObject* pParent) : QAbstractTableModel(pParent), m_list(pages)
+{
+}
 
 void CWallListModel::Refresh()
 {
@@ -44,11 +46,10 @@ QVariant CWallListModel::data(const QModelIndex& index, int nRole) const
     const std::size_t nRow = static_cast<std::size_t>(index.row());
     const EWallColumn eColumn = Column(index);
     switch (nRole) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(m_list.CellText(nRow, eColumn));
+    case Qt::DisplayRole: return QString::fromStdString(m_list.CellText(nRow, eColumn));
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(IsText(eColumn) ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                  : Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(IsText(eColumn) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
     case Qt::ForegroundRole:
         if (eColumn == EWallColumn::mark && m_list.IsRepeatedMark(nRow)) return QBrush(kWarningColour);
         if (eColumn == EWallColumn::verdict) {
@@ -56,8 +57,7 @@ QVariant CWallListModel::data(const QModelIndex& index, int nRole) const
             if (eVerdict == EVerdict::ng || eVerdict == EVerdict::error) return QBrush(kNgColour);
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -71,8 +71,9 @@ QVariant CWallListModel::headerData(int nSection, Qt::Orientation orientation, i
 void CWallListModel::sort(int nColumn, Qt::SortOrder order)
 {
     beginResetModel();
-    const std::optional<EWallColumn> eColumn =
-        nColumn >= 0 && nColumn < kWallColumnCount ? std::optional<EWallColumn>(static_cast<EWallColumn>(nColumn)) : std::nullopt;
+    const std::optional<EWallColumn> eColumn = nColumn >= 0 && nColumn < kWallColumnCount
+                                                   ? std::optional<EWallColumn>(static_cast<EWallColumn>(nColumn))
+                                                   : std::nullopt;
     m_list.Sort(eColumn, order == Qt::DescendingOrder);
     endResetModel();
 }

@@ -6,7 +6,7 @@
 
 #include <QAbstractTableModel>
 
-#include "output/WallList.h"
+#include "core/output/WallList.h"
 
 class CPageList;
 

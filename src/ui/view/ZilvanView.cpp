@@ -1,19 +1,20 @@
-#include "view/ZilvanView.h"
+#include "ui/view/ZilvanView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "QtCanvas.h"
-#include "document/ZilvanDoc.h"
-#include "sheet/CellInput.h"
-#include "sheet/SheetDrawing.h"
-#include "shell/MsgBox.h"
-#include "view/CellEditors.h"
-#include "view/JumpDlg.h"
-#include "view/MessageDlg.h"
-#include "view/WallBarDlg.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/print/PrintFont.h"
+#include "core/sheet/CellInput.h"
+#include "core/sheet/SheetDrawing.h"
+#include "paint/QtCanvas.h"
+#include "ui/common/MsgBox.h"
+#include "ui/view/CellEditors.h"
+#include "ui/view/JumpDlg.h"
+#include "ui/view/MessageDlg.h"
+#include "ui/view/WallBarDlg.h"
 
 namespace {
 // The character grid of the sheet: a fixed-pitch Japanese face whose
@@ -74,7 +75,7 @@ void CZilvanView::OnInitialUpdate()
 
 void CZilvanView::OnUpdate()
 {
-    HideEditors();
+    EndEdit();
     m_pEditCell = nullptr;
     m_nEditId = -1;
     UpdateScrollSizes();
@@ -84,7 +85,8 @@ void CZilvanView::OnUpdate()
 void CZilvanView::UpdateScrollSizes()
 {
     CQtCanvas canvas(*viewport(), nullptr, m_sheetFont);
-    const CSize size = CalcScrollSizes(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText, m_doc.m_lfPrint);
+    const CSize size = CalcScrollSizes(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText,
+                                       MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
     m_extent = QSize(size.cx, size.cy);
     UpdateScrollBars();
 }
@@ -107,7 +109,8 @@ void CZilvanView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     CQtCanvas canvas(*viewport(), &painter, m_sheetFont);
-    DrawSheetView(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText, m_doc.m_lfPrint);
+    DrawSheetView(canvas, m_doc.m_sheet.m_listCells, m_doc.m_arrPolicyText,
+                  MakeFontForDevice(m_doc.m_lfPrint, canvas.GetLogPixelsY()));
 }
 
 void CZilvanView::resizeEvent(QResizeEvent* pEvent)
@@ -119,7 +122,7 @@ void CZilvanView::resizeEvent(QResizeEvent* pEvent)
 void CZilvanView::scrollContentsBy(int, int)
 {
     viewport()->update();
-    if (m_pOpenEditor) PlaceEditor();   // the editor moves with its cell
+    if (m_pOpenEditor) PlaceEditor();  // the editor moves with its cell
 }
 
 // ---- cell editing ----
@@ -154,10 +157,12 @@ void CZilvanView::ScrollToCell(const CSheetCell& cell)
 void CZilvanView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton) {
-        HideEditors();
+        EndEdit();
         const CTextMetrics tm = SheetMetrics();
-        const QPoint pt = pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        m_pEditCell = CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
+        const QPoint pt =
+            pEvent->position().toPoint() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        m_pEditCell =
+            CellFromPoint(m_doc.m_sheet.m_listCells, CPoint{pt.x(), pt.y()}, tm.nAveCharWidth, tm.LineHeight());
         m_nEditGeneration = m_doc.m_sheet.m_nGeneration;
         BeginEdit();
     }
@@ -177,7 +182,7 @@ void CZilvanView::OnCellStep(int nDirection)
 
 void CZilvanView::OpenCell(int nId)
 {
-    HideEditors();
+    EndEdit();
     m_nEditId = nId;
     m_pEditCell = CellFromId(m_doc.m_sheet.m_listCells, m_nEditId);
     if (!m_pEditCell) m_nEditId = -1;
@@ -197,10 +202,7 @@ std::string CZilvanView::PendingChangeName() const
     return IsEditChanged() ? CellChangeName(*m_pEditCell) : std::string();
 }
 
-bool CZilvanView::IsEditCellAlive() const
-{
-    return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration;
-}
+bool CZilvanView::IsEditCellAlive() const { return m_pEditCell && m_nEditGeneration == m_doc.m_sheet.m_nGeneration; }
 
 void CZilvanView::BeginEdit()
 {
@@ -235,7 +237,7 @@ void CZilvanView::OpenWallBarDialog()
     if (!pPage) return;
     CWallBarDlg dlg(*pPage, m_doc.m_pCnt->m_listBar, this);
     const bool bOk = dlg.exec() == QDialog::Accepted;
-    setFocus(Qt::OtherFocusReason);   // TAB goes on from here
+    setFocus(Qt::OtherFocusReason);  // TAB goes on from here
     if (!bOk) return;
     m_doc.StoreWallBar(dlg.GetValues());
     viewport()->update();
@@ -249,7 +251,7 @@ void CZilvanView::PlaceEditor()
     m_pOpenEditor->setGeometry(rc);
 }
 
-void CZilvanView::HideEditors()
+void CZilvanView::EndEdit()
 {
     if (!m_pOpenEditor || m_bEnding) return;
     m_bEnding = true;
@@ -290,7 +292,7 @@ void CZilvanView::OnEditFocusLost(Qt::FocusReason reason)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         StoreEdit();
     else
-        HideEditors();
+        EndEdit();
 }
 
 void CZilvanView::OnListActivated(int nIndex)
@@ -342,7 +344,7 @@ void CZilvanView::OnPageJump()
 
 void CZilvanView::OnJumpPage(int nIndex)
 {
-    HideEditors();
+    EndEdit();
     m_doc.OnJumpPage(nIndex);
     emit CommandStateChanged();
 }

@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "core/platform/Canvas.h"
 
 class CZilvanDoc;
 class CMessageDlg;
@@ -41,8 +41,10 @@ public:
     // and a fresh drawing; the next TAB starts again at the first cell.
     void OnUpdate();
 
-    // Ends the edit in progress (see above). Every command calls it first.
-    void HideEditors();
+    // Ends the edit in progress (see above): stores the edit box's value,
+    // or shows in a box why it refused it, or keeps the list's choice; then
+    // closes the editor. Every command calls it first.
+    void EndEdit();
     // TAB, Shift+TAB: the next (previous) input cell, none after the last
     // (before the first), then the first (last) again.
     void OnNextCell();
@@ -141,13 +143,13 @@ private:
     QFont m_sheetFont;
     CSheetCell* m_pEditCell = nullptr;
     int m_nEditId = -1;
-    unsigned m_nEditGeneration = 0;     // of the sheet m_pEditCell belongs to
+    unsigned m_nEditGeneration = 0;  // of the sheet m_pEditCell belongs to
     CCellEdit* m_pEdit;
     CCellList* m_pList;
     QWidget* m_pOpenEditor = nullptr;
-    std::string m_strListOpened;        // the name the list's cell had when it opened
-    bool m_bEnding = false;             // HideEditors is at work
+    std::string m_strListOpened;  // the name the list's cell had when it opened
+    bool m_bEnding = false;       // EndEdit is at work
     QSize m_extent{100, 100};
-    CMessageDlg* m_pMessageDlg = nullptr;        // the message window while it exists
-    std::optional<QPoint> m_ptMessageWindow;     // where it was when last closed
+    CMessageDlg* m_pMessageDlg = nullptr;     // the message window while it exists
+    std::optional<QPoint> m_ptMessageWindow;  // where it was when last closed
 };

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "calc/IsZero.h"
-#include "model/Globals.h"
-#include "model/Materials.h"
+#include "core/model/Globals.h"
+#include "core/model/Materials.h"
+#include "core/platform/IsZero.h"
 
 namespace {
 
@@ -18,7 +18,10 @@ protected:
 
 TEST(IsZeroTest, BothBoundsAreStrict)
 {
-    const struct { double x; bool bZero; } cases[] = {
+    const struct {
+        double x;
+        bool bZero;
+    } cases[] = {
         {0.0, true}, {9e-11, true}, {-9e-11, true}, {1e-10, false}, {-1e-10, false}, {0.5, false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsZero(c.x), c.bZero) << c.x;
@@ -107,10 +110,10 @@ TEST_F(AllowableTest, TypedInValuesAreTakenFieldByField)
     CConcreteRaw concrete;
     concrete.m_dFc = 210;
     concrete.m_nDirect = 1;
-    double* fields[] = {&concrete.m_dCompL, &concrete.m_dCompS, &concrete.m_dShearL,
-                        &concrete.m_dShearS, &concrete.m_dBondDefTopL, &concrete.m_dBondDefTopS,
-                        &concrete.m_dBondDefL, &concrete.m_dBondDefS, &concrete.m_dBondRndTopL,
-                        &concrete.m_dBondRndTopS, &concrete.m_dBondRndL, &concrete.m_dBondRndS};
+    double* fields[] = {&concrete.m_dCompL,       &concrete.m_dCompS,       &concrete.m_dShearL,
+                        &concrete.m_dShearS,      &concrete.m_dBondDefTopL, &concrete.m_dBondDefTopS,
+                        &concrete.m_dBondDefL,    &concrete.m_dBondDefS,    &concrete.m_dBondRndTopL,
+                        &concrete.m_dBondRndTopS, &concrete.m_dBondRndL,    &concrete.m_dBondRndS};
     for (int i = 0; i < 12; ++i) *fields[i] = 1.0 + i;
     auto get = [&](int i) {
         const int nTerm = i % 2;
@@ -159,11 +162,15 @@ TEST_F(AllowableTest, SteelLookupsWithLargeBarRuleAndUnits)
     steel.m_dShearL = 195;
     steel.m_dShearS = 295;
     steel.m_dTens29L = 180;
-    const struct { int nSI; int nIndex; double dDia; double dExpected; } cases[] = {
-        {0, 0, 28.6, 180},   {0, 0, 28.5, 180},  {0, 0, 28.4, 200},    {0, 0, 25.4, 200},
-        {0, 0, 32.0, 180},   {0, 1, 32.0, 300},  {0, 1, 9.53, 300},    {0, 2, 32.0, 195},
-        {0, 3, 32.0, 295},   {1, 0, 28.6, 18000}, {1, 0, 12.7, 20000}, {1, 1, 9.53, 30000},
-        {1, 2, 9.53, 19500}, {1, 3, 9.53, 29500},
+    const struct {
+        int nSI;
+        int nIndex;
+        double dDia;
+        double dExpected;
+    } cases[] = {
+        {0, 0, 28.6, 180},   {0, 0, 28.5, 180},   {0, 0, 28.4, 200},   {0, 0, 25.4, 200},   {0, 0, 32.0, 180},
+        {0, 1, 32.0, 300},   {0, 1, 9.53, 300},   {0, 2, 32.0, 195},   {0, 3, 32.0, 295},   {1, 0, 28.6, 18000},
+        {1, 0, 12.7, 20000}, {1, 1, 9.53, 30000}, {1, 2, 9.53, 19500}, {1, 3, 9.53, 29500},
     };
     for (const auto& c : cases) {
         g_bSIUnit = c.nSI;

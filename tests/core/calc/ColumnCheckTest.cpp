@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 
@@ -29,36 +29,88 @@ TEST_F(ColumnCheckTest, Cases)
     } cases[] = {
         {"defaults: pw 0.00284", [](CZilvan&) {}, 33.488437, 33.488437, {}, {}},
         {"pitch 200: pw 0.00142 taken as 0, one warning",
-         [](CZilvan& p) { p.m_nHoopPitch = {200, 200}; }, 25.101563, 25.101563, {}, {kPwUnder}},
+         [](CZilvan& p) {
+             p.m_nHoopPitch = {200, 200};
+         },
+         25.101563,
+         25.101563,
+         {},
+         {kPwUnder}},
         {"4 D13 at 50: pw 0.0203 taken as 0.012",
-         [](CZilvan& p) { p.m_nHoopCount = {4, 4}; p.m_strHoopBar = {"D13", "D13"}; p.m_nHoopPitch = {50, 50}; },
-         60.539062, 60.539062, {}, {kPwOver}},
+         [](CZilvan& p) {
+             p.m_nHoopCount = {4, 4};
+             p.m_strHoopBar = {"D13", "D13"};
+             p.m_nHoopPitch = {50, 50};
+         },
+         60.539062,
+         60.539062,
+         {},
+         {kPwOver}},
         {"over on column 1, under on column 2: both warnings, over first",
-         [](CZilvan& p) { p.m_nHoopCount = {4, 2}; p.m_strHoopBar = {"D13", "D10"}; p.m_nHoopPitch = {50, 200}; },
-         60.539062, 25.101563, {}, {kPwOver, kPwUnder}},
+         [](CZilvan& p) {
+             p.m_nHoopCount = {4, 2};
+             p.m_strHoopBar = {"D13", "D10"};
+             p.m_nHoopPitch = {50, 200};
+         },
+         60.539062,
+         25.101563,
+         {},
+         {kPwOver, kPwUnder}},
         {"dt equal to D on column 1: no column evaluated",
-         [](CZilvan& p) { p.m_dColumnDt[0] = 500; }, 0, 0, {kColumnSize}, {}},
-        {"B 0 on column 2 keeps column 1",
-         [](CZilvan& p) { p.m_dColumnB[1] = 0; }, 33.488437, 0, {kColumnSize}, {}},
-        {"dt just under D: j 0.0875 cm", [](CZilvan& p) { p.m_dColumnDt = {499, 499}; },
-         50 * 0.0875 * 17.01 / 1000, 50 * 0.0875 * 17.01 / 1000, {}, {}},
+         [](CZilvan& p) { p.m_dColumnDt[0] = 500; },
+         0,
+         0,
+         {kColumnSize},
+         {}},
+        {"B 0 on column 2 keeps column 1", [](CZilvan& p) { p.m_dColumnB[1] = 0; }, 33.488437, 0, {kColumnSize}, {}},
+        {"dt just under D: j 0.0875 cm",
+         [](CZilvan& p) {
+             p.m_dColumnDt = {499, 499};
+         },
+         50 * 0.0875 * 17.01 / 1000,
+         50 * 0.0875 * 17.01 / 1000,
+         {},
+         {}},
         {"hoop pitch 0 on column 2 keeps column 1",
-         [](CZilvan& p) { p.m_nHoopPitch[1] = 0; }, 33.488437, 0, {kHoopPitch}, {}},
-        {"negative hoop pitch on column 1",
-         [](CZilvan& p) { p.m_nHoopPitch[0] = -100; }, 0, 0, {kHoopPitch}, {}},
+         [](CZilvan& p) { p.m_nHoopPitch[1] = 0; },
+         33.488437,
+         0,
+         {kHoopPitch},
+         {}},
+        {"negative hoop pitch on column 1", [](CZilvan& p) { p.m_nHoopPitch[0] = -100; }, 0, 0, {kHoopPitch}, {}},
         {"under on column 1, then the loop is left: warning still raised",
-         [](CZilvan& p) { p.m_nHoopPitch = {200, 0}; }, 25.101563, 0, {kHoopPitch}, {kPwUnder}},
+         [](CZilvan& p) {
+             p.m_nHoopPitch = {200, 0};
+         },
+         25.101563,
+         0,
+         {kHoopPitch},
+         {kPwUnder}},
         {"size error before pitch error on the same column",
-         [](CZilvan& p) { p.m_dColumnB[0] = -1; p.m_nHoopPitch[0] = 0; }, 0, 0, {kColumnSize}, {}},
+         [](CZilvan& p) {
+             p.m_dColumnB[0] = -1;
+             p.m_nHoopPitch[0] = 0;
+         },
+         0,
+         0,
+         {kColumnSize},
+         {}},
         {"empty hoop material", [](CZilvan& p) { p.m_strHoopMaterial = ""; }, 0, 0, {kNoHoopMaterial}, {}},
         {"hoop bar of column 2 missing", [](CZilvan& p) { p.m_strHoopBar[1] = "D16"; }, 0, 0, {kNoHoopBar}, {}},
-        {"both missing", [](CZilvan& p) { p.m_strHoopMaterial = "SD345"; p.m_strHoopBar[0] = "D16"; }, 0, 0,
-         {kNoHoopMaterial, kNoHoopBar}, {}},
+        {"both missing",
+         [](CZilvan& p) {
+             p.m_strHoopMaterial = "SD345";
+             p.m_strHoopBar[0] = "D16";
+         },
+         0,
+         0,
+         {kNoHoopMaterial, kNoHoopBar},
+         {}},
     };
     for (const auto& c : cases) {
         CZilvan page;
         c.setup(page);
-        page.m_dQc = {7, 8};   // an earlier run's values
+        page.m_dQc = {7, 8};  // an earlier run's values
         m_cnt.CheckColumns(page, Concrete());
         EXPECT_NEAR(page.m_dQc[0], c.dQc1, 1e-6) << c.what;
         EXPECT_NEAR(page.m_dQc[1], c.dQc2, 1e-6) << c.what;
@@ -74,7 +126,12 @@ TEST_F(ColumnCheckTest, HoopRatioLimitsAreStrict)
     m_cnt.m_listBar.AddTail(std::make_unique<CBar>("A1", 0, 12, 11.3, 1.0, 3.6));
     // b j / 1000 (1.5 fs + 0.5 wft (pw - 0.002)) with b 50, j 39.375, fs 10.5, wft 3000.
     auto qc = [](double pw) { return 50 * 39.375 * (15.75 + 1500 * (pw - 0.002)) / 1000; };
-    const struct { const char* what; int nLegs; double dQc; Strings warnings; } cases[] = {
+    const struct {
+        const char* what;
+        int nLegs;
+        double dQc;
+        Strings warnings;
+    } cases[] = {
         {"pw 0.2 % exactly: kept", 1, qc(0.002), {}},
         {"pw 1.2 % exactly: no warning", 6, qc(0.012), {}},
         {"pw 1.4 %: taken as 1.2 %", 7, qc(0.012), {kPwOver}},

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calc/MessageText.h"
+#include "core/calc/MessageText.h"
 
 namespace {
 
@@ -22,8 +22,16 @@ std::unique_ptr<CZilvan> Page(const char* mark, const Strings& errors, const Str
 
 TEST(MessageTextTest, PageLinesAndResult)
 {
-    const struct { const char* what; Strings errors, warnings; int nResult; Strings lines; } cases[] = {
-        {"error and warning", {"壁寸法が異常です"}, {"壁厚が12cm未満です"}, 1,
+    const struct {
+        const char* what;
+        Strings errors, warnings;
+        int nResult;
+        Strings lines;
+    } cases[] = {
+        {"error and warning",
+         {"壁寸法が異常です"},
+         {"壁厚が12cm未満です"},
+         1,
          {"[W1]", "  E:壁寸法が異常です", "  W:壁厚が12cm未満です"}},
         {"two errors, no warning", {"a", "b"}, {}, 1, {"[W1]", "  E:a", "  E:b"}},
         {"warnings only", {}, {"x", "y"}, 1, {"[W1]", "  W:x", "  W:y"}},
@@ -61,7 +69,7 @@ TEST(MessageTextTest, ProjectLinesInPageOrderReplaceTheOldOnes)
 TEST(MessageTextTest, ACopyKeepsTheLinesItTook)
 {
     const std::string kOwnText = "ただ一つの注意";
-    DefaultNames();   // held for the program run
+    DefaultNames();  // held for the program run
     const std::size_t nHeld = CSharedString::HeldCount();
     CMessageLines lines;
     {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "CalcProject.h"
-#include "calc/Verdict.h"
-#include "model/PageList.h"
+#include "core/calc/Verdict.h"
+#include "core/model/PageList.h"
+#include "support/CalcProject.h"
 
 namespace {
 
@@ -36,14 +36,34 @@ TEST_F(VerdictTest, WallsKnownByHand)
         {"QD equal to Qa", [](CZilvan& p) { p.m_dQs = kDefaultQ2 / 2; }, true, EVerdict::ng, 1.0, "判定 NG 1.000"},
         {"Qs 0: OK with the ratio 0", [](CZilvan&) {}, true, EVerdict::ok, 0.0, "判定 OK 0.000"},
         // r2 = 1 - sqrt(235 150 / (700 300)) = 0.590, r2 = 1 - sqrt(210 150 / (700 300)) = 0.613.
-        {"r2 0.59", [](CZilvan& p) { p.m_dOpeningWidth = 2350; p.m_dOpeningHeight = 1500; p.m_dQs = 20; }, true,
-         EVerdict::outOfScope, {}, nullptr},
-        {"r2 0.61", [](CZilvan& p) { p.m_dOpeningWidth = 2100; p.m_dOpeningHeight = 1500; p.m_dQs = 20; }, true,
-         EVerdict::ok, {}, nullptr},
+        {"r2 0.59",
+         [](CZilvan& p) {
+             p.m_dOpeningWidth = 2350;
+             p.m_dOpeningHeight = 1500;
+             p.m_dQs = 20;
+         },
+         true,
+         EVerdict::outOfScope,
+         {},
+         nullptr},
+        {"r2 0.61",
+         [](CZilvan& p) {
+             p.m_dOpeningWidth = 2100;
+             p.m_dOpeningHeight = 1500;
+             p.m_dQs = 20;
+         },
+         true,
+         EVerdict::ok,
+         {},
+         nullptr},
         {"an error", [](CZilvan& p) { p.m_strConcrete = "Fc999"; }, true, EVerdict::error, std::nullopt, "判定 エラー"},
         // Q1 and Q2 are formed, but the wall has no complete result.
-        {"an error after the capacities", [](CZilvan& p) { WorkedExample(p); p.m_dOpeningWidth2 = 6500; }, true,
-         EVerdict::error, std::nullopt, "判定 エラー"},
+        {"an error after the capacities",
+         [](CZilvan& p) {
+             WorkedExample(p);
+             p.m_dOpeningWidth2 = 6500;
+         },
+         true, EVerdict::error, std::nullopt, "判定 エラー"},
     };
     for (const auto& c : cases) {
         CZilvan page;
@@ -66,9 +86,12 @@ TEST_F(VerdictTest, WallsKnownByHand)
 // r2 < 0.6 is out of scope whatever the judgements say; 0.6 itself is in.
 TEST_F(VerdictTest, ReductionOutOfScopeBelowR2Of06Only)
 {
-    const struct { double lo, ho; EVerdict eVerdict; } cases[] = {
-        {2400, 1500, EVerdict::outOfScope},   // r2 0.586, Q1 and Q2 OK
-        {1400, 2400, EVerdict::ok},           // r2 0.6 exactly
+    const struct {
+        double lo, ho;
+        EVerdict eVerdict;
+    } cases[] = {
+        {2400, 1500, EVerdict::outOfScope},  // r2 0.586, Q1 and Q2 OK
+        {1400, 2400, EVerdict::ok},          // r2 0.6 exactly
     };
     for (const auto& c : cases) {
         CZilvan page;
@@ -115,7 +138,11 @@ TEST(VerdictTexts, EveryVerdictAndTheRatio)
 TEST_F(VerdictTest, CountsOverThePages)
 {
     CPageList pages;
-    const struct { double dQs; const char* concrete; double lo; } walls[] = {
+    const struct {
+        double dQs;
+        const char* concrete;
+        double lo;
+    } walls[] = {
         {20, "Fc210", 0}, {20, "Fc210", 0}, {110, "Fc210", 0}, {5, "Fc210", 2400}, {5, "Fc999", 0},
     };
     for (const auto& w : walls) {
@@ -127,7 +154,7 @@ TEST_F(VerdictTest, CountsOverThePages)
         m_cnt.CheckWall(*pPage);
         pages.AddTail(std::move(pPage));
     }
-    pages.AddTail(std::make_unique<CZilvan>());   // never calculated: in the whole only
+    pages.AddTail(std::make_unique<CZilvan>());  // never calculated: in the whole only
     EXPECT_EQ(VerdictCountsText(CountVerdicts(pages)), "全 6 ページ: OK 2, NG 1, エラー 1, 適用範囲外 1");
 }
 

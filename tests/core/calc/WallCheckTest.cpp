@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 
@@ -41,20 +41,19 @@ using Strings = std::vector<std::string>;
 
 class WallCheckTest : public CalcProject {
 protected:
-    int Check() { return m_cnt.CheckWall(m_page); }
+    ECheckResult Check() { return m_cnt.CheckWall(m_page); }
 
     std::vector<double> Results() const
     {
         const CZilvan& p = m_page;
-        return {p.m_dR1, p.m_dR2, p.m_dR3, p.m_dPs, p.m_dQD, p.m_dQ1, p.m_dQc[0], p.m_dQc[1],
-                p.m_dQw, p.m_dQ2, p.m_dTv, p.m_dTh, p.m_dTd, p.m_dAtV, p.m_dAtH, p.m_dAtD,
-                p.m_dAtDPrime};
+        return {p.m_dR1, p.m_dR2, p.m_dR3, p.m_dPs, p.m_dQD,  p.m_dQ1,  p.m_dQc[0], p.m_dQc[1],   p.m_dQw,
+                p.m_dQ2, p.m_dTv, p.m_dTh, p.m_dTd, p.m_dAtV, p.m_dAtH, p.m_dAtD,   p.m_dAtDPrime};
     }
 };
 
 TEST_F(WallCheckTest, DefaultPageRaisesOnlyTheZeroShearWarning)
 {
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrErrors, Strings{});
     EXPECT_EQ(m_page.m_arrWarnings, Strings{kQsZero});
     EXPECT_DOUBLE_EQ(m_page.m_dR1, 1);
@@ -72,7 +71,7 @@ TEST_F(WallCheckTest, DefaultPageRaisesOnlyTheZeroShearWarning)
 TEST_F(WallCheckTest, WorkedExampleInGravityUnits)
 {
     UseWorkedExample();
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrErrors, Strings{});
     EXPECT_EQ(m_page.m_arrWarnings, Strings{});
     EXPECT_NEAR(m_page.m_dR1, 0.857143, 1e-6);
@@ -105,7 +104,7 @@ TEST_F(WallCheckTest, WorkedExampleInSIUnits)
     UseUnits(1);
     UseWorkedExample();
     m_page.m_dQs = 500;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_arrWarnings, Strings{});
     EXPECT_NEAR(m_page.m_dQD, 1000.0, 1e-9);
     EXPECT_NEAR(m_page.m_dQ1, 735.0, 1e-9);
@@ -137,7 +136,7 @@ TEST_F(WallCheckTest, Fc24InSIUnitsTakesTheShearStressOfTheCurrentStandard)
     UseWorkedExample();
     m_page.m_strConcrete = "Fc24";
     m_page.m_dQs = 500;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_DOUBLE_EQ(m_cnt.FindConcrete("Fc24")->GetShearAllowable(1) / 100, 1.095);
     EXPECT_NEAR(m_page.m_dQ1, 766.5, 1e-9);
     EXPECT_EQ(m_page.m_nJudge1, 2);
@@ -150,12 +149,16 @@ TEST_F(WallCheckTest, Fc24InSIUnitsTakesTheShearStressOfTheCurrentStandard)
 // r is read back from Q1 = r t L fs / 1000 (t L fs / 1000 = 110.25 here).
 TEST_F(WallCheckTest, ReductionFormulas)
 {
-    const struct { int nFormula; double lo, ho; double dR; } cases[] = {
-        {0, 1000, 1000, 1.0 - 100.0 / 300.0},                      // r3 smallest
-        {1, 1000, 1000, 1.0 - std::sqrt(10000.0 / 210000.0)},      // r3 left out: r2
-        {0, 5000, 100, 1.0 - 500.0 / 700.0},                       // r1 smallest
+    const struct {
+        int nFormula;
+        double lo, ho;
+        double dR;
+    } cases[] = {
+        {0, 1000, 1000, 1.0 - 100.0 / 300.0},                  // r3 smallest
+        {1, 1000, 1000, 1.0 - std::sqrt(10000.0 / 210000.0)},  // r3 left out: r2
+        {0, 5000, 100, 1.0 - 500.0 / 700.0},                   // r1 smallest
         {1, 5000, 100, 1.0 - 500.0 / 700.0},
-        {0, 0, 0, 1.0},                                            // no opening
+        {0, 0, 0, 1.0},  // no opening
     };
     for (const auto& c : cases) {
         m_cnt.m_nRateFormula = c.nFormula;
@@ -171,19 +174,24 @@ TEST_F(WallCheckTest, ReductionFormulas)
 // Q0 and the lengths that go with it, read back from the tensions.
 TEST_F(WallCheckTest, DesignForceOfTheOpening)
 {
-    const struct { const char* what; double dQs; int nPitch; double dTv, dTh, dTd; } cases[] = {
+    const struct {
+        const char* what;
+        double dQs;
+        int nPitch;
+        double dTv, dTh, dTd;
+    } cases[] = {
         {"Q1 OK: QD with L and H", 20, 200, 40.0 * 100 / 1200, 40.0 * 100 * 300 / (400.0 * 700),
          200.0 * 40 / (2 * std::sqrt(2.0) * 700)},
-        {"Q1 NG, r Qw > Q1: r Qw with L' and H'", 50, 200, 92.3 * 100 / 1100,
-         92.3 * 100 * 250 / (300.0 * 650), 200.0 * 92.3 / (2 * std::sqrt(2.0) * 650)},
-        {"Q1 NG, r Qw <= Q1: Q1 with L and H", 50, 450, 73.5 * 100 / 1200,
-         73.5 * 100 * 300 / (400.0 * 700), 200.0 * 73.5 / (2 * std::sqrt(2.0) * 700)},
+        {"Q1 NG, r Qw > Q1: r Qw with L' and H'", 50, 200, 92.3 * 100 / 1100, 92.3 * 100 * 250 / (300.0 * 650),
+         200.0 * 92.3 / (2 * std::sqrt(2.0) * 650)},
+        {"Q1 NG, r Qw <= Q1: Q1 with L and H", 50, 450, 73.5 * 100 / 1200, 73.5 * 100 * 300 / (400.0 * 700),
+         200.0 * 73.5 / (2 * std::sqrt(2.0) * 700)},
     };
     for (const auto& c : cases) {
         UseWorkedExample();
         m_page.m_dQs = c.dQs;
         m_page.m_nWallBarPitch = c.nPitch;
-        EXPECT_EQ(Check(), 0) << c.what;
+        EXPECT_EQ(Check(), kCheckDone) << c.what;
         EXPECT_NEAR(m_page.m_dTv, c.dTv, 1e-9) << c.what;
         EXPECT_NEAR(m_page.m_dTh, c.dTh, 1e-9) << c.what;
         EXPECT_NEAR(m_page.m_dTd, c.dTd, 1e-9) << c.what;
@@ -197,7 +205,7 @@ TEST_F(WallCheckTest, NegativeShearGivesTheSameResults)
     Check();
     const std::vector<double> positive = Results();
     m_page.m_dQs = -50;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dQD, 100.0, 1e-9);
     EXPECT_EQ(Results(), positive);
     EXPECT_EQ(m_page.m_nJudge1, 2);
@@ -213,7 +221,7 @@ TEST_F(WallCheckTest, DesignForceWhenBarsMatchTheConcreteExactly)
     m_page.m_dQs = 60;
     m_page.m_dOpeningWidth2 = 1000;
     m_page.m_dOpeningHeight2 = 1000;
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     ASSERT_EQ(m_page.m_dQw, m_page.m_dQ1);
     ASSERT_EQ(m_page.m_nJudge1, 2);
     const double Q0 = 111.825;
@@ -231,7 +239,7 @@ TEST_F(WallCheckTest, NoDiagonalBarsWhenTheOthersSupplyMore)
     m_page.m_dQs = 1;
     m_page.m_strVertBar = m_page.m_strHorzBar = "D29";
     m_page.m_strDiagBar = "D10";
-    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(Check(), kCheckDone);
     EXPECT_EQ(m_page.m_nBarCountV, 1);
     EXPECT_EQ(m_page.m_nBarCountH, 1);
     EXPECT_NEAR(m_page.m_dAtDPrime, (6.42 + 6.42 - 2 * 1.42) / std::sqrt(2.0), 1e-9);
@@ -258,8 +266,8 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
         {"vertical opening bar missing", [](CZilvan& p) { p.m_strVertBar = ""; }, true, kNoOpeningBar, 1},
         {"horizontal opening bar missing", [](CZilvan& p) { p.m_strHorzBar = ""; }, true, kNoOpeningBar, 1},
         {"diagonal opening bar missing", [](CZilvan& p) { p.m_strDiagBar = ""; }, true, kNoOpeningBar, 1},
-        {"all opening bars missing: once",
-         [](CZilvan& p) { p.m_strVertBar = p.m_strHorzBar = p.m_strDiagBar = "X"; }, true, kNoOpeningBar, 1},
+        {"all opening bars missing: once", [](CZilvan& p) { p.m_strVertBar = p.m_strHorzBar = p.m_strDiagBar = "X"; },
+         true, kNoOpeningBar, 1},
         {"L 0", [](CZilvan& p) { p.m_dLength = 0; }, true, kWallSize, 1},
         {"H 0", [](CZilvan& p) { p.m_dHeight = 0; }, true, kWallSize, 1},
         {"t 0", [](CZilvan& p) { p.m_dThickness = 0; }, true, kWallSize, 1},
@@ -278,18 +286,56 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
         {"t under 12 cm", [](CZilvan& p) { p.m_dThickness = 119.9; }, false, kThin12, 1},
         {"t 12 cm", [](CZilvan& p) { p.m_dThickness = 120; }, false, kThin12, 0},
         {"H'/30 equal to t",
-         [](CZilvan& p) { p.m_dHeight = 6000; p.m_dClearHeight = 4500; }, false, kThin30, 0},
+         [](CZilvan& p) {
+             p.m_dHeight = 6000;
+             p.m_dClearHeight = 4500;
+         },
+         false, kThin30, 0},
         {"H'/30 over t",
-         [](CZilvan& p) { p.m_dHeight = 6000; p.m_dClearHeight = 4501; }, false, kThin30, 1},
-        {"t 20 cm single", [](CZilvan& p) { p.m_dThickness = 200; p.m_nArrangement = 0; }, false, kNeedsDouble, 1},
-        {"t under 20 cm single", [](CZilvan& p) { p.m_dThickness = 199; p.m_nArrangement = 0; }, false, kNeedsDouble, 0},
+         [](CZilvan& p) {
+             p.m_dHeight = 6000;
+             p.m_dClearHeight = 4501;
+         },
+         false, kThin30, 1},
+        {"t 20 cm single",
+         [](CZilvan& p) {
+             p.m_dThickness = 200;
+             p.m_nArrangement = 0;
+         },
+         false, kNeedsDouble, 1},
+        {"t under 20 cm single",
+         [](CZilvan& p) {
+             p.m_dThickness = 199;
+             p.m_nArrangement = 0;
+         },
+         false, kNeedsDouble, 0},
         {"t 20 cm double", [](CZilvan& p) { p.m_dThickness = 200; }, false, kNeedsDouble, 0},
         {"pitch 300 double", [](CZilvan& p) { p.m_nWallBarPitch = 300; }, false, kPitch30, 0},
         {"pitch 301 double", [](CZilvan& p) { p.m_nWallBarPitch = 301; }, false, kPitch30, 1},
-        {"pitch 301 single", [](CZilvan& p) { p.m_nWallBarPitch = 301; p.m_nArrangement = 0; }, false, kPitch30, 1},
-        {"pitch 301 staggered", [](CZilvan& p) { p.m_nWallBarPitch = 301; p.m_nArrangement = 2; }, false, kPitch30, 0},
-        {"pitch 450 staggered", [](CZilvan& p) { p.m_nWallBarPitch = 450; p.m_nArrangement = 2; }, false, kPitch45, 0},
-        {"pitch 451 staggered", [](CZilvan& p) { p.m_nWallBarPitch = 451; p.m_nArrangement = 2; }, false, kPitch45, 1},
+        {"pitch 301 single",
+         [](CZilvan& p) {
+             p.m_nWallBarPitch = 301;
+             p.m_nArrangement = 0;
+         },
+         false, kPitch30, 1},
+        {"pitch 301 staggered",
+         [](CZilvan& p) {
+             p.m_nWallBarPitch = 301;
+             p.m_nArrangement = 2;
+         },
+         false, kPitch30, 0},
+        {"pitch 450 staggered",
+         [](CZilvan& p) {
+             p.m_nWallBarPitch = 450;
+             p.m_nArrangement = 2;
+         },
+         false, kPitch45, 0},
+        {"pitch 451 staggered",
+         [](CZilvan& p) {
+             p.m_nWallBarPitch = 451;
+             p.m_nArrangement = 2;
+         },
+         false, kPitch45, 1},
         {"pitch 451 double", [](CZilvan& p) { p.m_nWallBarPitch = 451; }, false, kPitch45, 0},
         {"n 1.0", [](CZilvan& p) { p.m_dFactorN = 1.0; }, false, kFactorN, 0},
         {"n under 1.0", [](CZilvan& p) { p.m_dFactorN = 0.99; }, false, kFactorN, 1},
@@ -297,14 +343,32 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
         {"Qs -9e-11", [](CZilvan& p) { p.m_dQs = -9e-11; }, false, kQsZero, 1},
         {"r2 0.78", [](CZilvan& p) { p.m_dOpeningWidth = p.m_dOpeningHeight = 1000; }, false, kR2, 0},
         {"r2 0.59",
-         [](CZilvan& p) { p.m_dOpeningWidth = 2400; p.m_dOpeningHeight = 1500; }, false, kR2, 1},
+         [](CZilvan& p) {
+             p.m_dOpeningWidth = 2400;
+             p.m_dOpeningHeight = 1500;
+         },
+         false, kR2, 1},
         {"r2 0.6 exactly",
-         [](CZilvan& p) { p.m_dOpeningWidth = 1400; p.m_dOpeningHeight = 2400; }, false, kR2, 0},
+         [](CZilvan& p) {
+             p.m_dOpeningWidth = 1400;
+             p.m_dOpeningHeight = 2400;
+         },
+         false, kR2, 0},
         {"r3 0.2 but r2 1", [](CZilvan& p) { p.m_dOpeningHeight = 2400; }, false, kR2, 0},
         {"ps over 1.2 %", [](CZilvan& p) { p.m_nWallBarPitch = 78; }, false, kPsOver, 1},
         {"ps under 1.2 %", [](CZilvan& p) { p.m_nWallBarPitch = 79; }, false, kPsOver, 0},
-        {"Ps 0.2504 %", [](CZilvan& p) { p.m_nArrangement = 0; p.m_nWallBarPitch = 189; }, false, kPsUnder, 0},
-        {"Ps 0.2491 %", [](CZilvan& p) { p.m_nArrangement = 0; p.m_nWallBarPitch = 190; }, false, kPsUnder, 1},
+        {"Ps 0.2504 %",
+         [](CZilvan& p) {
+             p.m_nArrangement = 0;
+             p.m_nWallBarPitch = 189;
+         },
+         false, kPsUnder, 0},
+        {"Ps 0.2491 %",
+         [](CZilvan& p) {
+             p.m_nArrangement = 0;
+             p.m_nWallBarPitch = 190;
+         },
+         false, kPsUnder, 1},
         {"Q1 and Q2 NG", [](CZilvan& p) { p.m_dQs = 110; }, false, kWeak, 1},
         {"only Q1 NG", [](CZilvan& p) { p.m_dQs = 100; }, false, kWeak, 0},
         {"lo2 equal to L (Q1 OK)", [](CZilvan& p) { p.m_dOpeningWidth2 = 7000; }, true, kOpeningSize, 1},
@@ -312,13 +376,33 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
         {"ho2 equal to H (Q1 OK)", [](CZilvan& p) { p.m_dOpeningHeight2 = 3000; }, true, kOpeningSize, 1},
         {"ho2 under H (Q1 OK)", [](CZilvan& p) { p.m_dOpeningHeight2 = 2999; }, true, kOpeningSize, 0},
         {"lo2 equal to L' (r Qw > Q1)",
-         [](CZilvan& p) { p.m_dQs = 50; p.m_dOpeningWidth = 1000; p.m_dOpeningWidth2 = 6500; }, true, kOpeningSize, 1},
+         [](CZilvan& p) {
+             p.m_dQs = 50;
+             p.m_dOpeningWidth = 1000;
+             p.m_dOpeningWidth2 = 6500;
+         },
+         true, kOpeningSize, 1},
         {"lo2 under L' (r Qw > Q1)",
-         [](CZilvan& p) { p.m_dQs = 50; p.m_dOpeningWidth = 1000; p.m_dOpeningWidth2 = 6499; }, true, kOpeningSize, 0},
+         [](CZilvan& p) {
+             p.m_dQs = 50;
+             p.m_dOpeningWidth = 1000;
+             p.m_dOpeningWidth2 = 6499;
+         },
+         true, kOpeningSize, 0},
         {"ho2 equal to H' (r Qw > Q1)",
-         [](CZilvan& p) { p.m_dQs = 50; p.m_dOpeningWidth = 1000; p.m_dOpeningHeight2 = 2500; }, true, kOpeningSize, 1},
+         [](CZilvan& p) {
+             p.m_dQs = 50;
+             p.m_dOpeningWidth = 1000;
+             p.m_dOpeningHeight2 = 2500;
+         },
+         true, kOpeningSize, 1},
         {"lo2 over L' (r Qw <= Q1: L)",
-         [](CZilvan& p) { p.m_dQs = 50; p.m_dOpeningWidth = 1000; p.m_nWallBarPitch = 450; p.m_dOpeningWidth2 = 6600; },
+         [](CZilvan& p) {
+             p.m_dQs = 50;
+             p.m_dOpeningWidth = 1000;
+             p.m_nWallBarPitch = 450;
+             p.m_dOpeningWidth2 = 6600;
+         },
          true, kOpeningSize, 0},
     };
     for (const auto& c : cases) {
@@ -331,9 +415,12 @@ TEST_F(WallCheckTest, MessageConditionsOnBothSides)
 
 TEST_F(WallCheckTest, EqualCapacityAndDemandIsNG)
 {
-    const struct { double dQs; int nJudge1; } cases[] = {{55.125, 2}, {55.12, 1}};
+    const struct {
+        double dQs;
+        int nJudge1;
+    } cases[] = {{55.125, 2}, {55.12, 1}};
     for (const auto& c : cases) {
-        m_page.m_dQs = c.dQs;   // QD = 2 Qs against Q1 = 110.25
+        m_page.m_dQs = c.dQs;  // QD = 2 Qs against Q1 = 110.25
         Check();
         EXPECT_EQ(m_page.m_nJudge1, c.nJudge1) << c.dQs;
     }
@@ -345,7 +432,10 @@ TEST_F(WallCheckTest, EqualWallAndColumnCapacityAndDemandIsNG)
     Check();
     const double Q2 = m_page.m_dQ2;
     // QD = 2 Qs: halving and doubling are exact, so QD meets Q2 to the bit.
-    const struct { double dQs; int nJudge2; } cases[] = {{Q2 / 2, 2}, {std::nextafter(Q2 / 2, 0.0), 1}};
+    const struct {
+        double dQs;
+        int nJudge2;
+    } cases[] = {{Q2 / 2, 2}, {std::nextafter(Q2 / 2, 0.0), 1}};
     for (const auto& c : cases) {
         m_page.m_dQs = c.dQs;
         Check();
@@ -375,11 +465,11 @@ TEST_F(WallCheckTest, WallBarRatioLimitsAreStrict)
     };
     for (const auto& c : cases) {
         CZilvan page;
-        page.m_strWallBar1 = c.bar;   // doubled: aw 1.2 or 1.0 cm2
+        page.m_strWallBar1 = c.bar;  // doubled: aw 1.2 or 1.0 cm2
         page.m_dThickness = c.dThickness;
         page.m_nWallBarPitch = c.nPitch;
         page.m_dQs = 10;
-        EXPECT_EQ(m_cnt.CheckWall(page), 0) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckDone) << c.what;
         EXPECT_EQ(Count(page.m_arrWarnings, c.text), c.nCount) << c.what;
         EXPECT_NEAR(page.m_dPs, c.dPs, 1e-12) << c.what;
     }
@@ -389,7 +479,12 @@ TEST_F(WallCheckTest, WallBarRatioLimitsAreStrict)
 TEST_F(WallCheckTest, MessagesInTheOrderOfTheSteps)
 {
     using Setup = std::function<void(CZilvan&)>;
-    const struct { const char* what; Setup setup; Strings errors; Strings warnings; } cases[] = {
+    const struct {
+        const char* what;
+        Setup setup;
+        Strings errors;
+        Strings warnings;
+    } cases[] = {
         {"input errors with the warnings still tested",
          [](CZilvan& p) {
              p.m_strConcrete = p.m_strWallBarMaterial = p.m_strWallBar1 = p.m_strDiagBar = "?";
@@ -414,15 +509,28 @@ TEST_F(WallCheckTest, MessagesInTheOrderOfTheSteps)
          {},
          {kThin12, kThin30, kPitch30, kFactorN, kR2, kColumnUnder, kWeak}},
         {"ps over 1.2 % before the columns",
-         [](CZilvan& p) { p.m_nWallBarPitch = 78; p.m_dQs = 10; p.m_nHoopPitch = {200, 200}; },
+         [](CZilvan& p) {
+             p.m_nWallBarPitch = 78;
+             p.m_dQs = 10;
+             p.m_nHoopPitch = {200, 200};
+         },
          {},
          {kPsOver, kColumnUnder}},
         {"Ps under 0.25 % after the columns",
-         [](CZilvan& p) { p.m_nArrangement = 0; p.m_nWallBarPitch = 190; p.m_dQs = 10; p.m_nHoopPitch = {200, 200}; },
+         [](CZilvan& p) {
+             p.m_nArrangement = 0;
+             p.m_nWallBarPitch = 190;
+             p.m_dQs = 10;
+             p.m_nHoopPitch = {200, 200};
+         },
          {},
          {kColumnUnder, kPsUnder}},
         {"column errors then the opening error",
-         [](CZilvan& p) { p.m_dQs = 10; p.m_nHoopPitch = {100, 0}; p.m_dOpeningWidth2 = 7000; },
+         [](CZilvan& p) {
+             p.m_dQs = 10;
+             p.m_nHoopPitch = {100, 0};
+             p.m_dOpeningWidth2 = 7000;
+         },
          {kColumnPitch, kOpeningSize},
          {}},
     };
@@ -446,7 +554,10 @@ TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
         p.m_dQs = 200;
         p.m_nHoopPitch = {200, 200};
     };
-    const Setup stopped = [](CZilvan& p) { p.m_dThickness = 150; p.m_dLength = 0; };
+    const Setup stopped = [](CZilvan& p) {
+        p.m_dThickness = 150;
+        p.m_dLength = 0;
+    };
     const Setup fine = [](CZilvan& p) {
         p.m_dThickness = 150;
         p.m_dLength = 7000;
@@ -455,12 +566,23 @@ TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
         p.m_dQs = 10;
         p.m_nHoopPitch = {100, 100};
     };
-    const struct { const char* what; Setup setup; Strings errors; Strings warnings; } steps[] = {
+    const struct {
+        const char* what;
+        Setup setup;
+        Strings errors;
+        Strings warnings;
+    } steps[] = {
         {"many warnings", many, {}, {kThin12, kThin30, kPitch30, kColumnUnder, kWeak}},
         {"fewer, stopped early", stopped, {kWallSize, kClearSize}, {kPitch30}},
         {"none", fine, {}, {}},
         {"many again", many, {}, {kThin12, kThin30, kPitch30, kColumnUnder, kWeak}},
-        {"one", [fine](CZilvan& p) { fine(p); p.m_dQs = 0; }, {}, {kQsZero}},
+        {"one",
+         [fine](CZilvan& p) {
+             fine(p);
+             p.m_dQs = 0;
+         },
+         {},
+         {kQsZero}},
     };
     for (const auto& step : steps) {
         step.setup(m_page);
@@ -475,9 +597,9 @@ TEST_F(WallCheckTest, MessagesOfTheLastCalculationAreReplaced)
 TEST_F(WallCheckTest, StopOnInputErrorsLeavesNoEarlierResult)
 {
     UseWorkedExample();
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     m_page.m_dThickness = 0;
-    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_nJudge1, 0);
     EXPECT_EQ(m_page.m_nJudge2, 0);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kWallSize});
@@ -490,21 +612,21 @@ TEST_F(WallCheckTest, StopOnInputErrorsLeavesNoEarlierResult)
 TEST_F(WallCheckTest, StopBeforeTheOpeningDesignLeavesNoEarlierTension)
 {
     UseWorkedExample();
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     ASSERT_GT(m_page.m_dTv, 0);
     // A larger shear and an opening design that does not fit: the capacities
     // are this run's, the tensions, areas and counts of the run before are gone.
     m_page.m_dQs = 60;
     m_page.m_dOpeningWidth2 = 6500;
-    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kOpeningSize});
     EXPECT_NEAR(m_page.m_dQD, 120, 1e-9);
     EXPECT_NEAR(m_page.m_dQ1, 73.5, 1e-9);
     EXPECT_EQ(m_page.m_nJudge1, 2);
     EXPECT_NEAR(m_page.m_dQ2, 136.95125, 1e-6);
     EXPECT_EQ(m_page.m_nJudge2, 1);
-    for (double d : {m_page.m_dTv, m_page.m_dTh, m_page.m_dTd, m_page.m_dAtV, m_page.m_dAtH, m_page.m_dAtD,
-                     m_page.m_dAtDPrime})
+    for (double d :
+         {m_page.m_dTv, m_page.m_dTh, m_page.m_dTd, m_page.m_dAtV, m_page.m_dAtH, m_page.m_dAtD, m_page.m_dAtDPrime})
         EXPECT_EQ(d, 0);
     EXPECT_EQ(m_page.m_nBarCountV, 0);
     EXPECT_EQ(m_page.m_nBarCountH, 0);
@@ -516,8 +638,8 @@ TEST_F(WallCheckTest, ColumnErrorsStillFormQ2AndStopBeforeTheOpeningDesign)
 {
     UseWorkedExample();
     m_page.m_nHoopPitch = {100, 0};
-    m_page.m_dTv = 99;   // left by a file of an earlier calculation
-    EXPECT_EQ(Check(), 1);
+    m_page.m_dTv = 99;  // left by a file of an earlier calculation
+    EXPECT_EQ(Check(), kCheckStopped);
     EXPECT_EQ(m_page.m_arrErrors, Strings{kColumnPitch});
     EXPECT_NEAR(m_page.m_dQc[0], 33.488437, 1e-6);
     EXPECT_EQ(m_page.m_dQc[1], 0);
@@ -538,7 +660,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     m_page.m_dQs = 20;
     m_page.m_dOpeningWidth = 900;
     m_page.m_dOpeningHeight = 600;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(90, 60), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(90, 60), 1e-9);
     EXPECT_EQ(m_page.m_dOpeningWidth2, 0) << "no copy written into the page";
@@ -547,7 +669,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     // The opening enlarged: the reinforcement follows, bars included.
     const int nBarsBefore = m_page.m_nBarCountH;
     m_page.m_dOpeningWidth = 1500;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(150, 60), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(150, 60), 1e-9);
     EXPECT_GT(m_page.m_nBarCountH, nBarsBefore);
@@ -555,7 +677,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
     // Sizes typed in (or copies a file holds) are used as they stand.
     m_page.m_dOpeningWidth2 = 800;
     m_page.m_dOpeningHeight2 = 500;
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dTv, tv(80, 50), 1e-9);
     EXPECT_NEAR(m_page.m_dTh, th(80, 50), 1e-9);
     EXPECT_EQ(m_page.m_dOpeningWidth2, 800);
@@ -567,7 +689,7 @@ TEST_F(WallCheckTest, OpeningSizesOfTheDesignOfZeroFollowTheReduction)
 TEST_F(WallCheckTest, WallBarsCarryShearWithTheirShearReinforcementStress)
 {
     CBarRaw& steel = Steel();
-    steel.m_dTensS = 4900;    // as SD490: ft 4900, wft 3900 kg/cm2
+    steel.m_dTensS = 4900;  // as SD490: ft 4900, wft 3900 kg/cm2
     steel.m_dShearS = 3900;
     auto pHoops = std::make_unique<CBarRaw>();
     pHoops->m_strName = "SD295H";
@@ -575,7 +697,7 @@ TEST_F(WallCheckTest, WallBarsCarryShearWithTheirShearReinforcementStress)
     m_cnt.m_listBarRaw.AddTail(std::move(pHoops));
     UseWorkedExample();
     m_page.m_strHoopMaterial = "SD295H";
-    ASSERT_EQ(Check(), 0);
+    ASSERT_EQ(Check(), kCheckDone);
     EXPECT_NEAR(m_page.m_dQw, 1.42 / 300 * 15 * 650 * 3900 / 1000, 1e-9);
     EXPECT_NEAR(m_page.m_dQc[0], 33.4884375, 1e-9) << "the hoops keep their own wft";
     // r Qw = 120.0 > Q1: Q0 = r Qw over L' and H'; the area needed divides by ft.
@@ -584,7 +706,14 @@ TEST_F(WallCheckTest, WallBarsCarryShearWithTheirShearReinforcementStress)
 
 TEST_F(WallCheckTest, WallBarsAreaAndCap)
 {
-    const struct { const char* what; std::string bar2; int nArrangement; int nPitch; double dPs; double dQw; } cases[] = {
+    const struct {
+        const char* what;
+        std::string bar2;
+        int nArrangement;
+        int nPitch;
+        double dPs;
+        double dQw;
+    } cases[] = {
         {"one bar, double", "", 1, 200, 0.473333, 0.00473333 * 15 * 650 * 3},
         {"unknown bar 2 counts as none", "D16", 1, 200, 0.473333, 0.00473333 * 15 * 650 * 3},
         {"one bar, single", "", 0, 200, 0.236667, 0.00236667 * 15 * 650 * 3},
@@ -611,10 +740,19 @@ TEST_F(WallCheckTest, UndefinedInputsAreErrorsAndNoResultIsNotFinite)
     using Setup = std::function<void(CZilvan&, CZilvanCnt&)>;
     const double dNaN = std::nan("");
     const double dInf = HUGE_VAL;
-    const struct { const char* what; Setup setup; Strings errors; } cases[] = {
-        {"negative lo", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth = -1000; p.m_dOpeningHeight = 1000; },
+    const struct {
+        const char* what;
+        Setup setup;
+        Strings errors;
+    } cases[] = {
+        {"negative lo",
+         [](CZilvan& p, CZilvanCnt&) {
+             p.m_dOpeningWidth = -1000;
+             p.m_dOpeningHeight = 1000;
+         },
          {kOpeningNegative}},
-        {"both negative", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth = p.m_dOpeningHeight = -1000; },
+        {"both negative",
+         [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth = p.m_dOpeningHeight = -1000; },
          {kOpeningNegative}},
         {"pitch 0", [](CZilvan& p, CZilvanCnt&) { p.m_nWallBarPitch = 0; }, {kWallPitch}},
         {"pitch negative", [](CZilvan& p, CZilvanCnt&) { p.m_nWallBarPitch = -200; }, {kWallPitch}},
@@ -627,19 +765,18 @@ TEST_F(WallCheckTest, UndefinedInputsAreErrorsAndNoResultIsNotFinite)
         {"negative lo (2)", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth2 = -500; }, {kOpeningNegative}},
         {"negative ho (2)", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningHeight2 = -500; }, {kOpeningNegative}},
         {"wall bar ft 0", [](CZilvan&, CZilvanCnt& c) { c.m_listBarRaw.GetHead()->m_dTensS = 0; }, {kSteelStress}},
-        {"opening bar area 0", [](CZilvan&, CZilvanCnt& c) { c.FindBarShape("D13")->m_dArea = 0; },
-         {kOpeningBarArea}},
+        {"opening bar area 0", [](CZilvan&, CZilvanCnt& c) { c.FindBarShape("D13")->m_dArea = 0; }, {kOpeningBarArea}},
     };
     for (const auto& c : cases) {
         SetUp();
         CZilvan page;
         page.m_dQs = 10;
         c.setup(page, m_cnt);
-        EXPECT_EQ(m_cnt.CheckWall(page), 1) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckStopped) << c.what;
         EXPECT_EQ(page.m_arrErrors, c.errors) << c.what;
-        for (double d : {page.m_dR1, page.m_dR2, page.m_dR3, page.m_dPs, page.m_dQD, page.m_dQ1,
-                         page.m_dQc[0], page.m_dQc[1], page.m_dQw, page.m_dQ2, page.m_dTv, page.m_dTh,
-                         page.m_dTd, page.m_dAtV, page.m_dAtH, page.m_dAtD, page.m_dAtDPrime})
+        for (double d : {page.m_dR1, page.m_dR2, page.m_dR3, page.m_dPs, page.m_dQD, page.m_dQ1, page.m_dQc[0],
+                         page.m_dQc[1], page.m_dQw, page.m_dQ2, page.m_dTv, page.m_dTh, page.m_dTd, page.m_dAtV,
+                         page.m_dAtH, page.m_dAtD, page.m_dAtDPrime})
             EXPECT_TRUE(std::isfinite(d)) << c.what;
     }
 }
@@ -649,9 +786,16 @@ TEST_F(WallCheckTest, ResultsThatOverflowStopTheCalculationAndJudgeNothing)
     // Finite inputs near the limit of a double: capacities would become
     // infinite and be judged OK, or a bar count would come from a NaN.
     using Setup = std::function<void(CZilvan&, CZilvanCnt&)>;
-    const struct { const char* what; Setup setup; } cases[] = {
+    const struct {
+        const char* what;
+        Setup setup;
+    } cases[] = {
         {"thickness 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dThickness = 1e308; }},
-        {"length 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dLength = 1e308; p.m_dFactorN = 1e300; }},
+        {"length 1e308",
+         [](CZilvan& p, CZilvanCnt&) {
+             p.m_dLength = 1e308;
+             p.m_dFactorN = 1e300;
+         }},
         {"column width 1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dColumnB[0] = 1e308; }},
         {"factor n -1e308", [](CZilvan& p, CZilvanCnt&) { p.m_dFactorN = -1e308; }},
         {"concrete Fc 1e308", [](CZilvan&, CZilvanCnt& c) { c.m_listConcrete.GetHead()->m_dFc = 1e308; }},
@@ -669,7 +813,7 @@ TEST_F(WallCheckTest, ResultsThatOverflowStopTheCalculationAndJudgeNothing)
         page.m_dOpeningHeight = 1000;
         page.m_dQs = 50;
         c.setup(page, m_cnt);
-        EXPECT_EQ(m_cnt.CheckWall(page), 1) << c.what;
+        EXPECT_EQ(m_cnt.CheckWall(page), kCheckStopped) << c.what;
         EXPECT_EQ(Count(page.m_arrErrors, kAbnormal), 1) << c.what;
         EXPECT_EQ(page.m_nJudge1, 0) << c.what;
         EXPECT_EQ(page.m_nJudge2, 0) << c.what;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "CalcProject.h"
-#include "calc/WallTrace.h"
-#include "document/TableFile.h"
+#include "core/calc/WallTrace.h"
+#include "core/document/TableFile.h"
+#include "support/CalcProject.h"
 #include "support/RandomProject.h"
 
 namespace {
@@ -27,7 +27,11 @@ TEST_F(WallTraceTest, WorkedExampleValueByValue)
 {
     UseWorkedExample();
     const CWallTrace trace = Trace();
-    const struct { const char* what; std::optional<double> got; double want; } values[] = {
+    const struct {
+        const char* what;
+        std::optional<double> got;
+        double want;
+    } values[] = {
         {"Fc", trace.m_dFc, 210},
         {"fs", trace.m_dFs, 10.5},
         {"ft", trace.m_dFt, 3000},
@@ -55,9 +59,13 @@ TEST_F(WallTraceTest, WorkedExampleValueByValue)
     EXPECT_EQ(trace.m_eGoverning, EReductionFactor::r3);
     EXPECT_EQ(trace.m_eQ0From, EOpeningForce::rQw);
     for (const CColumnTrace& column : trace.m_columns) {
-        const struct { const char* what; std::optional<double> got; double want; } col[] = {
-            {"b", column.m_dB, 50},      {"D", column.m_dD, 50},         {"d", column.m_dDepth, 45},
-            {"j", column.m_dJ, 39.375},  {"pw", column.m_dPw, 0.00284},  {"pw used", column.m_dPwUsed, 0.00284},
+        const struct {
+            const char* what;
+            std::optional<double> got;
+            double want;
+        } col[] = {
+            {"b", column.m_dB, 50},           {"D", column.m_dD, 50},        {"d", column.m_dDepth, 45},
+            {"j", column.m_dJ, 39.375},       {"pw", column.m_dPw, 0.00284}, {"pw used", column.m_dPwUsed, 0.00284},
             {"Qc", column.m_dQc, 33.4884375},
         };
         for (const auto& v : col) {
@@ -75,11 +83,22 @@ TEST_F(WallTraceTest, ChoicesAndCaps)
     m_cnt.m_listBar.AddTail(std::make_unique<CBar>("D13x4", 0, 14, 12.7, 1.27, 4.0));
     using Setup = std::function<void(CZilvan&, CZilvanCnt&)>;
     using Check = std::function<void(const CWallTrace&)>;
-    const struct { const char* what; Setup setup; Check check; } cases[] = {
-        {"r1 governs", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth = 5000; p.m_dOpeningHeight = 100; },
+    const struct {
+        const char* what;
+        Setup setup;
+        Check check;
+    } cases[] = {
+        {"r1 governs",
+         [](CZilvan& p, CZilvanCnt&) {
+             p.m_dOpeningWidth = 5000;
+             p.m_dOpeningHeight = 100;
+         },
          [](const CWallTrace& t) { EXPECT_EQ(t.m_eGoverning, EReductionFactor::r1); }},
         {"r2 governs without r3",
-         [](CZilvan& p, CZilvanCnt& c) { p.m_dOpeningWidth = p.m_dOpeningHeight = 1000; c.m_nRateFormula = 1; },
+         [](CZilvan& p, CZilvanCnt& c) {
+             p.m_dOpeningWidth = p.m_dOpeningHeight = 1000;
+             c.m_nRateFormula = 1;
+         },
          [](const CWallTrace& t) {
              EXPECT_EQ(t.m_eGoverning, EReductionFactor::r2);
              EXPECT_NEAR(*t.m_dR, 1 - std::sqrt(10000.0 / 210000), 1e-12);
@@ -92,7 +111,11 @@ TEST_F(WallTraceTest, ChoicesAndCaps)
              EXPECT_EQ(*t.m_dH, 300);
          }},
         {"Q1 NG, r Qw not larger: Q0 = Q1",
-         [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth = p.m_dOpeningHeight = 1000; p.m_dQs = 50; p.m_nWallBarPitch = 450; },
+         [](CZilvan& p, CZilvanCnt&) {
+             p.m_dOpeningWidth = p.m_dOpeningHeight = 1000;
+             p.m_dQs = 50;
+             p.m_nWallBarPitch = 450;
+         },
          [](const CWallTrace& t) {
              EXPECT_EQ(t.m_eQ0From, EOpeningForce::Q1);
              EXPECT_NEAR(*t.m_dQ0, 73.5, 1e-9);
@@ -114,7 +137,12 @@ TEST_F(WallTraceTest, ChoicesAndCaps)
              EXPECT_NEAR(*t.m_columns[1].m_dPw, 0.00142, 1e-12);
              EXPECT_EQ(*t.m_columns[1].m_dPwUsed, 0);
          }},
-        {"opening sizes typed in", [](CZilvan& p, CZilvanCnt&) { p.m_dOpeningWidth2 = 800; p.m_dOpeningHeight2 = 0; p.m_dOpeningHeight = 600; },
+        {"opening sizes typed in",
+         [](CZilvan& p, CZilvanCnt&) {
+             p.m_dOpeningWidth2 = 800;
+             p.m_dOpeningHeight2 = 0;
+             p.m_dOpeningHeight = 600;
+         },
          [](const CWallTrace& t) {
              EXPECT_EQ(*t.m_dLo2, 80);
              EXPECT_EQ(*t.m_dHo2, 60);

@@ -12,11 +12,11 @@
 #include <bit>
 #include <functional>
 
-#include "calc/MessageText.h"
-#include "document/ProjectFile.h"
-#include "editors/ListEditor.h"
-#include "platform/FileLayer.h"
-#include "sheet/CellInput.h"
+#include "core/calc/MessageText.h"
+#include "core/document/ProjectFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/platform/FileLayer.h"
+#include "core/sheet/CellInput.h"
 #include "support/DocTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -55,18 +55,17 @@ protected:
     CZilvanDoc& StartCalculated()
     {
         CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
         const char* concretes[] = {"Fc210", "Fc240", "Fc210", "Fc300"};
+        CPageList pages;
         for (int i = 0; i < 4; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = "W" + std::to_string(i + 1);
             pPage->m_strConcrete = concretes[i];
             pPage->m_dOpeningWidth = pPage->m_dOpeningHeight = 1000;
             pPage->m_dQs = 50 + 10 * i;
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        doc.ReplacePages(std::move(pages));
         doc.ShowCurrentPage();
         doc.OnCalcAll();
         return doc;
@@ -79,7 +78,8 @@ protected:
     {
         CZilvanCnt fresh;
         fresh.m_nRateFormula = doc.m_pCnt->m_nRateFormula;
-        for (const CConcreteRaw& r : doc.m_pCnt->m_listConcrete) fresh.m_listConcrete.AddTail(std::make_unique<CConcreteRaw>(r));
+        for (const CConcreteRaw& r : doc.m_pCnt->m_listConcrete)
+            fresh.m_listConcrete.AddTail(std::make_unique<CConcreteRaw>(r));
         for (const CBarRaw& r : doc.m_pCnt->m_listBarRaw) fresh.m_listBarRaw.AddTail(std::make_unique<CBarRaw>(r));
         for (const CBar& r : doc.m_pCnt->m_listBar) fresh.m_listBar.AddTail(std::make_unique<CBar>(r));
         int nIndex = 0;
@@ -145,7 +145,7 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
     struct Case {
         const char* what;
         std::function<void(CZilvanDoc&)> edit;
-        std::function<void(const CZilvanDoc&)> expect;   // besides the fresh calculation
+        std::function<void(const CZilvanDoc&)> expect;  // besides the fresh calculation
     } cases[] = {
         {"the concrete editor's OK gives Fc210 another strength",
          [](CZilvanDoc& doc) {
@@ -183,8 +183,8 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              doc.OnJumpPage(3);
              TypeInto(doc, CellEdit::Concrete, "Fc999");
              doc.OnCalcAll();
-             ASSERT_TRUE(doc.OnEditUndo());   // the calculation
-             ASSERT_TRUE(doc.OnEditUndo());   // the edit
+             ASSERT_TRUE(doc.OnEditUndo());  // the calculation
+             ASSERT_TRUE(doc.OnEditUndo());  // the edit
          },
          [&](const CZilvanDoc& doc) { EXPECT_FALSE(HasError(doc, 3, kNoConcrete)); }},
         {"redo of a cell edit",
@@ -195,9 +195,17 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              ASSERT_TRUE(doc.OnEditRedo());
          },
          [&](const CZilvanDoc& doc) { EXPECT_TRUE(HasError(doc, 3, kNoConcrete)); }},
-        {"a cell edit of the mark", [](CZilvanDoc& doc) { doc.OnJumpPage(3); TypeInto(doc, CellEdit::Edit, "W1"); },
+        {"a cell edit of the mark",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(3);
+             TypeInto(doc, CellEdit::Edit, "W1");
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W1"), 0); }},
-        {"insert", [](CZilvanDoc& doc) { doc.OnJumpPage(1); doc.OnPageInsert(); },
+        {"insert",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(1);
+             doc.OnPageInsert();
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.GetPageCount(), 5); }},
         {"delete",
          [this](CZilvanDoc& doc) {
@@ -206,10 +214,21 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              ASSERT_TRUE(doc.OnPageDelete());
          },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W2"), -1); }},
-        {"page copy", [](CZilvanDoc& doc) { doc.OnJumpPage(1); doc.OnPageCopy(); },
+        {"page copy",
+         [](CZilvanDoc& doc) {
+             doc.OnJumpPage(1);
+             doc.OnPageCopy();
+         },
          [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W3"), 3); }},
-        {"page moves", [](CZilvanDoc& doc) { ASSERT_TRUE(doc.MovePage(0, +1)); ASSERT_TRUE(doc.MovePage(3, -1)); },
-         [](const CZilvanDoc& doc) { EXPECT_EQ(doc.FindPage("W1"), 1); EXPECT_EQ(doc.FindPage("W4"), 2); }},
+        {"page moves",
+         [](CZilvanDoc& doc) {
+             ASSERT_TRUE(doc.MovePage(0, +1));
+             ASSERT_TRUE(doc.MovePage(3, -1));
+         },
+         [](const CZilvanDoc& doc) {
+             EXPECT_EQ(doc.FindPage("W1"), 1);
+             EXPECT_EQ(doc.FindPage("W4"), 2);
+         }},
         {"open of another project",
          [this](CZilvanDoc& doc) {
              CZilvanCnt other;
@@ -222,7 +241,7 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              }
              std::string bytes;
              ASSERT_TRUE(ProjectFileBytes("", "", "", 0, other, bytes));
-             ASSERT_TRUE(WriteFileBytes(m_docDir / "other.zlv", bytes));
+             ASSERT_TRUE(WriteFileAtomically(m_docDir / "other.zlv", bytes));
              ASSERT_TRUE(doc.OnOpenDocument(m_docDir / "other.zlv"));
          },
          [&](const CZilvanDoc& doc) { EXPECT_TRUE(HasError(doc, 1, kNoConcrete)); }},
@@ -237,7 +256,8 @@ TEST_F(CalcAfterEdits, EveryPageAsCalculatedAfresh)
              doc.ApplyUnitConversion(9.80665, true);
          },
          [&](const CZilvanDoc& doc) { EXPECT_FALSE(HasError(doc, 0, kNoConcrete)); }},
-        {"unit switch there and back", [](CZilvanDoc& doc) {
+        {"unit switch there and back",
+         [](CZilvanDoc& doc) {
              ASSERT_TRUE(doc.SwitchToSI());
              doc.OnCalcAll();
              ASSERT_TRUE(doc.SwitchToGravity());

@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "document/CarriedMaterials.h"
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "sheet/CellInput.h"
+#include "core/document/CarriedMaterials.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/sheet/CellInput.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 #include "support/NamedTables.h"
@@ -116,7 +116,8 @@ TEST_F(CarriedMaterials, ANameTheTablesLackIsServedFromTheProject)
         std::function<void(CZilvanCnt&)> remove;
         CellEdit list;
     } cases[] = {
-        {"コンクリート材質", "Fc24N", [](CZilvanCnt& c) { RemoveNamed(c.m_listConcrete, "Fc24N"); }, CellEdit::Concrete},
+        {"コンクリート材質", "Fc24N", [](CZilvanCnt& c) { RemoveNamed(c.m_listConcrete, "Fc24N"); },
+         CellEdit::Concrete},
         {"鉄筋材質", "SD49X", [](CZilvanCnt& c) { RemoveNamed(c.m_listBarRaw, "SD49X"); }, CellEdit::BarMaterial},
         {"鉄筋形状", "D16", [](CZilvanCnt& c) { RemoveNamed(c.m_listBar, "D16"); }, CellEdit::BarShape},
     };
@@ -170,7 +171,8 @@ TEST_F(CarriedMaterials, ATableRecordThatDiffersServesAndTheBoxSaysHow)
     const std::string tables = TableFiles();
     CZilvanDoc& doc = Open();
     EXPECT_EQ(m_host.m_arrMessages,
-              std::vector<std::string>{std::string(kDifferHeader) + "\nFc24N: 種類 普通 → 第１種軽量, 短期 せん断 11.1 → 11.55"});
+              std::vector<std::string>{std::string(kDifferHeader) +
+                                       "\nFc24N: 種類 普通 → 第１種軽量, 短期 せん断 11.1 → 11.55"});
     EXPECT_TRUE(doc.GetCarriedOutcome().NoticeLines().empty());
     EXPECT_TRUE(doc.HasUncalculatedPages()) << "its results came from other values";
     EXPECT_EQ(doc.m_pCnt->FindConcrete("Fc24N")->m_dShearS, 11.55);
@@ -217,10 +219,10 @@ TEST_F(CarriedMaterials, RecordsTheEditorWouldRefuseAreNotUsed)
     doc.m_pCnt->ClearBar();
     ASSERT_TRUE(doc.OnOpenDocument(m_docDir / "p.zlv"));
     EXPECT_EQ(doc.GetCarriedOutcome().NoticeLines(),
-              (std::vector<std::string>{kRefusedHeader,
-                                        "  コンクリート材質 Fc210: 種類は 普通、第１種軽量、第２種軽量、第３種軽量、第４種軽量 のどれかです。",
-                                        "  鉄筋材質 SD295: 短期 引張: 数字を入力してください。",
-                                        "  鉄筋形状 : 名称を入力して下さい。"}));
+              (std::vector<std::string>{
+                  kRefusedHeader,
+                  "  コンクリート材質 Fc210: 種類は 普通、第１種軽量、第２種軽量、第３種軽量、第４種軽量 のどれかです。",
+                  "  鉄筋材質 SD295: 短期 引張: 数字を入力してください。", "  鉄筋形状 : 名称を入力して下さい。"}));
     EXPECT_EQ(doc.m_pCnt->FindConcrete("Fc210"), nullptr);
     EXPECT_EQ(doc.m_pCnt->FindBarMaterial("SD295"), nullptr);
     doc.OnCalcAll();

@@ -11,12 +11,13 @@
 #include <fstream>
 #include <functional>
 
-#include "document/TableFile.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableFile.h"
+#include "core/platform/FileLayer.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 #include "support/NamedTables.h"
+#include "support/Pages.h"
 
 namespace fs = std::filesystem;
 
@@ -40,38 +41,11 @@ std::string PageBody(CZilvan& page)
 
 const std::string kNewClassZilvan = Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CZilvan";
 
-CZilvan FilledPage(int n)
-{
-    CZilvan p;
-    p.m_strMark = "W" + std::to_string(n) + "壁";
-    p.m_strConcrete = "Fc240";
-    p.m_strWallBar2 = "D13";
-    p.m_strHoopBar = {"D13", "D16"};
-    p.m_dThickness = 180 + n;
-    p.m_dOpeningWidth = 900;
-    p.m_dR1 = 0.7;
-    p.m_dR3 = 0.6;
-    p.m_nArrangement = 2;
-    p.m_nWallBarPitch = 150;
-    p.m_dQs = -120.5;
-    p.m_dQ1 = 1e300;
-    p.m_nJudge1 = 2;
-    p.m_dColumnB = {600, 650};
-    p.m_nHoopPitch = {75, 80};
-    p.m_dQc = {10.25, 11.5};
-    p.m_nJudge2 = 1;
-    p.m_nBarCountD = 4;
-    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
-    p.m_arrWarnings = {"w1", "w2"};
-    return p;
-}
-
 void SetPages(CZilvanDoc& doc, int nPages)
 {
-    doc.m_sheet.ClearCells();
-    doc.m_pCnt->ClearPages();
-    for (int i = 0; i < nPages; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>(FilledPage(i)));
-    doc.ResetCurrentPage();
+    CPageList pages;
+    for (int i = 0; i < nPages; ++i) pages.AddTail(std::make_unique<CZilvan>(FilledPage(i)));
+    doc.ReplacePages(std::move(pages));
 }
 
 // The stored bytes of every page, for comparing two projects field by field.
@@ -138,7 +112,7 @@ TEST_F(DocumentFile, OnePageSIFileIsWrittenByteForByte)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
-    doc.m_pCnt->ClearBar();   // no name stands for a record: nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // no name stands for a record: nothing to carry after the pages
     g_bSIUnit = 1;
     doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("a.zlv")));
@@ -233,8 +207,8 @@ TEST_F(DocumentFile, FormulaWordOtherThanZeroReadsAsOneEverywhere)
 {
     // A damaged word 2 would calculate with min(r1, r2) and state min(r1, r2, r3).
     CZilvan page;
-    WriteBytes(Doc("f.zlv"), Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(2) + Le16(1) + kNewClassZilvan +
-                                 PageBody(page));
+    WriteBytes(Doc("f.zlv"),
+               Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(2) + Le16(1) + kNewClassZilvan + PageBody(page));
     CZilvanDoc& doc = StartWithPrevious();
     ASSERT_TRUE(doc.OnOpenDocument(Doc("f.zlv")));
     EXPECT_EQ(doc.m_pCnt->m_nRateFormula, 1);
@@ -251,12 +225,12 @@ TEST_F(DocumentFile, BytesThatAreNoCharacterSurviveOpenAndSave)
     page.m_strMark = "W1";
     std::string body = PageBody(page);
     body.replace(0, 3, Bytes({4, 'W', 0x80, '1', 0x81}));
-    const std::string file = Str("Zilvan 1.03") + Bytes({2, 0xA0, 'B', 0, 0}) + Le16(0) + Le16(0) + Le16(1) +
-                             kNewClassZilvan + body;
+    const std::string file =
+        Str("Zilvan 1.03") + Bytes({2, 0xA0, 'B', 0, 0}) + Le16(0) + Le16(0) + Le16(1) + kNewClassZilvan + body;
     WriteBytes(Doc("old.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
     ASSERT_TRUE(doc.OnOpenDocument(Doc("old.zlv")));
-    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // nothing to carry after the pages
     ASSERT_TRUE(doc.OnSaveDocument(Doc("saved.zlv"))) << m_host.m_arrMessages.back();
     EXPECT_EQ(ReadBytes(Doc("saved.zlv")), file);
     // A text the user typed with no cp932 form is still refused.
@@ -288,8 +262,8 @@ TEST_F(DocumentFile, AllocationFailureWhileOpeningKeepsTheProject)
 #endif
     // 80,000 pages: megabytes of file, far more in memory.
     CZilvan page;
-    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) + Le32(80000) + kNewClassZilvan +
-                       PageBody(page);
+    std::string file = Str("Zilvan 1.03") + Bytes({0, 0, 0}) + Le16(0) + Le16(0) + Le16(0xFFFF) + Le32(80000) +
+                       kNewClassZilvan + PageBody(page);
     for (int i = 1; i < 80000; ++i) file += Bytes({0x01, 0x80}) + PageBody(page);
     WriteBytes(Doc("big.zlv"), file);
     CZilvanDoc& doc = StartWithPrevious();
@@ -320,9 +294,8 @@ TEST_F(DocumentFile, RefusedTagsLeaveTheProjectAsItWas)
         const char* message;
     };
     const Case cases[] = {
-        {"Zilvan1.03", kForeign},  {" Zilvan 1.03", kForeign}, {"Other 1.03", kForeign},
-        {"zilvan 1.03", kForeign}, {"", kForeign},             {"Zilvan 1.04", kTooNew},
-        {"Zilvan 1.1", kTooNew},   {"Zilvan 2", kTooNew},
+        {"Zilvan1.03", kForeign}, {" Zilvan 1.03", kForeign}, {"Other 1.03", kForeign}, {"zilvan 1.03", kForeign},
+        {"", kForeign},           {"Zilvan 1.04", kTooNew},   {"Zilvan 1.1", kTooNew},  {"Zilvan 2", kTooNew},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -350,9 +323,12 @@ TEST_F(DocumentFile, FileTagSplitsAtItsFirstBlank)
         const char* version;
     };
     const Case cases[] = {
-        {"Zilvan 1.03", "Zilvan", "1.03"}, {"Zilvan 1.0 beta", "Zilvan", "1.0 beta"},
-        {"Zilvan", "", "Zilvan"},          {" Zilvan 1.03", "", " Zilvan 1.03"},
-        {"", "", ""},                      {"Zilvan ", "Zilvan", ""},
+        {"Zilvan 1.03", "Zilvan", "1.03"},
+        {"Zilvan 1.0 beta", "Zilvan", "1.0 beta"},
+        {"Zilvan", "", "Zilvan"},
+        {" Zilvan 1.03", "", " Zilvan 1.03"},
+        {"", "", ""},
+        {"Zilvan ", "Zilvan", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -377,7 +353,8 @@ TEST_F(DocumentFile, TheFormatTellsARefusedFileFromABrokenOne)
     };
     const Case cases[] = {
         {Str("Other 1.03"), CFormatResult::refused, "Zilvanのデータではありません。", false},
-        {Str("Zilvan 1.04"), CFormatResult::refused, "データの読み込み異常です。\nプログラムをバージョンアップして下さい。", false},
+        {Str("Zilvan 1.04"), CFormatResult::refused,
+         "データの読み込み異常です。\nプログラムをバージョンアップして下さい。", false},
         {Str("Zilvan 1.03").substr(0, 5), CFormatResult::broken, kBadFormat, false},
         {Str("Zilvan 1.03") + Str("b"), CFormatResult::broken, kBadFormat, true},
     };
@@ -444,8 +421,8 @@ TEST_F(DocumentFile, ForeignObjectsInThePageListFailTheRead)
         std::string pages;
     };
     const Case cases[] = {
-        {"another class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 4, 0}) + "CBar" + Bytes({3}) + "D10" + Le16(0) +
-                              Le16(11) + std::string(24, '\0')},
+        {"another class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 4, 0}) + "CBar" + Bytes({3}) + "D10" + Le16(0) + Le16(11) +
+                              std::string(24, '\0')},
         {"unknown class", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 7, 0}) + "CZilvaX" + body},
         {"wrong schema", Le16(1) + Bytes({0xFF, 0xFF, 1, 0, 7, 0}) + "CZilvan" + body},
         {"class name too long", Le16(1) + Bytes({0xFF, 0xFF, 0, 0, 64, 0}) + std::string(64, 'C') + body},
@@ -548,7 +525,7 @@ TEST_F(DocumentFile, LaterPagesAreTaggedWithTheClassIndex)
 {
     CZilvanDoc& doc = StartNew();
     doc.m_strDate.clear();
-    doc.m_pCnt->ClearBar();   // nothing to carry after the pages
+    doc.m_pCnt->ClearBar();  // nothing to carry after the pages
     SetPages(doc, 0);
     for (int i = 0; i < 300; ++i) doc.m_pCnt->m_listPage.AddTail(std::make_unique<CZilvan>());
     ASSERT_TRUE(doc.OnSaveDocument(Doc("300.zlv")));
@@ -672,16 +649,17 @@ TEST_F(DocumentSave, FaultAtAnyByteKeepsThePreviousFile)
     for (const CFileFaults& fault : faults) {
         SCOPED_TRACE(fault.m_nFailAfterBytes ? std::to_string(*fault.m_nFailAfterBytes) : "flush or rename");
         m_host.m_arrMessages.clear();
-        SetFileFaults(fault);
-        bool bSaved = m_pDoc->OnSaveDocument(m_target);
-        SetFileFaults({});
-        ASSERT_FALSE(bSaved);
+        {
+            const CFileFaultScope faults(fault);
+            ASSERT_FALSE(m_pDoc->OnSaveDocument(m_target));
+        }
         EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
         ExpectOldFileKept();
     }
-    SetFileFaults(CFileFaults::AfterBytes(bytes.size()));
-    EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
-    SetFileFaults({});
+    {
+        const CFileFaultScope faults(CFileFaults::AfterBytes(bytes.size()));
+        EXPECT_TRUE(m_pDoc->OnSaveDocument(m_target));
+    }
     EXPECT_EQ(ReadBytes(m_target), bytes);
 }
 
@@ -711,15 +689,15 @@ TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSays
     const std::string other = "the other program's project";
     const struct {
         const char* what;
-        std::function<void()> change;   // what the other program does
-        fs::path saveAs;                // the name this program saves under
+        std::function<void()> change;  // what the other program does
+        fs::path saveAs;               // the name this program saves under
     } cases[] = {
-        {"replaced", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, m_target},
+        {"replaced", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, m_target},
         {"written in place", [&] { std::ofstream(m_target, std::ios::binary | std::ios::app) << "x"; }, m_target},
-        {"only touched",
-         [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); }, m_target},
-        {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); }, Doc("link.zlv")},
-        {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileBytes(m_target, other)); },
+        {"only touched", [&] { fs::last_write_time(m_target, fs::last_write_time(m_target) - std::chrono::hours(1)); },
+         m_target},
+        {"replaced, saved through a link", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); }, Doc("link.zlv")},
+        {"replaced, saved under another spelling", [&] { ASSERT_TRUE(WriteFileAtomically(m_target, other)); },
          Doc("sub") / ".." / "target.zlv"},
     };
     for (const auto& c : cases) {
@@ -747,7 +725,7 @@ TEST_F(DocumentSave, FileChangedByAnotherProgramIsOverwrittenOnlyWhenTheUserSays
     fs::remove(m_target);
     ASSERT_TRUE(m_pDoc->OnSaveDocument(m_target));
     // Saved under another name, the project is that file's from then on.
-    ASSERT_TRUE(WriteFileBytes(m_target, other));
+    ASSERT_TRUE(WriteFileAtomically(m_target, other));
     ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
     ASSERT_TRUE(m_pDoc->OnSaveDocument(Doc("copy.zlv")));
     EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
@@ -758,9 +736,10 @@ TEST_F(DocumentSave, OpenedFileChangedByAnotherProgramAsksBeforeItIsOverwritten)
 {
     CZilvanDoc& doc = Start();
     ASSERT_TRUE(doc.OnOpenDocument(m_target));
-    ASSERT_TRUE(WriteFileBytes(m_target, "the other program's project"));
+    ASSERT_TRUE(WriteFileAtomically(m_target, "the other program's project"));
     EXPECT_FALSE(doc.OnSaveDocument(m_target));
-    EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
+    EXPECT_EQ(m_host.m_arrYesNoQuestions,
+              std::vector<std::string>{m_target.string() + " は他で変更されています。上書きしますか？"});
     EXPECT_EQ(ReadBytes(m_target), "the other program's project");
     // A new project has no file of its own to ask about.
     doc.OnNewDocument();

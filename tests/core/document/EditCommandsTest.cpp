@@ -3,13 +3,13 @@
 // to calculate and the message lines; redo gives the change again; the
 // modified flag follows the saved state.
 
-#include "document/EditCommands.h"
+#include "core/document/EditCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "sheet/SheetDrawing.h"
+#include "core/sheet/SheetDrawing.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // What a change may touch, and what undo must give back.
 struct CProjectState {
-    std::string strFile;   // the document file's bytes: header, unit system, pages with results
+    std::string strFile;  // the document file's bytes: header, unit system, pages with results
     int nCurrent = 0;
     bool bPage = false;
     std::vector<bool> uncalculated;
@@ -69,7 +69,7 @@ protected:
         CZilvan& page = *doc.GetCurrentPage();
         page.m_dOpeningWidth = 1000;
         page.m_dOpeningHeight = 800;
-        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;   // the design takes lo (1) and ho (1)
+        page.m_dOpeningWidth2 = page.m_dOpeningHeight2 = 0;  // the design takes lo (1) and ho (1)
         page.m_bUncalculated = true;
         EXPECT_TRUE(doc.OnSaveDocument(m_docDir / "project.zlv"));
         return doc;
@@ -88,15 +88,23 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
         {"integer cell", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 24), 150); }},
         {"mark", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 0), std::string("耐震壁")); }},
         {"concrete list", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 1), std::string("Fc240")); }},
-        {"wall reinforcement", [](CZilvanDoc& d, CRecorderHost&) { d.StoreWallBar({"D13", "D10", 2, 150}); }},
+        {"wall reinforcement",
+         [](CZilvanDoc& d, CRecorderHost&) {
+             d.StoreWallBar({"D13", "D10", 2, 150});
+         }},
         {"insert", [](CZilvanDoc& d, CRecorderHost&) { d.OnPageInsert(); }},
         {"page copy", [](CZilvanDoc& d, CRecorderHost&) { d.OnPageCopy(); }},
-        {"delete", [](CZilvanDoc& d, CRecorderHost& host) { host.m_answers.push_back(true); EXPECT_TRUE(d.OnPageDelete()); }},
+        {"delete",
+         [](CZilvanDoc& d, CRecorderHost& host) {
+             host.m_answers.push_back(true);
+             EXPECT_TRUE(d.OnPageDelete());
+         }},
         {"move up", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.MovePage(1, -1)); }},
         {"move down", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.MovePage(1, 1)); }},
         {"calculate this page", [](CZilvanDoc& d, CRecorderHost&) { d.OnCalcPage(); }},
         {"calculate all pages", [](CZilvanDoc& d, CRecorderHost&) { d.OnCalcAll(); }},
-        {"building name", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName("本社棟", "2024/05/01", "一行目\r\n二行目"); }},
+        {"building name",
+         [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName("本社棟", "2024/05/01", "一行目\r\n二行目"); }},
         {"basic conditions", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyRateFormula(1); }},
         {"switch to SI units", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.SwitchToSI()); }},
         {"unit conversion", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyUnitConversion(9.80665, true); }},
@@ -130,12 +138,15 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
 TEST_F(EditCommands, ChangesThatChangeNothingMarkTheDocumentButAddNoStep)
 {
     const ChangeCase cases[] = {
-        {"same real", [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 4), d.GetCurrentPage()->m_dThickness); }},
-        {"same wall reinforcement", [](CZilvanDoc& d, CRecorderHost&) {
+        {"same real",
+         [](CZilvanDoc& d, CRecorderHost&) { d.StoreCellValue(Cell(d, 4), d.GetCurrentPage()->m_dThickness); }},
+        {"same wall reinforcement",
+         [](CZilvanDoc& d, CRecorderHost&) {
              const CZilvan& p = *d.GetCurrentPage();
              d.StoreWallBar({p.m_strWallBar1, p.m_strWallBar2, p.m_nArrangement, p.m_nWallBarPitch});
          }},
-        {"same building name", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName(d.m_strBuilding, d.m_strDate, d.m_strComment); }},
+        {"same building name",
+         [](CZilvanDoc& d, CRecorderHost&) { d.ApplyBuildingName(d.m_strBuilding, d.m_strDate, d.m_strComment); }},
         {"same formula", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyRateFormula(0); }},
     };
     for (const ChangeCase& c : cases) {
@@ -194,7 +205,7 @@ TEST_F(EditCommands, NewAndOpenStartAnEmptyHistory)
 TEST_F(EditCommands, UndoShowsThePageItConcerned)
 {
     CZilvanDoc& doc = StartProject();
-    doc.StoreCellValue(Cell(doc, 4), 300.0);   // on P2
+    doc.StoreCellValue(Cell(doc, 4), 300.0);  // on P2
     doc.OnPageLast();
     m_host.m_nUpdates = 0;
     ASSERT_TRUE(doc.OnEditUndo());
@@ -202,50 +213,6 @@ TEST_F(EditCommands, UndoShowsThePageItConcerned)
     EXPECT_EQ(m_host.LastIndicator(), "2/3");
     EXPECT_GT(m_host.m_nUpdates, 0);
     EXPECT_EQ(*CellFromId(doc.m_sheet.m_listCells, 4)->GetReal(), 150) << "the sheet shows the page again";
-}
-
-// ---- the history's bounds ----
-
-class CSizedCommand : public CEditCommand {
-public:
-    explicit CSizedCommand(std::size_t nSize) : m_nSize(nSize) {}
-    bool Do(CZilvanDoc&) override { return true; }
-    bool Undo(CZilvanDoc&) override { return true; }
-    std::size_t GetSize() const override { return m_nSize; }
-
-private:
-    std::size_t m_nSize;
-};
-
-TEST_F(EditCommands, TheHistoryForgetsItsOldestChangesBeyondItsBounds)
-{
-    CZilvanDoc& doc = StartNew();
-    CUndoHistory history;
-    for (std::size_t i = 0; i < CUndoHistory::kMaxSteps + 5; ++i) history.Push(std::make_unique<CSizedCommand>(10));
-    EXPECT_EQ(history.GetCount(), CUndoHistory::kMaxSteps);
-    EXPECT_EQ(history.GetSize(), 10 * CUndoHistory::kMaxSteps);
-    std::size_t nUndone = 0;
-    while (history.Undo(doc)) ++nUndone;
-    EXPECT_EQ(nUndone, CUndoHistory::kMaxSteps);
-    EXPECT_FALSE(history.IsAtSaved()) << "the first changes are forgotten";
-
-    history.Clear();
-    const std::size_t nHalf = CUndoHistory::kMaxBytes / 2 + 1;
-    history.Push(std::make_unique<CSizedCommand>(nHalf));
-    history.Push(std::make_unique<CSizedCommand>(nHalf));
-    EXPECT_EQ(history.GetCount(), 1u);
-    history.Push(std::make_unique<CSizedCommand>(3 * CUndoHistory::kMaxBytes));
-    EXPECT_EQ(history.GetCount(), 1u) << "the newest stays, however large";
-    EXPECT_TRUE(history.CanUndo());
-
-    // Undone changes go when a new one comes, and with them their size.
-    history.Clear();
-    history.Push(std::make_unique<CSizedCommand>(7));
-    history.Push(std::make_unique<CSizedCommand>(9));
-    ASSERT_TRUE(history.Undo(doc));
-    history.Push(std::make_unique<CSizedCommand>(1));
-    EXPECT_EQ(history.GetCount(), 2u);
-    EXPECT_EQ(history.GetSize(), 8u);
 }
 
 }  // namespace

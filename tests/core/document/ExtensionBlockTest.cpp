@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ExtensionBlock.h"
-#include "platform/Crc32.h"
+#include "core/document/ExtensionBlock.h"
+#include "core/platform/Crc32.h"
 #include "support/Bytes.h"
 
 namespace {

@@ -106,7 +106,7 @@ TEST_F(TableChangedOnDisk, AsksBeforeWritingOverAnotherProgramsEdit)
 {
     PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210"});
     Start();
-    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210", "Other"});   // a second program
+    PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Fc210", "Other"});  // a second program
     const std::string question = (m_progDir / "ConcRaw.tbl").string() + " は他で変更されています。上書きしますか？";
 
     // いいえ: the other program's file stays, and the user hears why.
@@ -114,8 +114,8 @@ TEST_F(TableChangedOnDisk, AsksBeforeWritingOverAnotherProgramsEdit)
     m_pDoc->SaveTables();
     EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{question});
     ASSERT_EQ(m_host.m_arrMessages.size(), 1u);
-    EXPECT_EQ(m_host.m_arrMessages[0],
-              (m_progDir / "ConcRaw.tbl").string() + " には書き込みません。この表の変更は、この実行の間だけ使われます。");
+    EXPECT_EQ(m_host.m_arrMessages[0], (m_progDir / "ConcRaw.tbl").string() +
+                                           " には書き込みません。この表の変更は、この実行の間だけ使われます。");
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Fc210", "Other"}));
     EXPECT_EQ(g_bConcModified, 0) << "not asked again at the next save moment";
 
@@ -133,7 +133,7 @@ TEST_F(TableChangedOnDisk, AsksBeforeWritingOverAnotherProgramsEdit)
 
 TEST_F(TableChangedOnDisk, AFileThatAppearedCountsAsChanged)
 {
-    Start();   // no concrete table to read
+    Start();  // no concrete table to read
     PutTable<CConcreteRaw>(m_progDir / "ConcRaw.tbl", {"Other"});
     EditConcretes("Mine");
     m_pDoc->SaveTables();
@@ -148,7 +148,7 @@ TEST_F(TableChangedOnDisk, UnchangedFilesAreWrittenWithoutAQuestion)
     Start();
     EditConcretes("Mine");
     g_bBarModified = 1;
-    m_pDoc.reset();   // program end
+    m_pDoc.reset();  // program end
     EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty());
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Fc210", "Mine"}));
     EXPECT_EQ(g_bBarModified, 0);

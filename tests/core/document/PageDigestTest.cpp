@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "document/PageDigest.h"
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "sheet/SheetDrawing.h"
+#include "core/document/PageDigest.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/sheet/SheetDrawing.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
 
@@ -118,11 +118,13 @@ TEST_F(PageDigest, TheRecordsThePageNamesTheFormulaAndTheUnitSystemChangeIt)
     } cases[] = {
         {"its concrete's Fc", [](CZilvanCnt& c) { c.m_listConcrete.GetHead()->m_dFc = 211; }, true},
         {"its concrete's kind", [](CZilvanCnt& c) { c.m_listConcrete.GetHead()->m_nKind = 1; }, true},
-        {"its steel's short-term shear reinforcement", [](CZilvanCnt& c) { c.m_listBarRaw.GetHead()->m_dShearS = 2900; }, true},
+        {"its steel's short-term shear reinforcement",
+         [](CZilvanCnt& c) { c.m_listBarRaw.GetHead()->m_dShearS = 2900; }, true},
         {"a bar shape's area", [](CZilvanCnt& c) { c.m_listBar.GetTail()->m_dArea = 1.26; }, true},
         {"its concrete gone", [](CZilvanCnt& c) { c.m_listConcrete.RemoveHead(); }, true},
         {"a concrete it does not name", [](CZilvanCnt& c) { c.m_listConcrete.GetTail()->m_dFc = 300; }, false},
-        {"a record added that it does not name", [](CZilvanCnt& c) { c.m_listBar.AddTail(std::make_unique<CBar>("D16", 0, 18, 15.9, 1.99, 5)); }, false},
+        {"a record added that it does not name",
+         [](CZilvanCnt& c) { c.m_listBar.AddTail(std::make_unique<CBar>("D16", 0, 18, 15.9, 1.99, 5)); }, false},
         {"the formula", [](CZilvanCnt& c) { c.m_nRateFormula = 1; }, true},
         {"the unit system", [](CZilvanCnt&) { g_bSIUnit = 1; }, true},
     };
@@ -199,7 +201,7 @@ TEST_F(Uncalculated, TheMarkSurvivesTheSave)
 TEST_F(Uncalculated, TablesEditedBetweenRunsMarkThePagesThatUseThem)
 {
     SaveProject();
-    PutTables(215);   // Fc210 changed; W3 is of Fc240
+    PutTables(215);  // Fc210 changed; W3 is of Fc240
     EXPECT_EQ(OpenedMarks(), (std::vector<bool>{true, true, false}));
 }
 
@@ -210,11 +212,11 @@ TEST_F(Uncalculated, UndoBringsBackNoPageAsCalculatedAfterATableChanged)
     doc.OnCalcAll();
     doc.StoreCellValue(*CellFromId(doc.m_sheet.m_listCells, 4), 250.0);
     auto editor = MakeListEditor<CConcreteRaw>(doc);
-    std::vector<std::string> texts = editor->GetFieldTexts();   // Fc210
+    std::vector<std::string> texts = editor->GetFieldTexts();  // Fc210
     texts[2] = "215";
     ASSERT_TRUE(editor->Modify(texts));
     ASSERT_TRUE(editor->Accept(editor->GetFieldTexts()));
-    ASSERT_TRUE(doc.OnEditUndo());   // the page as it was calculated, with the old Fc210
+    ASSERT_TRUE(doc.OnEditUndo());  // the page as it was calculated, with the old Fc210
     EXPECT_EQ(doc.GetCurrentPage()->m_dThickness, 150);
     EXPECT_TRUE(doc.GetCurrentPage()->m_bUncalculated);
     ASSERT_TRUE(doc.OnSaveDocument(m_docDir / "p.zlv"));
@@ -232,7 +234,7 @@ TEST_F(Uncalculated, FilesWithoutDigestsHaveEveryPageUncalculated)
     CZilvanDoc& doc = Start();
     ASSERT_TRUE(doc.OnOpenDocument(m_docDir / "p.zlv"));
     std::string bytes;
-    ASSERT_TRUE(ProjectFileBytes("", "", "", 0, *doc.m_pCnt, bytes));   // as an earlier program wrote it
+    ASSERT_TRUE(ProjectFileBytes("", "", "", 0, *doc.m_pCnt, bytes));  // as an earlier program wrote it
     WriteBytes(m_docDir / "p.zlv", bytes);
     EXPECT_EQ(OpenedMarks(), (std::vector<bool>{true, true, true}));
 }

@@ -1,7 +1,7 @@
 // The files beside the program: the program folder, or the user's own
 // folder when the program folder may not be written.
 
-#include "document/ProgramFiles.h"
+#include "core/document/ProgramFiles.h"
 
 #include "support/DocTestSupport.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ProjectExtras.h"
-#include "document/ProjectFile.h"
-#include "model/Globals.h"
+#include "core/document/ProjectExtras.h"
+#include "core/document/ProjectFile.h"
+#include "core/model/Globals.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 

@@ -2,7 +2,7 @@
 // seen by another about to open it, under any name of the file; a program
 // that closed it or is gone is not.
 
-#include "document/ProjectLock.h"
+#include "core/document/ProjectLock.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_F(ProjectLock, AnotherProgramsOpenProjectIsSeenUnderAnyOfItsNames)
     mine.Hold(Project());
     EXPECT_TRUE(mine.IsOpenElsewhere(Project()));
     EXPECT_TRUE(other.IsOpenElsewhere(Project()));
-    other.Hold({});   // a new project
+    other.Hold({});  // a new project
     EXPECT_FALSE(mine.IsOpenElsewhere(Project()));
     mine.Hold(m_docDir / "q.zlv");
     EXPECT_FALSE(other.IsOpenElsewhere(Project()));

@@ -1,7 +1,7 @@
 // The recovery files of autosave: one per run, offered only when their run
 // is gone, claimed by one run at a time, and the project read back whole.
 
-#include "document/Recovery.h"
+#include "core/document/Recovery.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +120,7 @@ TEST_F(Recovery, LocksOfRunsThatAreGoneAreRemovedAtTheStart)
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected = {"run-dead03.lock", "run-dead03.zlv",
-                                         running.OwnFile().filename().string(),
+    std::vector<std::string> expected = {"run-dead03.lock", "run-dead03.zlv", running.OwnFile().filename().string(),
                                          fs::path(running.OwnFile()).replace_extension(".lock").filename().string(),
                                          fs::path(next.OwnFile()).replace_extension(".lock").filename().string()};
     std::sort(expected.begin(), expected.end());

@@ -31,8 +31,14 @@ protected:
 
 TEST_F(ShippedExamples, EveryExampleCalculatesWithoutErrors)
 {
-    struct Case { const char* name; int bSI; std::size_t nPages; } cases[] = {
-        {"worked-example.zlv", 0, 1}, {"office-building.zlv", 0, 6}, {"office-building-si.zlv", 1, 6},
+    struct Case {
+        const char* name;
+        int bSI;
+        std::size_t nPages;
+    } cases[] = {
+        {"worked-example.zlv", 0, 1},
+        {"office-building.zlv", 0, 6},
+        {"office-building-si.zlv", 1, 6},
     };
     for (const Case& c : cases) {
         CZilvanDoc& doc = OpenAndCalculate(c.name);
@@ -51,12 +57,15 @@ TEST_F(ShippedExamples, WorkedExampleWithTheShippedTables)
 {
     CZilvanDoc& doc = OpenAndCalculate("worked-example.zlv");
     const CZilvan& p = *doc.GetCurrentPage();
-    struct Case { const char* what; double got, want, tol; } cases[] = {
-        {"r1", p.m_dR1, 0.8571, 5e-5}, {"r2", p.m_dR2, 0.7818, 5e-5}, {"r3", p.m_dR3, 0.6667, 5e-5},
-        {"QD", p.m_dQD, 100.00, 5e-3}, {"Q1", p.m_dQ1, 73.50, 5e-3}, {"Ps", p.m_dPs, 0.473, 5e-4},
-        {"Qw", p.m_dQw, 138.45, 5e-3}, {"Qc1", p.m_dQc[0], 33.49, 5e-3}, {"Qc2", p.m_dQc[1], 33.49, 5e-3},
-        {"Q2", p.m_dQ2, 136.95, 5e-3}, {"Tv", p.m_dTv, 8.39, 5e-3}, {"Th", p.m_dTh, 11.83, 5e-3},
-        {"Td", p.m_dTd, 10.04, 5e-3}, {"atV", p.m_dAtV, 2.797, 5e-4}, {"atH", p.m_dAtH, 3.944, 5e-4},
+    struct Case {
+        const char* what;
+        double got, want, tol;
+    } cases[] = {
+        {"r1", p.m_dR1, 0.8571, 5e-5},  {"r2", p.m_dR2, 0.7818, 5e-5},       {"r3", p.m_dR3, 0.6667, 5e-5},
+        {"QD", p.m_dQD, 100.00, 5e-3},  {"Q1", p.m_dQ1, 73.50, 5e-3},        {"Ps", p.m_dPs, 0.473, 5e-4},
+        {"Qw", p.m_dQw, 138.45, 5e-3},  {"Qc1", p.m_dQc[0], 33.49, 5e-3},    {"Qc2", p.m_dQc[1], 33.49, 5e-3},
+        {"Q2", p.m_dQ2, 136.95, 5e-3},  {"Tv", p.m_dTv, 8.39, 5e-3},         {"Th", p.m_dTh, 11.83, 5e-3},
+        {"Td", p.m_dTd, 10.04, 5e-3},   {"atV", p.m_dAtV, 2.797, 5e-4},      {"atH", p.m_dAtH, 3.944, 5e-4},
         {"atD", p.m_dAtD, 3.347, 5e-4}, {"at'", p.m_dAtDPrime, 4.278, 5e-4},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, c.tol) << c.what;

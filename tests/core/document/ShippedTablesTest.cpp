@@ -9,9 +9,9 @@
 #include <numbers>
 #include <set>
 
-#include "document/TableText.h"
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/document/TableText.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 
@@ -38,7 +38,12 @@ protected:
 
 TEST_F(ShippedTablesTest, ConcreteHoldsTheStressesTheCalculationDerives)
 {
-    struct Table { const char* file; int bSI; const char* name21; double dFc21; } tables[] = {
+    struct Table {
+        const char* file;
+        int bSI;
+        const char* name21;
+        double dFc21;
+    } tables[] = {
         {"ConcRaw.tsv", 0, "Fc210", 210},
         {"ConcRawSI.tsv", 1, "Fc21", 21},
     };
@@ -48,7 +53,7 @@ TEST_F(ShippedTablesTest, ConcreteHoldsTheStressesTheCalculationDerives)
         ExpectUniqueNames(list, t.file);
         EXPECT_EQ(list.GetCount(), 15u) << t.file;
         g_bSIUnit = t.bSI;
-        const double dScale = t.bSI ? 0.01 : 1.0;   // calculation units back to the table's
+        const double dScale = t.bSI ? 0.01 : 1.0;  // calculation units back to the table's
         bool bFound21 = false;
         for (const CConcreteRaw& c : list) {
             SCOPED_TRACE(std::string(t.file) + " " + c.m_strName);
@@ -57,9 +62,12 @@ TEST_F(ShippedTablesTest, ConcreteHoldsTheStressesTheCalculationDerives)
             EXPECT_EQ(c.m_nKind, 0);
             EXPECT_EQ(c.m_nDirect, 0);
             const double stored[][2] = {
-                {c.m_dCompL, c.m_dCompS}, {c.m_dShearL, c.m_dShearS},
-                {c.m_dBondDefTopL, c.m_dBondDefTopS}, {c.m_dBondDefL, c.m_dBondDefS},
-                {c.m_dBondRndTopL, c.m_dBondRndTopS}, {c.m_dBondRndL, c.m_dBondRndS},
+                {c.m_dCompL, c.m_dCompS},
+                {c.m_dShearL, c.m_dShearS},
+                {c.m_dBondDefTopL, c.m_dBondDefTopS},
+                {c.m_dBondDefL, c.m_dBondDefS},
+                {c.m_dBondRndTopL, c.m_dBondRndTopS},
+                {c.m_dBondRndL, c.m_dBondRndS},
             };
             for (int nTerm = 0; nTerm < 2; ++nTerm) {
                 EXPECT_DOUBLE_EQ(stored[0][nTerm], c.GetCompressionAllowable(nTerm) * dScale);
@@ -94,8 +102,11 @@ TEST_F(ShippedTablesTest, SteelGradesAgreeBetweenTheUnitSystems)
             EXPECT_LE(r->m_dTens29L, r->m_dTensL);
         }
         // kg/cm2 against N/mm2: about 10.2, the old round values a little off.
-        const double pairs[][2] = {{g.m_dTensL, s.m_dTensL}, {g.m_dTensS, s.m_dTensS}, {g.m_dShearL, s.m_dShearL},
-                                   {g.m_dShearS, s.m_dShearS}, {g.m_dTens29L, s.m_dTens29L}};
+        const double pairs[][2] = {{g.m_dTensL, s.m_dTensL},
+                                   {g.m_dTensS, s.m_dTensS},
+                                   {g.m_dShearL, s.m_dShearL},
+                                   {g.m_dShearS, s.m_dShearS},
+                                   {g.m_dTens29L, s.m_dTens29L}};
         for (const auto& p : pairs) {
             EXPECT_GT(p[0] / p[1], 9.5);
             EXPECT_LT(p[0] / p[1], 11.0);
@@ -163,7 +174,11 @@ TEST_F(ShippedTablesTest, SD490HasItsOwnStressForShearReinforcement)
 {
     // Article 90 of the Enforcement Order: short-term F for tension, but
     // not above 390 N/mm2 for shear reinforcement; gravity units the same way.
-    struct Case { const char* file; int bSI; double tensL, tensS, shearL, shearS, tens29L; } cases[] = {
+    struct Case {
+        const char* file;
+        int bSI;
+        double tensL, tensS, shearL, shearS, tens29L;
+    } cases[] = {
         {"BarRaw.tsv", 0, 2200, 5000, 2000, 4000, 2000},
         {"BarRawSI.tsv", 1, 215, 490, 195, 390, 195},
     };
@@ -206,10 +221,10 @@ TEST_F(ShippedTablesTest, SD490WallTakesWft390ForQw)
     page.m_strHoopMaterial = "SD295";
     page.m_dOpeningWidth = page.m_dOpeningHeight = 1000;
     page.m_dQs = 900;
-    ASSERT_EQ(cnt.CheckWall(page), 0) << (page.m_arrErrors.empty() ? "" : page.m_arrErrors.front());
+    ASSERT_EQ(cnt.CheckWall(page), kCheckDone) << (page.m_arrErrors.empty() ? "" : page.m_arrErrors.front());
 
     const double r = 1 - 100.0 / 300;        // r3 governs
-    const double ps = 2 * 0.71 / (15 * 20);   // aw of D10 double over t x pitch
+    const double ps = 2 * 0.71 / (15 * 20);  // aw of D10 double over t x pitch
     const double dQw = ps * 15 * 650 * 39000 / 1000;
     EXPECT_NEAR(page.m_dQw, dQw, 1e-9);
     EXPECT_NEAR(dQw, 1799.85, 1e-9);

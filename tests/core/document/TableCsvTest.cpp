@@ -5,19 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableCsv.h"
-#include "document/TableFile.h"
-#include "document/TableText.h"
-#include "model/Globals.h"
-#include "platform/Cp932.h"
-#include "platform/DataExchange.h"
+#include "core/document/TableCsv.h"
+#include "core/document/TableFile.h"
+#include "core/document/TableText.h"
+#include "core/model/Globals.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/DataExchange.h"
 #include "support/FileBytes.h"
 #include "support/NamedTables.h"
 
 namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kBarRawHead = kBom + "単位系,重力単位\r\n名称,種類,長期 引張,長期 せん断,長期 引張(D≧29),短期 引張,短期 せん断\r\n";
+const std::string kBarRawHead =
+    kBom + "単位系,重力単位\r\n名称,種類,長期 引張,長期 せん断,長期 引張(D≧29),短期 引張,短期 せん断\r\n";
 
 template <class T>
 void ReadShipped(const std::string& name, CObjList<T>& list)
@@ -54,13 +55,14 @@ TEST(TableCsv, WritesTheDialogsFieldsAsTheEditsShowThem)
 {
     CObjList<CBar> shapes;
     shapes.AddTail(std::make_unique<CBar>("D10, \"x\"", 1, 11, 9.53, 0.71, 10.0 / 3.0));
-    EXPECT_EQ(FormatTableCsv(shapes, 1),
-              kBom + "単位系,共通\r\n名称,種類,断面積(cm2),周長(cm),公称直径(mm),最外径(mm)\r\n"
-                     "\"D10, \"\"x\"\"\",丸鋼,0.71,3.3333333333333335,9.53,11\r\n")
+    EXPECT_EQ(FormatTableCsv(shapes, 1), kBom +
+                                             "単位系,共通\r\n名称,種類,断面積(cm2),周長(cm),公称直径(mm),最外径(mm)\r\n"
+                                             "\"D10, \"\"x\"\"\",丸鋼,0.71,3.3333333333333335,9.53,11\r\n")
         << "15 digits where they give the number back, else as many as it takes";
     CObjList<CConcreteRaw> concretes;
     concretes.AddTail(std::make_unique<CConcreteRaw>());
-    EXPECT_TRUE(FormatTableCsv(concretes, 1).starts_with(kBom + "単位系,ＳＩ単位\r\n名称,種類,基準強度,直接入力,長期 圧縮,"));
+    EXPECT_TRUE(
+        FormatTableCsv(concretes, 1).starts_with(kBom + "単位系,ＳＩ単位\r\n名称,種類,基準強度,直接入力,長期 圧縮,"));
 }
 
 TEST(TableCsv, BadFilesNameTheLineAndTheField)
@@ -74,10 +76,13 @@ TEST(TableCsv, BadFilesNameTheLineAndTheField)
         {kBarRawHead + row + "SD345,異形,2200,abc,2200,3500,3500\r\n", 0,
          "b.csv の 4 行目: 「長期 せん断」の「abc」: 数字を入力してください。"},
         {kBarRawHead + row + "\r\nSD345,異形,2200\r\n", 0, "b.csv の 5 行目: 項目が 3 個あります。7 個のはずです。"},
-        {kBarRawHead + row + "SD295,丸鋼,1,1,1,1,1\r\n", 0, "b.csv の 4 行目: 「名称」の「SD295」: 同じ名称が登録されています。"},
+        {kBarRawHead + row + "SD295,丸鋼,1,1,1,1,1\r\n", 0,
+         "b.csv の 4 行目: 「名称」の「SD295」: 同じ名称が登録されています。"},
         {kBarRawHead + ",異形,1,1,1,1,1\r\n", 0, "b.csv の 3 行目: 「名称」の「」: 名称を入力して下さい。"},
-        {kBarRawHead + "SD295,鋼,1,1,1,1,1\r\n", 0, "b.csv の 3 行目: 「種類」の「鋼」: 種類は 異形、丸鋼 のどれかです。"},
-        {kBarRawHead + "SD295,異形,1,1,1,1,-0\r\n", 0, "b.csv の 3 行目: 「短期 せん断」の「-0」: 数字を入力してください。"},
+        {kBarRawHead + "SD295,鋼,1,1,1,1,1\r\n", 0,
+         "b.csv の 3 行目: 「種類」の「鋼」: 種類は 異形、丸鋼 のどれかです。"},
+        {kBarRawHead + "SD295,異形,1,1,1,1,-0\r\n", 0,
+         "b.csv の 3 行目: 「短期 せん断」の「-0」: 数字を入力してください。"},
         // The ranges of the edits: no negative, infinite or huge number.
         {kBarRawHead + "SD295,異形,1,-2000,1,1,1\r\n", 0,
          "b.csv の 3 行目: 「長期 せん断」の「-2000」: 0 から 99999 までの数字を入力してください。"},
@@ -85,7 +90,8 @@ TEST(TableCsv, BadFilesNameTheLineAndTheField)
          "b.csv の 3 行目: 「長期 引張」の「1e400」: 0 から 99999 までの数字を入力してください。"},
         // The name rule: blanks around a name go, control characters and
         // names longer than the edit takes do not.
-        {kBarRawHead + row + " SD295 ,異形,1,1,1,1,1\r\n", 0, "b.csv の 4 行目: 「名称」の「 SD295 」: 同じ名称が登録されています。"},
+        {kBarRawHead + row + " SD295 ,異形,1,1,1,1,1\r\n", 0,
+         "b.csv の 4 行目: 「名称」の「 SD295 」: 同じ名称が登録されています。"},
         {kBarRawHead + "\"SD\t295\",異形,1,1,1,1,1\r\n", 0,
          "b.csv の 3 行目: 「名称」の「SD\t295」: 名称にタブや改行などの制御文字は使えません。"},
         {kBarRawHead + "\"SD\n295\",異形,1,1,1,1,1\r\n", 0,
@@ -97,8 +103,10 @@ TEST(TableCsv, BadFilesNameTheLineAndTheField)
         {kBarRawHead + "\"  \",異形,1,1,1,1,1\r\n", 0, "b.csv の 3 行目: 「名称」の「  」: 名称を入力して下さい。"},
         {kBarRawHead + "\"SD295,異形,1\r\n", 0, "b.csv の 3 行目: 引用符が閉じられていません。"},
         {kBarRawHead, 1, "b.csv の 1 行目: 重力単位の表です。いまの入力単位はＳＩ単位なので取り込めません。"},
-        {kBom + "単位系,SI単位\r\n名称\r\n", 0, "b.csv の 1 行目: ＳＩ単位の表です。いまの入力単位は重力単位なので取り込めません。"},
-        {kBom + "名称,種類\r\nSD295,異形\r\n", 0, "b.csv の 1 行目: 単位系の行が違います。「単位系,重力単位」の行が要ります。"},
+        {kBom + "単位系,SI単位\r\n名称\r\n", 0,
+         "b.csv の 1 行目: ＳＩ単位の表です。いまの入力単位は重力単位なので取り込めません。"},
+        {kBom + "名称,種類\r\nSD295,異形\r\n", 0,
+         "b.csv の 1 行目: 単位系の行が違います。「単位系,重力単位」の行が要ります。"},
         {kBom + "単位系,重力単位\r\n名称,種類,長期 引張\r\n", 0,
          "b.csv の 2 行目: 見出しの行が違います。「名称,種類,長期 引張,長期 せん断,長期 引張(D≧29),短期 引張,短期 せん断」の行が要ります。"},
         {"", 0, "b.csv: 単位系の行と見出しの行がありません。"},
@@ -119,9 +127,10 @@ TEST(TableCsv, BadFilesNameTheLineAndTheField)
     }
 }
 
-const std::string kConcreteHead = kBom + "単位系,重力単位\r\n名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,"
-                                        "長期 異形付着 その他,長期 丸鋼付着 上端,長期 丸鋼付着 その他,短期 圧縮,短期 せん断,"
-                                        "短期 異形付着 上端,短期 異形付着 その他,短期 丸鋼付着 上端,短期 丸鋼付着 その他\r\n";
+const std::string kConcreteHead =
+    kBom + "単位系,重力単位\r\n名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,"
+           "長期 異形付着 その他,長期 丸鋼付着 上端,長期 丸鋼付着 その他,短期 圧縮,短期 せん断,"
+           "短期 異形付着 上端,短期 異形付着 その他,短期 丸鋼付着 上端,短期 丸鋼付着 その他\r\n";
 
 TEST(TableCsv, ConcretesWithoutDirectInputGetTheirDerivedStressesAndTheTypedOnesAreNamed)
 {
@@ -186,9 +195,10 @@ TEST(TableCsv, ReadsFilesAsSpreadsheetsWriteThem)
 {
     // UTF-8 with and without its mark, and cp932; blanks a spreadsheet left
     // around names; its empty rows, within the records and at the end.
-    const std::string body = "単位系,重力単位\r\n名称,種類,長期 引張,長期 せん断,長期 引張(D≧29),短期 引張,短期 せん断\r\n"
-                             ",,,,,,\r\nSD295 ,異形,2000,2000,2000,3000,3000\r\n,,,,,,\r\n"
-                             "\u3000SD345\t,異形,2200,2000,2000,3500,3000\r\n,,,,,,\r\n,,,,,,\r\n";
+    const std::string body =
+        "単位系,重力単位\r\n名称,種類,長期 引張,長期 せん断,長期 引張(D≧29),短期 引張,短期 せん断\r\n"
+        ",,,,,,\r\nSD295 ,異形,2000,2000,2000,3000,3000\r\n,,,,,,\r\n"
+        "\u3000SD345\t,異形,2200,2000,2000,3500,3000\r\n,,,,,,\r\n,,,,,,\r\n";
     std::string cp932;
     ASSERT_TRUE(cp932::FromUtf8(body, cp932));
     const struct {

@@ -1,8 +1,6 @@
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
 #include "support/NamedTables.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,16 +23,15 @@ std::string LeDouble(double d)
 
 std::string BarBody(const char* name, int nOuter, double dDia, double dArea, double dPerimeter)
 {
-    return Bytes({static_cast<int>(std::strlen(name))}) + name + Le16(0) + Le16(nOuter) +
-           LeDouble(dDia) + LeDouble(dArea) + LeDouble(dPerimeter);
+    return Bytes({static_cast<int>(std::strlen(name))}) + name + Le16(0) + Le16(nOuter) + LeDouble(dDia) +
+           LeDouble(dArea) + LeDouble(dPerimeter);
 }
 
 // The shape table holding the two built-in shapes, byte for byte.
 std::string BuiltInShapeFile()
 {
-    return Le16(2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBar" +
-           BarBody("D10", 11, 9.53, 0.71, 3.0) + Bytes({0x01, 0x80}) +
-           BarBody("D13", 14, 12.7, 1.27, 4.0);
+    return Le16(2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}) + "CBar" + BarBody("D10", 11, 9.53, 0.71, 3.0) +
+           Bytes({0x01, 0x80}) + BarBody("D13", 14, 12.7, 1.27, 4.0);
 }
 
 void AddBuiltInShapes(CBarList& list)
@@ -44,16 +42,6 @@ void AddBuiltInShapes(CBarList& list)
 
 class TableFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                (std::string("zilvan-tablefile-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path Put(const std::string& name, const std::string& bytes)
     {
         fs::path p = m_dir / name;
@@ -61,7 +49,8 @@ protected:
         return p;
     }
 
-    fs::path m_dir;
+    CTestFolder m_folder;
+    const fs::path m_dir = m_folder.Path();
 };
 
 TEST_F(TableFileTest, BuiltInShapesAreWrittenByteForByte)
@@ -151,8 +140,8 @@ TEST_F(TableFileTest, DamagedFileGivesTheFormatErrorWithRecordsReadSoFar)
 {
     const std::string good = BuiltInShapeFile();
     const std::string firstRecord = good.substr(0, good.size() - BarBody("D13", 14, 12.7, 1.27, 4.0).size());
-    const std::string barRaw = Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" +
-                               Bytes({0x00}) + Le16(0) + std::string(40, '\0');
+    const std::string barRaw = Le16(1) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" + Bytes({0x00}) +
+                               Le16(0) + std::string(40, '\0');
     struct Case {
         const char* what;
         std::string bytes;
@@ -168,7 +157,8 @@ TEST_F(TableFileTest, DamagedFileGivesTheFormatErrorWithRecordsReadSoFar)
         {"records of another class", barRaw, 0},
         {"second record of another class",
          firstRecord.substr(0, firstRecord.size() - 2) + Bytes({0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00}) + "CBarRaw" +
-             Bytes({0x00}) + Le16(0) + std::string(40, '\0'), 1},
+             Bytes({0x00}) + Le16(0) + std::string(40, '\0'),
+         1},
     };
     for (const Case& c : cases) {
         fs::path p = Put("BarShape.tbl", c.bytes);
@@ -234,12 +224,12 @@ TEST_F(TableFileTest, FileBytesAreWrittenExactlyInPlaceOfThePreviousFile)
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
     const fs::path p = Put("ConcRaw.tsv", "old");
-    ASSERT_TRUE(WriteFileBytes(p, bytes));
+    ASSERT_TRUE(WriteFileAtomically(p, bytes));
     EXPECT_EQ(ReadBytes(p), bytes);
-    ASSERT_TRUE(WriteFileBytes(p, ""));
+    ASSERT_TRUE(WriteFileAtomically(p, ""));
     EXPECT_EQ(ReadBytes(p), "");
 
-    EXPECT_FALSE(WriteFileBytes(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
+    EXPECT_FALSE(WriteFileAtomically(m_dir / "no-such-dir" / "ConcRaw.tsv", bytes));
     std::size_t nEntries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dir)) ++nEntries;
     EXPECT_EQ(nEntries, 1u);

@@ -1,4 +1,4 @@
-#include "document/TableText.h"
+#include "core/document/TableText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "document/TableFile.h"
+#include "core/document/TableFile.h"
 #include "support/NamedTables.h"
 
 namespace {
@@ -28,11 +28,12 @@ std::string ReadAndWrite(std::string_view text)
 
 TEST(TableText, CanonicalTextRoundTripsForEveryTable)
 {
-    const std::string conc = std::string(kConcreteHeader) +
-                             "Fc210\t0\t0\t210\t70\t140\t7\t10.5\t14\t21\t21\t31.5\t8.4\t12.6\t12.6\t18.9\n"
-                             "軽量２種\t2\t1\t0.1\t-0\t1e-300\t5e-324\t1.7976931348623157e+308\t0\t0\t0\t0\t0\t0\t0\t0\n";
-    const std::string raw = std::string(kBarRawHeader) + "SD345\t0\t215\t345\t195\t345\t195\n" +
-                            "SR235\t1\t155\t235\t155\t235\t155\n";
+    const std::string conc =
+        std::string(kConcreteHeader) +
+        "Fc210\t0\t0\t210\t70\t140\t7\t10.5\t14\t21\t21\t31.5\t8.4\t12.6\t12.6\t18.9\n"
+        "軽量２種\t2\t1\t0.1\t-0\t1e-300\t5e-324\t1.7976931348623157e+308\t0\t0\t0\t0\t0\t0\t0\t0\n";
+    const std::string raw =
+        std::string(kBarRawHeader) + "SD345\t0\t215\t345\t195\t345\t195\n" + "SR235\t1\t155\t235\t155\t235\t155\n";
     const std::string bar = std::string(kBarHeader) + "D10\t0\t11\t9.53\t0.71\t3\n" + "9φ\t1\t65535\t9\t0.64\t2.83\n";
     EXPECT_EQ(ReadAndWrite<CConcreteRaw>(conc), conc);
     EXPECT_EQ(ReadAndWrite<CBarRaw>(raw), raw);
@@ -89,9 +90,12 @@ TEST(TableText, BadTextIsRefusedNamingFileAndLine)
         std::string text;
         std::string message;
     } cases[] = {
-        {"too few fields", header + "SD345\t0\t215\t345\t195\t345\n", "BarRaw.tsv の 2 行目: 項目が 6 個あります。7 個のはずです。"},
-        {"too many fields", "# c\n" + header + "SD345\t0\t215\t345\t195\t345\t195\t1\n", "BarRaw.tsv の 3 行目: 項目が 8 個"},
-        {"word not a number", header + "A\tx\t1\t1\t1\t1\t1\n", "2 行目: m_nKind の「x」は 0 から 65535 までの整数ではありません。"},
+        {"too few fields", header + "SD345\t0\t215\t345\t195\t345\n",
+         "BarRaw.tsv の 2 行目: 項目が 6 個あります。7 個のはずです。"},
+        {"too many fields", "# c\n" + header + "SD345\t0\t215\t345\t195\t345\t195\t1\n",
+         "BarRaw.tsv の 3 行目: 項目が 8 個"},
+        {"word not a number", header + "A\tx\t1\t1\t1\t1\t1\n",
+         "2 行目: m_nKind の「x」は 0 から 65535 までの整数ではありません。"},
         {"word with a fraction", header + "A\t1.5\t1\t1\t1\t1\t1\n", "m_nKind の「1.5」は"},
         {"word negative", header + "A\t-1\t1\t1\t1\t1\t1\n", "m_nKind の「-1」は"},
         {"word above 16 bits", header + "A\t65536\t1\t1\t1\t1\t1\n", "m_nKind の「65536」は"},
@@ -101,9 +105,11 @@ TEST(TableText, BadTextIsRefusedNamingFileAndLine)
         {"double infinite", header + "A\t0\t1\t1\t1\t1\tinf\n", "m_dTens29L の「inf」は"},
         {"double nan", header + "A\t0\tnan\t1\t1\t1\t1\n", "m_dTensL の「nan」は"},
         {"double out of range", header + "A\t0\t1e999\t1\t1\t1\t1\n", "m_dTensL の「1e999」は"},
-        {"name without cp932 form", header + "A\xF0\x9F\x98\x80\t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「A\xF0\x9F\x98\x80」: 名称にファイルに書けない文字があります。"},
+        {"name without cp932 form", header + "A\xF0\x9F\x98\x80\t0\t1\t1\t1\t1\t1\n",
+         "2 行目: 名称「A\xF0\x9F\x98\x80」: 名称にファイルに書けない文字があります。"},
         // The name rule of the editors.
-        {"name with a control character", header + "A\x01\t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「A\x01」: 名称にタブや改行などの制御文字は使えません。"},
+        {"name with a control character", header + "A\x01\t0\t1\t1\t1\t1\t1\n",
+         "2 行目: 名称「A\x01」: 名称にタブや改行などの制御文字は使えません。"},
         {"name of blanks", header + "  \t0\t1\t1\t1\t1\t1\n", "2 行目: 名称「  」: 名称を入力して下さい。"},
         {"name too long", header + std::string(1 << 20, 'N') + "\t0\t1\t1\t1\t1\t1\n",
          "2 行目: 名称「" + std::string(40, 'N') + "…」: 128 文字以内で入力してください。"},

@@ -1,26 +1,23 @@
-#include "document/UnitConversion.h"
+#include "core/document/UnitConversion.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "model/Globals.h"
-#include "model/ZilvanCnt.h"
+#include "core/model/Globals.h"
+#include "core/model/ZilvanCnt.h"
 
 TEST(UnitConversion, ConcreteNameKeepsFourBytesWithoutSplittingACharacter)
 {
-    struct Case { const char* name; const char* expected; };
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"Fc210", "Fc21"},
-        {"Fc240", "Fc24"},
-        {"Fc21", "Fc21"},
-        {"Fc2", "Fc2"},
-        {"", ""},
-        {"普通", "普通"},        // two double-byte characters: four bytes
-        {"普通21", "普通"},
-        {"Fc普通", "Fc普"},
-        {"Fc2普通", "Fc2"},      // bytes 4 and 5 are one character: it goes whole
-        {"ｺﾝｸﾘｰﾄ", "ｺﾝｸﾘ"},    // half-width katakana are single bytes
+        {"Fc210", "Fc21"},  {"Fc240", "Fc24"},  {"Fc21", "Fc21"},
+        {"Fc2", "Fc2"},     {"", ""},           {"普通", "普通"},    // two double-byte characters: four bytes
+        {"普通21", "普通"}, {"Fc普通", "Fc普"}, {"Fc2普通", "Fc2"},  // bytes 4 and 5 are one character: it goes whole
+        {"ｺﾝｸﾘｰﾄ", "ｺﾝｸﾘ"},                                          // half-width katakana are single bytes
     };
     for (const Case& c : cases) EXPECT_EQ(SIConcreteName(c.name), c.expected) << c.name;
 }

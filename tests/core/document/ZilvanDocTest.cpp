@@ -6,9 +6,9 @@
 #include <functional>
 #include <regex>
 
-#include "document/TableFile.h"
-#include "platform/FileLayer.h"
-#include "platform/MemoryProfileStore.h"
+#include "core/document/TableFile.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/MemoryProfileStore.h"
 #include "support/Bytes.h"
 #include "support/DocTestSupport.h"
 #include "support/ExampleMaterials.h"
@@ -110,7 +110,7 @@ TEST_F(Document, PrintSettingsComeFromTheProfileAndGoBackAtTheEnd)
         EXPECT_FALSE(doc.IsModified());
         // Printing builds its policy text for the output units.
         WriteBytes(m_progDir / "計算方針.txt", "G\n");
-        doc.LoadPolicyText(1);
+        doc.LoadPolicyText(kPrint);
         EXPECT_EQ(doc.m_arrPolicyText.front(), "G ");
     }
     EXPECT_EQ(profile.GetProfileInt("Print", "LineMax", -1), 40);
@@ -155,18 +155,54 @@ TEST_F(Document, PageCommandsMoveTheCurrentPageAndTheIndicator)
         {"next at the last", [](CZilvanDoc& d) { d.OnPageNext(); }, "3/3", {"P1", "P2", "P3"}, "P3", false},
         {"jump", [](CZilvanDoc& d) { d.OnJumpPage(1); }, "2/3", {"P1", "P2", "P3"}, "P2", false},
         {"jump to no page", [](CZilvanDoc& d) { d.OnJumpPage(3); }, "2/3", {"P1", "P2", "P3"}, "P2", false},
-        {"insert on page 2 of 3", [](CZilvanDoc& d) { d.OnPageInsert(); }, "3/4", {"P1", "P2", "W", "P3"}, "W",
-         true},
-        {"cancelled delete", [&](CZilvanDoc& d) { Answer(false); d.OnPageDelete(); }, "3/4",
-         {"P1", "P2", "W", "P3"}, "W", false},
+        {"insert on page 2 of 3", [](CZilvanDoc& d) { d.OnPageInsert(); }, "3/4", {"P1", "P2", "W", "P3"}, "W", true},
+        {"cancelled delete",
+         [&](CZilvanDoc& d) {
+             Answer(false);
+             d.OnPageDelete();
+         },
+         "3/4",
+         {"P1", "P2", "W", "P3"},
+         "W",
+         false},
         {"previous", [](CZilvanDoc& d) { d.OnPagePrev(); }, "2/4", {"P1", "P2", "W", "P3"}, "P2", false},
-        {"delete page 2", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/3", {"P1", "W", "P3"}, "P1",
+        {"delete page 2",
+         [&](CZilvanDoc& d) {
+             Answer(true);
+             d.OnPageDelete();
+         },
+         "1/3",
+         {"P1", "W", "P3"},
+         "P1",
          true},
-        {"delete the first page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/2", {"W", "P3"}, "W",
+        {"delete the first page",
+         [&](CZilvanDoc& d) {
+             Answer(true);
+             d.OnPageDelete();
+         },
+         "1/2",
+         {"W", "P3"},
+         "W",
          true},
         {"last", [](CZilvanDoc& d) { d.OnPageLast(); }, "2/2", {"W", "P3"}, "P3", false},
-        {"delete the last page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "1/1", {"W"}, "W", true},
-        {"delete the only page", [&](CZilvanDoc& d) { Answer(true); d.OnPageDelete(); }, "0/0", {}, "", true},
+        {"delete the last page",
+         [&](CZilvanDoc& d) {
+             Answer(true);
+             d.OnPageDelete();
+         },
+         "1/1",
+         {"W"},
+         "W",
+         true},
+        {"delete the only page",
+         [&](CZilvanDoc& d) {
+             Answer(true);
+             d.OnPageDelete();
+         },
+         "0/0",
+         {},
+         "",
+         true},
         {"delete with no page", [&](CZilvanDoc& d) { EXPECT_FALSE(d.OnPageDelete()); }, "0/0", {}, "", false},
         {"navigate with no page",
          [](CZilvanDoc& d) {
@@ -176,7 +212,10 @@ TEST_F(Document, PageCommandsMoveTheCurrentPageAndTheIndicator)
              d.OnPageLast();
              EXPECT_FALSE(d.OnCalcPage());
          },
-         "0/0", {}, "", false},
+         "0/0",
+         {},
+         "",
+         false},
         {"insert into the empty project", [](CZilvanDoc& d) { d.OnPageInsert(); }, "1/1", {"W"}, "W", true},
     };
     CZilvanDoc& doc = StartWithPages(3, 2);
@@ -318,11 +357,20 @@ TEST_F(Document, ModifiedFlagIsSetByChangesOnly)
         {"move a page up", [](CZilvanDoc& d) { EXPECT_TRUE(d.MovePage(1, -1)); }, true},
         {"move the first page up", [](CZilvanDoc& d) { EXPECT_FALSE(d.MovePage(0, -1)); }, false},
         {"move the last page down", [](CZilvanDoc& d) { EXPECT_FALSE(d.MovePage(2, 1)); }, false},
-        {"navigation", [](CZilvanDoc& d) { d.OnPageFirst(); d.OnPageNext(); d.OnPageLast(); d.OnJumpPage(0); },
+        {"navigation",
+         [](CZilvanDoc& d) {
+             d.OnPageFirst();
+             d.OnPageNext();
+             d.OnPageLast();
+             d.OnJumpPage(0);
+         },
          false},
-        {"material editors",
-         [](CZilvanDoc&) { g_bConcModified = g_bBarRawModified = g_bBarModified = 1; }, false},
-        {"print settings", [](CZilvanDoc& d) { d.m_printSettings.m_nLineMax = 10; d.m_lfPrint.m_nWeight = 700; },
+        {"material editors", [](CZilvanDoc&) { g_bConcModified = g_bBarRawModified = g_bBarModified = 1; }, false},
+        {"print settings",
+         [](CZilvanDoc& d) {
+             d.m_printSettings.m_nLineMax = 10;
+             d.m_lfPrint.m_nWeight = 700;
+         },
          false},
     };
     for (const Case& c : cases) {
@@ -345,11 +393,21 @@ TEST_F(Document, PagesToCalculateFollowTheChanges)
     const Case cases[] = {
         {"calculate all pages", [](CZilvanDoc&) {}, false},
         {"insert", [](CZilvanDoc& d) { d.OnPageInsert(); }, true},
-        {"insert, then calculate it", [](CZilvanDoc& d) { d.OnPageInsert(); d.OnCalcPage(); }, false},
+        {"insert, then calculate it",
+         [](CZilvanDoc& d) {
+             d.OnPageInsert();
+             d.OnCalcPage();
+         },
+         false},
         {"basic conditions", [](CZilvanDoc& d) { d.ApplyRateFormula(1); }, true},
         {"switch to SI", [](CZilvanDoc& d) { d.SwitchToSI(); }, true},
         {"unit conversion", [](CZilvanDoc& d) { d.ApplyUnitConversion(9.80665, false); }, true},
-        {"navigation and moves", [](CZilvanDoc& d) { d.OnPageLast(); d.MovePage(2, -1); }, false},
+        {"navigation and moves",
+         [](CZilvanDoc& d) {
+             d.OnPageLast();
+             d.MovePage(2, -1);
+         },
+         false},
         {"delete", [](CZilvanDoc& d) { d.OnPageDelete(); }, false},
     };
     for (const Case& c : cases) {
@@ -423,8 +481,7 @@ TEST_F(Document, CalculationFillsTheMessageLinesOfThePagesCalculated)
     doc.m_pCnt->m_listPage.GetTail()->m_strWallBarMaterial = "none";
     EXPECT_TRUE(doc.OnCalcAll());
     EXPECT_EQ(doc.m_arrMessageText.front(), "[P2]");
-    EXPECT_NE(std::find(doc.m_arrMessageText.begin(), doc.m_arrMessageText.end(), "[P3]"),
-              doc.m_arrMessageText.end());
+    EXPECT_NE(std::find(doc.m_arrMessageText.begin(), doc.m_arrMessageText.end(), "[P3]"), doc.m_arrMessageText.end());
     ASSERT_GE(doc.m_arrMessageText.size(), p2Lines.size());
     for (std::size_t i = 0; i < p2Lines.size(); ++i) EXPECT_EQ(doc.m_arrMessageText[i], p2Lines[i]);
     EXPECT_EQ(doc.GetCurrentIndex(), 1) << "the view stays on its page";
@@ -490,8 +547,8 @@ TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
 {
     struct Case {
         const char* what;
-        bool bBrokenSI;     // ConcRawSI.tbl cannot be read
-        bool bUnwritable;   // the edited gravity concrete table cannot be written
+        bool bBrokenSI;    // ConcRawSI.tbl cannot be read
+        bool bUnwritable;  // the edited gravity concrete table cannot be written
         const char* message;
     } cases[] = {
         {"broken table of the new system", true, false, "ConcRawSI.tbl を読み込めませんでした。"},
@@ -509,11 +566,13 @@ TEST_F(UnitSwitch, TableThatCannotBeReadOrWrittenAbandonsTheWholeSwitch)
         CZilvanDoc& doc = StartNew();
         // The disk fails the write of the edited table.
         g_bConcModified = c.bUnwritable ? 1 : 0;
-        if (c.bUnwritable) SetFileFaults(CFileFaults::OnRename());
         m_host.m_arrMessages.clear();
-        EXPECT_FALSE(doc.SwitchToSI());
-        SetFileFaults({});
-        EXPECT_EQ(m_host.m_arrMessages, std::vector<std::string>{std::string(c.message) + "\nｺﾏﾝﾄﾞの実行に失敗しました。"});
+        {
+            const CFileFaultScope faults(c.bUnwritable ? CFileFaults::OnRename() : CFileFaults{});
+            EXPECT_FALSE(doc.SwitchToSI());
+        }
+        EXPECT_EQ(m_host.m_arrMessages,
+                  std::vector<std::string>{std::string(c.message) + "\nｺﾏﾝﾄﾞの実行に失敗しました。"});
         EXPECT_EQ(g_bSIUnit, 0);
         EXPECT_EQ(Names(doc.m_pCnt->m_listConcrete), std::vector<std::string>{"Fc210"});
         EXPECT_EQ(Names(doc.m_pCnt->m_listBarRaw), std::vector<std::string>{"SD295"});

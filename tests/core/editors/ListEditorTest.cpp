@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/TableFile.h"
-#include "editors/ListEditor.h"
-#include "platform/FileLayer.h"
+#include "core/document/TableFile.h"
+#include "core/editors/ListEditor.h"
+#include "core/platform/FileLayer.h"
 #include "support/DocTestSupport.h"
 #include "support/NamedTables.h"
 
@@ -72,7 +72,7 @@ TEST_F(ListEditorTest, RegisterInsertsAfterTheCurrentEntry)
     StartWithConcretes({});
     auto editor = ConcreteEditor();
     const struct {
-        int nSelect;   // -1: leave the current entry
+        int nSelect;  // -1: leave the current entry
         const char* name;
         const char* shown;
     } steps[] = {
@@ -94,7 +94,7 @@ TEST_F(ListEditorTest, NameCheckIsExactAndCaseSensitiveAfterTheBlanksAtTheEndsAr
     StartWithConcretes({"Fc210"});
     const struct {
         std::string name;
-        const char* refusal;   // empty: accepted
+        const char* refusal;  // empty: accepted
         std::string registered;
     } cases[] = {
         {"Fc210", "同じ名称が登録されています。", ""},
@@ -110,7 +110,10 @@ TEST_F(ListEditorTest, NameCheckIsExactAndCaseSensitiveAfterTheBlanksAtTheEndsAr
         {"Fc\xF0\x9F\x98\x80", "名称にファイルに書けない文字があります。", ""},
         {"Fc\t210", "名称にタブや改行などの制御文字は使えません。", ""},
         {"Fc\n210", "名称にタブや改行などの制御文字は使えません。", ""},
-        {std::string("Fc\0" "210", 6), "名称にタブや改行などの制御文字は使えません。", ""},
+        {std::string("Fc\0"
+                     "210",
+                     6),
+         "名称にタブや改行などの制御文字は使えません。", ""},
         {"Fc\x7F", "名称にタブや改行などの制御文字は使えません。", ""},
         {std::string(128, 'N'), "", std::string(128, 'N')},
         {std::string(129, 'N'), "128 文字以内で入力してください。", ""},
@@ -159,7 +162,7 @@ TEST_F(ListEditorTest, DeleteAsksAndMakesTheEntryBeforeItCurrent)
         int nSelect;
         const char* shown;
     } cases[] = {
-        {0, "[B] C"},   // the first: the one after it
+        {0, "[B] C"},  // the first: the one after it
         {1, "[A] C"},
         {2, "A [B]"},
     };
@@ -168,9 +171,15 @@ TEST_F(ListEditorTest, DeleteAsksAndMakesTheEntryBeforeItCurrent)
         auto editor = ConcreteEditor();
         editor->Select(c.nSelect);
         std::vector<std::string> asked;
-        EXPECT_FALSE(editor->Delete([&](const std::string& q) { asked.push_back(q); return false; }));
+        EXPECT_FALSE(editor->Delete([&](const std::string& q) {
+            asked.push_back(q);
+            return false;
+        }));
         EXPECT_EQ(Shown(*editor), c.nSelect == 0 ? "[A] B C" : c.nSelect == 1 ? "A [B] C" : "A B [C]");
-        EXPECT_TRUE(editor->Delete([&](const std::string& q) { asked.push_back(q); return true; }));
+        EXPECT_TRUE(editor->Delete([&](const std::string& q) {
+            asked.push_back(q);
+            return true;
+        }));
         EXPECT_EQ(Shown(*editor), c.shown);
         EXPECT_EQ(editor->GetFieldTexts()[0], EntryNames(*editor)[editor->GetCurrent()]) << "the new current is shown";
         EXPECT_EQ(asked, (std::vector<std::string>{"削除します。", "削除します。"}));
@@ -181,7 +190,10 @@ TEST_F(ListEditorTest, DeleteAsksAndMakesTheEntryBeforeItCurrent)
     EXPECT_TRUE(editor->Delete([](const std::string&) { return true; }));
     EXPECT_EQ(editor->GetCurrent(), -1);
     EXPECT_EQ(editor->GetFieldTexts(), Concrete("", "0"));
-    EXPECT_FALSE(editor->Delete([](const std::string&) { ADD_FAILURE() << "nothing to ask"; return true; }));
+    EXPECT_FALSE(editor->Delete([](const std::string&) {
+        ADD_FAILURE() << "nothing to ask";
+        return true;
+    }));
 }
 
 TEST_F(ListEditorTest, MovesStopAtTheEndsAndKeepTheFieldValues)
@@ -232,13 +244,13 @@ TEST_F(ListEditorTest, RegisterDerivesTheStressesWithoutDirectInput)
     const struct {
         int nSI;
         const char* fc;
-        Texts stresses;   // long-term row, then short-term row, as the edits show them
+        Texts stresses;  // long-term row, then short-term row, as the edits show them
     } cases[] = {
         {0, "210", {"70", "7", "14", "21", "8.4", "12.6", "140", "10.5", "21", "31.5", "12.6", "18.9"}},
         {1, "21", {"7", "0.7", "0.76", "0.95", "0.84", "1.26", "14", "1.05", "1.14", "1.425", "1.26", "1.89"}},
     };
     for (const auto& c : cases) {
-        m_pDoc.reset();   // it writes its table under the unit system it ran in
+        m_pDoc.reset();  // it writes its table under the unit system it ran in
         g_bSIUnit = c.nSI;
         StartWithConcretes({});
         auto editor = ConcreteEditor();
@@ -296,10 +308,13 @@ TEST_F(ListEditorTest, CancelAfterManyOperationsLeavesTheTableAsItWas)
         editor->Select(0);
         ASSERT_TRUE(editor->Delete([](const std::string&) { return true; }));
         ASSERT_TRUE(editor->MoveDown());
-        ASSERT_TRUE(editor->Import("\xEF\xBB\xBF単位系,重力単位\r\n" + std::string(
-            "名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,長期 異形付着 その他,長期 丸鋼付着 上端,"
-            "長期 丸鋼付着 その他,短期 圧縮,短期 せん断,短期 異形付着 上端,短期 異形付着 その他,短期 丸鋼付着 上端,"
-            "短期 丸鋼付着 その他\r\n"), "x.csv"));
+        ASSERT_TRUE(editor->Import(
+            "\xEF\xBB\xBF単位系,重力単位\r\n" +
+                std::string(
+                    "名称,種類,基準強度,直接入力,長期 圧縮,長期 せん断,長期 異形付着 上端,長期 異形付着 その他,長期 丸鋼付着 上端,"
+                    "長期 丸鋼付着 その他,短期 圧縮,短期 せん断,短期 異形付着 上端,短期 異形付着 その他,短期 丸鋼付着 上端,"
+                    "短期 丸鋼付着 その他\r\n"),
+            "x.csv"));
         EXPECT_TRUE(EntryNames(*editor).empty());
     }
     EXPECT_EQ(TableBytes(), before);
@@ -359,16 +374,17 @@ TEST_F(ListEditorTest, OkThatCannotWriteTheTableSaysSoAndTheEndWritesIt)
     const std::string before = ReadBytes(m_progDir / "ConcRaw.tbl");
     auto editor = ConcreteEditor();
     ASSERT_TRUE(editor->Register(Concrete("B")));
-    SetFileFaults(CFileFaults::OnRename());   // the disk fails the write
-    CEditOutcome outcome = editor->Accept(editor->GetFieldTexts());
-    SetFileFaults({});
+    const CEditOutcome outcome = [&] {
+        const CFileFaultScope faults(CFileFaults::OnRename());  // the disk fails the write
+        return editor->Accept(editor->GetFieldTexts());
+    }();
     EXPECT_TRUE(outcome) << "the table in memory is the edited one all the same";
-    EXPECT_EQ(outcome.m_strMessage,
-              (m_progDir / "ConcRaw.tbl").string() + " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。");
+    EXPECT_EQ(outcome.m_strMessage, (m_progDir / "ConcRaw.tbl").string() +
+                                        " に書き込めませんでした。プログラムの終了時にもう一度書き込みます。");
     EXPECT_EQ(g_bConcModified, 1);
     EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), before);
     const std::string edited = TableBytes();
-    m_pDoc.reset();   // the program ends
+    m_pDoc.reset();  // the program ends
     EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), edited);
     EXPECT_TRUE(m_host.m_arrYesNoQuestions.empty()) << "its own file: no question";
 }
@@ -386,8 +402,8 @@ TEST_F(ListEditorTest, OkAsksBeforeWritingOverAFileAnotherProgramChanged)
         m_host.m_arrYesNoQuestions.clear();
         m_host.m_arrMessages.clear();
         ASSERT_TRUE(editor->Accept(editor->GetFieldTexts()));
-        EXPECT_EQ(m_host.m_arrYesNoQuestions,
-                  std::vector<std::string>{(m_progDir / "ConcRaw.tbl").string() + " は他で変更されています。上書きしますか？"});
+        EXPECT_EQ(m_host.m_arrYesNoQuestions, std::vector<std::string>{(m_progDir / "ConcRaw.tbl").string() +
+                                                                       " は他で変更されています。上書きしますか？"});
         EXPECT_EQ(ReadBytes(m_progDir / "ConcRaw.tbl"), bYes ? TableBytes() : disk);
         EXPECT_EQ(m_host.m_arrMessages.size(), bYes ? 0u : 1u) << "いいえ: the edits live in this run only";
         EXPECT_EQ(g_bConcModified, 0) << "nothing left for the end to write";
@@ -405,12 +421,12 @@ TEST_F(ListEditorTest, OkNamesTheMaterialsInUseThatWentAway)
     doc.OnPageInsert();
     doc.GetCurrentPage()->m_strWallBar2 = "D16";
     auto editor = MakeListEditor<CBar>(doc);
-    Texts texts = editor->GetFieldTexts();   // D10
+    Texts texts = editor->GetFieldTexts();  // D10
     texts[0] = "D10a";
     ASSERT_TRUE(editor->Modify(texts));
-    editor->Select(2);                       // D16
+    editor->Select(2);  // D16
     ASSERT_TRUE(editor->Delete([](const std::string&) { return true; }));
-    editor->Select(2);                       // D19, named by no page
+    editor->Select(2);  // D19, named by no page
     ASSERT_TRUE(editor->Delete([](const std::string&) { return true; }));
     CEditOutcome outcome = editor->Accept(editor->GetFieldTexts());
     EXPECT_TRUE(outcome);

@@ -1,7 +1,7 @@
 // The install folder typed, the copy plan of a list, the copies, and the
 // setup program chosen afterwards.
 
-#include "install/InstallPlan.h"
+#include "core/install/InstallPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -71,18 +71,17 @@ protected:
 TEST_F(InstallPlan, StatesTicksAndNames)
 {
     WriteBytes(m_folder / "ticked.txt", "an older copy");
-    const std::string text =
-        "0 always.txt\n"
-        "1 ticked.txt\n"
-        "1 unticked.txt\n"
-        "0 sub\\inner.txt\n"  // not listed: the ticks after it are not shifted
-        "2 fixed.txt\n"
-        "1 /etc/passwd\n"
-        "1 ../up.txt\n"
-        "0 sub/../../out.txt\n"
-        "0 .\\sub//deep/file.dat\n"
-        "2\n"
-        "1 beyond-the-ticks.txt\n";
+    const std::string text = "0 always.txt\n"
+                             "1 ticked.txt\n"
+                             "1 unticked.txt\n"
+                             "0 sub\\inner.txt\n"  // not listed: the ticks after it are not shifted
+                             "2 fixed.txt\n"
+                             "1 /etc/passwd\n"
+                             "1 ../up.txt\n"
+                             "0 sub/../../out.txt\n"
+                             "0 .\\sub//deep/file.dat\n"
+                             "2\n"
+                             "1 beyond-the-ticks.txt\n";
     // One tick per listed entry; the fixed entry's is ignored, the last is missing.
     const std::vector<bool> ticks = {true, false, false, true, true, true};
     using A = CInstallStep;
@@ -162,17 +161,20 @@ TEST_F(InstallPlan, NoCopyIsMadeThroughALink)
     } cases[] = {
         {"a file that is a link out", [&] { fs::create_symlink("../victim", m_folder / "a.txt"); }, "a.txt",
          CInstallStep::kRefuse},
-        {"a folder that is a link out", [&] { fs::create_directory_symlink("../outside", m_folder / "sub"); }, "sub/new.txt",
-         CInstallStep::kRefuse},
+        {"a folder that is a link out", [&] { fs::create_directory_symlink("../outside", m_folder / "sub"); },
+         "sub/new.txt", CInstallStep::kRefuse},
         {"a planted setup", [&] { fs::create_symlink(m_root / "victim", m_folder / "setup"); }, "setup",
          CInstallStep::kRefuse},
-        {"a folder that is a file", [&] { WriteBytes(m_folder / "sub", "a file"); }, "sub/new.txt", CInstallStep::kRefuse},
+        {"a folder that is a file", [&] { WriteBytes(m_folder / "sub", "a file"); }, "sub/new.txt",
+         CInstallStep::kRefuse},
         {"a dangling link", [&] { fs::create_symlink("nowhere", m_folder / "dangling.txt"); }, "dangling.txt",
          CInstallStep::kRefuse},
-        {"a file that is a folder", [&] { fs::create_directories(m_folder / "x.txt"); }, "x.txt", CInstallStep::kRefuse},
+        {"a file that is a folder", [&] { fs::create_directories(m_folder / "x.txt"); }, "x.txt",
+         CInstallStep::kRefuse},
         {"a source that is a link out", [] {}, "out-link.txt", CInstallStep::kRefuse},
         {"a source that is a link in", [] {}, "in-link.txt", CInstallStep::kCopy},
-        {"real folders on the way", [&] { fs::create_directories(m_folder / "sub"); }, "sub/new.txt", CInstallStep::kCopy},
+        {"real folders on the way", [&] { fs::create_directories(m_folder / "sub"); }, "sub/new.txt",
+         CInstallStep::kCopy},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // The install mode's OK from the folder typed to the setup program: the
 // questions in their order, what each answer leaves, and the reports.
 
-#include "install/Installer.h"
+#include "core/install/Installer.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,10 @@ protected:
     fs::path Target() const { return m_home / "構造" / "zilvan"; }
     std::string Shown() const { return Target().string(); }
     // OK with the tick list as it opens: both ticks set.
-    bool Ok(const std::string& strFolder = "~/構造/zilvan") { return m_pInstaller->Install(strFolder, {true, true, true}); }
+    bool Ok(const std::string& strFolder = "~/構造/zilvan")
+    {
+        return m_pInstaller->Install(strFolder, {true, true, true});
+    }
 
     fs::path m_source, m_home;
     CRecordingHost m_host;

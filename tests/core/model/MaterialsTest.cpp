@@ -1,8 +1,8 @@
-#include "model/Materials.h"
+#include "core/model/Materials.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 #include "support/ArchiveRoundTrip.h"
 #include "support/Bytes.h"
 
@@ -24,7 +24,11 @@ TEST(MaterialRecords, BuiltInShapeBytes)
 {
     CBar d10;
     CBar d13("D13", 0, 14, 12.7, 1.27, 4.0);
-    auto dbl = [](double d) { CArchive ar; ar.WriteDouble(d); return ar.Bytes(); };
+    auto dbl = [](double d) {
+        CArchive ar;
+        ar.WriteDouble(d);
+        return ar.Bytes();
+    };
     EXPECT_EQ(Store(d10), Bytes({0x03, 'D', '1', '0', 0, 0, 0x0B, 0}) + dbl(9.53) + dbl(0.71) + dbl(3.0));
     EXPECT_EQ(Store(d13), Bytes({0x03, 'D', '1', '3', 0, 0, 0x0E, 0}) + dbl(12.7) + dbl(1.27) + dbl(4.0));
 }

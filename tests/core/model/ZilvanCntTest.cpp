@@ -1,8 +1,8 @@
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -27,7 +27,8 @@ TEST_F(Container, LookupsAreExactAndFirstMatchWins)
     AddConcrete(cnt, "Fc210", 210);
     AddConcrete(cnt, "Fc210", 999);
     EXPECT_EQ(cnt.FindConcrete("Fc210")->m_dFc, 210);
-    for (const char* miss : {"fc210", "Fc210 ", " Fc210", "Ｆｃ210", "Fc21"}) EXPECT_EQ(cnt.FindConcrete(miss), nullptr) << miss;
+    for (const char* miss : {"fc210", "Fc210 ", " Fc210", "Ｆｃ210", "Fc21"})
+        EXPECT_EQ(cnt.FindConcrete(miss), nullptr) << miss;
 
     cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 14, 12.7, 1.27, 4.0));
     cnt.m_listBar.AddTail(std::make_unique<CBar>("D13", 0, 15, 13.0, 1.3, 4.1));

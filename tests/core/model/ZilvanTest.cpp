@@ -1,12 +1,13 @@
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/ZilvanCnt.h"
-#include "platform/Archive.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
 #include "support/ArchiveRoundTrip.h"
+#include "support/Pages.h"
 
 namespace {
 
@@ -15,33 +16,6 @@ protected:
     void SetUp() override { g_strFileVersion = "1.03"; }
     void TearDown() override { g_strFileVersion.clear(); }
 };
-
-CZilvan FilledPage()
-{
-    CZilvan p;
-    p.m_strMark = "W3壁";
-    p.m_strWallBar2 = "D13";
-    p.m_strHoopBar = {"D13", "D16"};
-    p.m_dThickness = 180;
-    p.m_dOpeningWidth = 900;
-    p.m_dR1 = 0.7;
-    p.m_dR2 = 0.75;
-    p.m_dR3 = -0.0;
-    p.m_nArrangement = 2;
-    p.m_nWallBarPitch = 150;
-    p.m_dQs = -120.5;
-    p.m_dQ1 = 1e300;
-    p.m_nJudge1 = 2;
-    p.m_dColumnB = {600, 650};
-    p.m_nHoopPitch = {75, 80};
-    p.m_dQc = {10.25, 11.5};
-    p.m_nJudge2 = 1;
-    p.m_dAtDPrime = 3.3;
-    p.m_nBarCountD = 4;
-    p.m_arrErrors = {"ｺﾝｸﾘｰﾄ材質が登録されていません。"};
-    p.m_arrWarnings = {"a", "b"};
-    return p;
-}
 
 TEST_F(PageRecord, DefaultsAndStoredSize)
 {
@@ -58,7 +32,8 @@ TEST_F(PageRecord, DefaultsAndStoredSize)
 
 TEST_F(PageRecord, RoundTripKeepsEveryFieldButTheDerivedText)
 {
-    CZilvan p = FilledPage();
+    CZilvan p = FilledPage(3);
+    p.m_dR3 = -0.0;  // the sign of a zero goes through
     p.m_strWallBarText = "D10@200(D)";
     std::string bytes = Store(p);
     CZilvan q = Load<CZilvan>(bytes);
@@ -74,7 +49,10 @@ TEST_F(PageRecord, RoundTripKeepsEveryFieldButTheDerivedText)
 
 TEST_F(PageRecord, IntegerFieldsWrapToSixteenBits)
 {
-    struct Case { int stored; int loaded; } cases[] = {{-1, 65535}, {65536, 0}, {65537, 1}, {70000, 4464}, {65535, 65535}};
+    struct Case {
+        int stored;
+        int loaded;
+    } cases[] = {{-1, 65535}, {65536, 0}, {65537, 1}, {70000, 4464}, {65535, 65535}};
     for (const Case& c : cases) {
         CZilvan p;
         p.m_nHoopPitch[1] = c.stored;
@@ -87,7 +65,7 @@ TEST_F(PageRecord, IntegerFieldsWrapToSixteenBits)
 
 TEST_F(PageRecord, OlderVersionsHaveNoThirdFactor)
 {
-    CZilvan p = FilledPage();
+    CZilvan p = FilledPage(3);
     p.m_dR3 = 0.5;
     std::string bytes = Store(p);
     // Drop m_dR3: after 11 strings and 9 doubles.
@@ -112,7 +90,7 @@ TEST_F(PageRecord, OlderVersionsHaveNoThirdFactor)
 
 TEST_F(PageRecord, InheritedInputs)
 {
-    CZilvan src = FilledPage();
+    CZilvan src = FilledPage(0);
     src.m_strConcrete = "Fc240";
     src.m_dFactorN = 1.5;
     src.m_strWallBarText = "D13@150(T)";

@@ -2,14 +2,14 @@
 // printable, as the PDF output has it), with the recording canvas's font:
 // the default print font made 48 by 97 pixels, the sheet grid 53 by 107.
 
-#include "output/PaperFit.h"
+#include "core/output/PaperFit.h"
 
 #include <gtest/gtest.h>
 
-#include "model/ZilvanCnt.h"
-#include "platform/MemoryProfileStore.h"
-#include "print/PrintFont.h"
-#include "print/PrintSettings.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "core/print/PrintFont.h"
+#include "core/print/PrintSettings.h"
 #include "support/RecordingCanvas.h"
 
 namespace {
@@ -20,8 +20,8 @@ struct Case {
     const char* what;
     void (*change)(CPrintSettings& settings, CPrintFont& font);
     std::vector<std::string> overflows;
-    bool bNothing = false;   // refused: not one character fits
-    bool bAcross = false;    // and the left margin is why
+    bool bNothing = false;  // refused: not one character fits
+    bool bAcross = false;   // and the left margin is why
 };
 
 // The print font of empty settings: 12 points.
@@ -43,15 +43,38 @@ TEST(PaperFit, NamesWhatDoesNotFitAndRefusesPapersOfPageNumbersOnly)
         // 354 + 2 x (28 + 1 note) x 107 + 107 = 6667, the number's top at 7017 - 107 - 236 = 6674.
         {"3 x 2", [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; }, {}},
         {"3 x 2 with the details, 41 rows a sheet",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; s.m_bIsDetail = 1; }, {sheets}},
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nOutputRow = 2;
+             s.m_bIsDetail = 1;
+         },
+         {sheets}},
         {"3 x 2 with the number 1 mm higher: it meets the second row",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; s.m_nPagePosY = 11; }, {sheets}},
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nOutputRow = 2;
+             s.m_nPagePosY = 11;
+         },
+         {sheets}},
         {"3 x 2 without page numbers, down to the paper's edge",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; s.m_nPagePosY = 11; s.m_bIsPageNo = 0; }, {}},
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nOutputRow = 2;
+             s.m_nPagePosY = 11;
+             s.m_bIsPageNo = 0;
+         },
+         {}},
         {"3 x 2, the number at the top inside the margin",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; s.m_nPageTB = 0; s.m_nPagePosY = 5; }, {}},
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nOutputRow = 2;
+             s.m_nPageTB = 0;
+             s.m_nPagePosY = 5;
+         },
+         {}},
         {"3 x 2, the number at the top over the first row",
-         [](CPrintSettings& s, CPrintFont&) { s.m_nOutputRow = 2; s.m_nPageTB = 0; s.m_nPagePosY = 12; }, {sheets}},
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nOutputRow = 2;
+             s.m_nPageTB = 0;
+             s.m_nPagePosY = 12;
+         },
+         {sheets}},
         // 354 + (32 + 3 x 16) x 53 = 4594 < 4958; one more is 5442.
         {"4 x 1", [](CPrintSettings& s, CPrintFont&) { s.m_nOutputColm = 4; }, {}},
         {"5 x 1", [](CPrintSettings& s, CPrintFont&) { s.m_nOutputColm = 5; }, {sheets}},
@@ -59,19 +82,32 @@ TEST(PaperFit, NamesWhatDoesNotFitAndRefusesPapersOfPageNumbersOnly)
         {"3 x 1 in 20 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -27; }, {sheets}},
         {"a header in the default margin", [](CPrintSettings& s, CPrintFont&) { s.m_bIsHeader = 1; }, {}},
         // 4 mm are 94 pixels, one line 97.
-        {"a header in 4 mm", [](CPrintSettings& s, CPrintFont&) { s.m_bIsHeader = 1; s.m_nTopWhite = 4; },
+        {"a header in 4 mm",
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_bIsHeader = 1;
+             s.m_nTopWhite = 4;
+         },
          {std::string(kHeaderOverflow)}},
         {"4 mm without a header", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 4; }, {}},
         // 85 bytes of 48 pixels after 354.
         {"the summary", [](CPrintSettings& s, CPrintFont&) { s.m_bIsSummary = 1; }, {}},
         {"the summary in 14 points, 56 a byte",
-         [](CPrintSettings& s, CPrintFont& f) { s.m_bIsSummary = 1; f.m_nHeight = -19; }, {std::string(kSummaryOverflow)}},
+         [](CPrintSettings& s, CPrintFont& f) {
+             s.m_bIsSummary = 1;
+             f.m_nHeight = -19;
+         },
+         {std::string(kSummaryOverflow)}},
         // Papers of page numbers only; negative margins leave the lines going on into the paper.
         {"a top margin of 297 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 297; }, {}, true, false},
         {"a left margin of 210 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = 210; }, {}, true, true},
         {"a font of 999 points", [](CPrintSettings&, CPrintFont& f) { f.m_nHeight = -1332; }, {}, true, false},
         {"margins of -5 mm", [](CPrintSettings& s, CPrintFont&) { s.m_nLeftWhite = s.m_nTopWhite = -5; }, {}},
-        {"one line at the foot", [](CPrintSettings& s, CPrintFont&) { s.m_nTopWhite = 292; s.m_bIsPageNo = 0; }, {sheets}},
+        {"one line at the foot",
+         [](CPrintSettings& s, CPrintFont&) {
+             s.m_nTopWhite = 292;
+             s.m_bIsPageNo = 0;
+         },
+         {sheets}},
     };
     const CZilvanCnt cnt;
     for (const Case& c : cases) {
@@ -91,7 +127,8 @@ TEST(PaperFit, QuestionNamesWhatDoesNotFit)
     fit.m_arrOverflows = {std::string(kSheetsOverflow)};
     EXPECT_EQ(OverflowQuestion(fit), "シートが用紙に収まりません。このまま設定しますか？");
     fit.m_arrOverflows.emplace_back(kHeaderOverflow);
-    EXPECT_EQ(OverflowQuestion(fit), "シートが用紙に収まりません。上余白にヘッダーが収まりません。このまま設定しますか？");
+    EXPECT_EQ(OverflowQuestion(fit),
+              "シートが用紙に収まりません。上余白にヘッダーが収まりません。このまま設定しますか？");
 }
 
 }  // namespace

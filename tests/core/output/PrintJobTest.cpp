@@ -1,13 +1,13 @@
 // The print job on a recording canvas at 600 dpi: the paper counts, what
 // each section puts where, the page numbers, and the document left as it was.
 
-#include "output/PrintJob.h"
+#include "core/output/PrintJob.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/DocTestSupport.h"
@@ -36,17 +36,16 @@ protected:
     CZilvanDoc& Project(int nPages, int nWarnings = 0)
     {
         CZilvanDoc& doc = StartNew();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 1; i <= nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = "W" + std::to_string(i);
-            pPage->m_bUncalculated = false;   // no 未計算 under its sheet
+            pPage->m_bUncalculated = false;  // no 未計算 under its sheet
             for (int k = 0; k < nWarnings; ++k) pPage->m_arrWarnings.push_back("warning " + std::to_string(k));
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
-        doc.BuildSheet(0, 0);
+        doc.ReplacePages(std::move(pages));
+        doc.BuildSheet(kWithLabels, kInputUnits);
         return doc;
     }
     static std::vector<std::string> Paper(CPrintJob& job, int nPaper)
@@ -114,23 +113,23 @@ TEST(PaperCounts, FollowTheSectionsAndTheirSettings)
         int bHeader = 0, bSummary = 0, bDetail = 0;
     };
     const Case cases[] = {
-        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}},      // the defaults
-        {1, 1, 3, 1, 60, 60, 6, 60, {1, 2, 1}},      // exactly full papers
-        {1, 1, 3, 1, 60, 61, 0, 0, {2, 0, 0}},       // no pages: policy papers only
-        {0, 1, 3, 1, 60, 25, 7, 70, {0, 3, 2}},      // policy not printed
-        {1, 0, 3, 1, 60, 25, 7, 70, {1, 3, 0}},      // messages not printed
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}},  // the defaults
+        {1, 1, 3, 1, 60, 60, 6, 60, {1, 2, 1}},  // exactly full papers
+        {1, 1, 3, 1, 60, 61, 0, 0, {2, 0, 0}},   // no pages: policy papers only
+        {0, 1, 3, 1, 60, 25, 7, 70, {0, 3, 2}},  // policy not printed
+        {1, 0, 3, 1, 60, 25, 7, 70, {1, 3, 0}},  // messages not printed
         {1, 1, 2, 2, 5, 25, 9, 11, {5, 3, 3}},
-        {1, 1, 0, -3, 0, 3, 2, 1, {3, 2, 1}},        // below 1 counts as 1
+        {1, 1, 0, -3, 0, 3, 2, 1, {3, 2, 1}},  // below 1 counts as 1
         // The summary after the sheets: its header and 59 lines a paper.
-        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 1, 0, 0},         // the header takes no paper
-        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 0, 0, 1},         // nor do the rows under the sheets
-        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2, 1}, 0, 1, 0},      // 7 pages and the totals: 8 lines
-        {1, 1, 3, 1, 60, 25, 58, 70, {1, 20, 2, 1}, 0, 1, 0},    // 59 lines: one paper
-        {1, 1, 3, 1, 60, 25, 59, 70, {1, 20, 2, 2}, 0, 1, 0},    // 60: the totals on a paper of their own
-        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 0, 1, 0},   // 131 lines: 59 + 59 + 13
-        {1, 1, 3, 1, 5, 25, 7, 70, {5, 3, 14, 2}, 0, 1, 0},      // 4 lines a summary paper
-        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 1, 1, 1},   // all on
-        {1, 1, 3, 1, 60, 25, 0, 0, {1, 0, 0, 0}, 0, 1, 0},       // no pages, no summary
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 1, 0, 0},        // the header takes no paper
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2}, 0, 0, 1},        // nor do the rows under the sheets
+        {1, 1, 3, 1, 60, 25, 7, 70, {1, 3, 2, 1}, 0, 1, 0},     // 7 pages and the totals: 8 lines
+        {1, 1, 3, 1, 60, 25, 58, 70, {1, 20, 2, 1}, 0, 1, 0},   // 59 lines: one paper
+        {1, 1, 3, 1, 60, 25, 59, 70, {1, 20, 2, 2}, 0, 1, 0},   // 60: the totals on a paper of their own
+        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 0, 1, 0},  // 131 lines: 59 + 59 + 13
+        {1, 1, 3, 1, 5, 25, 7, 70, {5, 3, 14, 2}, 0, 1, 0},     // 4 lines a summary paper
+        {1, 1, 3, 1, 60, 25, 130, 70, {1, 44, 2, 3}, 1, 1, 1},  // all on
+        {1, 1, 3, 1, 60, 25, 0, 0, {1, 0, 0, 0}, 0, 1, 0},      // no pages, no summary
     };
     for (const Case& c : cases) {
         CPrintSettings settings;
@@ -161,9 +160,9 @@ TEST(PageNumberGeometry, PlacesTheNumberByItsSettings)
         {0, 0, 10, 10, {1000, 2000}, {236, 236}},
         {1, 1, 10, 10, {1000, 2000}, {485, 1744}},
         {2, 0, 10, 10, {1000, 2000}, {734, 236}},
-        {5, 1, 0, 0, {1000, 2000}, {970, 1980}},        // any other place is right
+        {5, 1, 0, 0, {1000, 2000}, {970, 1980}},  // any other place is right
         {0, 1, -10, -10, {1000, 2000}, {-235, 2215}},
-        {1, 0, 0, 0, {21, 100}, {-4, 0}},               // centred, truncated towards zero
+        {1, 0, 0, 0, {21, 100}, {-4, 0}},  // centred, truncated towards zero
         {2, 1, -999, 999, {1000, 2000}, {24567, -21618}},
     };
     for (const Case& c : cases) {
@@ -196,7 +195,7 @@ TEST_F(PrintJob, DefaultsPrintThePolicySheetsAndMessagesOfTheExample)
     EXPECT_EQ(policy.front(), "font -96 ＭＳ 明朝");
     EXPECT_TRUE(Has(policy, "text 354,354 P"));
     EXPECT_TRUE(Has(policy, "text 402,354 0"));
-    EXPECT_TRUE(Has(policy, "text 354," + std::to_string(kMargin + 21 * kH) + " P"));   // "P21"
+    EXPECT_TRUE(Has(policy, "text 354," + std::to_string(kMargin + 21 * kH) + " P"));  // "P21"
     EXPECT_EQ(policy.back(), "font default");
 
     // Paper 4 holds page 7 alone, with its labels.
@@ -277,7 +276,7 @@ TEST_F(PrintJob, PolicyAndMessagePapersTakeTheirLinesInTurn)
     CZilvanDoc& doc = Project(1, 7);
     doc.m_printSettings.m_nLineMax = 5;
     CPrintJob job(doc);
-    ASSERT_EQ(job.GetCounts(), (CPaperCounts{3, 1, 2}));   // 15 policy lines, 8 message lines
+    ASSERT_EQ(job.GetCounts(), (CPaperCounts{3, 1, 2}));  // 15 policy lines, 8 message lines
 
     const std::vector<std::string> second = Paper(job, 2);
     for (int k = 0; k < 5; ++k) {
@@ -288,7 +287,7 @@ TEST_F(PrintJob, PolicyAndMessagePapersTakeTheirLinesInTurn)
     EXPECT_EQ(Count(second, "text 354," + std::to_string(kMargin + 5 * kH)), 0u);
 
     const std::vector<std::string> lastMessages = Paper(job, 6);
-    EXPECT_TRUE(Has(lastMessages, "text 354,354  "));          // "  W:warning 4"
+    EXPECT_TRUE(Has(lastMessages, "text 354,354  "));  // "  W:warning 4"
     EXPECT_EQ(Count(lastMessages, "text 354,"), 3u);
 }
 
@@ -304,14 +303,15 @@ TEST_F(PrintJob, PolicyPapersAreCountedFromTheTextOfTheOutputUnits)
         EXPECT_EQ(job.GetCounts().nPolicy, nOutput ? 2 : 1);
         EXPECT_EQ(doc.m_arrPolicyText, screen) << "the screen keeps its own lines";
         // The last paper of the policy holds the program's own lines.
-        EXPECT_TRUE(Has(Paper(job, job.GetCounts().nPolicy), "text 354," + std::to_string(kMargin + (nOutput ? 11 : 4) * kH) + " ・"));
+        EXPECT_TRUE(Has(Paper(job, job.GetCounts().nPolicy),
+                        "text 354," + std::to_string(kMargin + (nOutput ? 11 : 4) * kH) + " ・"));
     }
 }
 
 TEST_F(PrintJob, SheetsShowTheOutputUnitsAndLeaveThePageAsItWas)
 {
     CZilvanDoc& doc = Project(1);
-    doc.GetCurrentPage()->m_dQs = 10;    // t, the input units
+    doc.GetCurrentPage()->m_dQs = 10;  // t, the input units
     doc.m_printSettings.m_nOutputUnits = 1;
     CPrintJob job(doc);
     const std::vector<std::string> calls = Paper(job, 2);
@@ -324,7 +324,7 @@ TEST_F(PrintJob, CurrentPageScreenSheetAndPolicyStayAsTheyWere)
 {
     CZilvanDoc& doc = Project(5);
     ASSERT_TRUE(doc.SetCurrentPage(2));
-    doc.BuildSheet(0, 0);
+    doc.BuildSheet(kWithLabels, kInputUnits);
     auto texts = [&doc] {
         std::vector<std::string> t;
         for (const CSheetCell& cell : doc.m_sheet.m_listCells) t.push_back(cell.GetCellText());
@@ -332,7 +332,7 @@ TEST_F(PrintJob, CurrentPageScreenSheetAndPolicyStayAsTheyWere)
     };
     const std::vector<std::string> screen = texts();
     const std::vector<std::string> policy = doc.m_arrPolicyText;
-    doc.m_printSettings.m_nOutputUnits = 1;   // the screen is in gravity units
+    doc.m_printSettings.m_nOutputUnits = 1;  // the screen is in gravity units
     {
         CPrintJob job(doc);
         EXPECT_TRUE(doc.IsPrinting());
@@ -391,7 +391,7 @@ TEST_F(PrintJob, HeaderPutsTheBuildingNameLeftAndTheDateRightAboveTheFirstLine)
     }
 
     // A top margin that cannot hold the line: no header, nothing over the first line.
-    doc.m_printSettings.m_nTopWhite = 3;   // 71 pixels
+    doc.m_printSettings.m_nTopWhite = 3;  // 71 pixels
     EXPECT_EQ(Count(Paper(job, 2), "第"), 0u);
 }
 
@@ -416,7 +416,8 @@ TEST_F(PrintJob, SummaryOf130PagesTakesThreePapersEachUnderTheHeaderLine)
     // Page 60 heads the second paper; pages never calculated show "-".
     EXPECT_EQ(LineAt(Paper(job, 46), kMargin + kH),
               " 60 W60      150.0 7000.0 3000.0      -      -      -      -      -      - -");
-    EXPECT_EQ(LineAt(Paper(job, 47), kMargin + 13 * kH), "全 130 ページ: OK 0, NG 0, エラー 0, 適用範囲外 0, 未計算 130");
+    EXPECT_EQ(LineAt(Paper(job, 47), kMargin + 13 * kH),
+              "全 130 ページ: OK 0, NG 0, エラー 0, 適用範囲外 0, 未計算 130");
 }
 
 TEST_F(PrintJob, SummaryLineOfTheWorkedExampleInBothOutputUnits)
@@ -454,13 +455,13 @@ TEST_F(PrintJob, DetailRowsOfTheWorkedExampleValueByValue)
         int y;
         const char* label;
         const char* left;
-        const char* right;   // nullptr: one value 16 wide
+        const char* right;  // nullptr: one value 16 wide
     };
     const Row rows[] = {
-        {28, " Fc, fs(N/mm2)", " 20.594", "  1.030"},     // 210 and 10.5 kg/cm2
-        {29, " ft, wft(N/mm2)", "294.199", "294.199"},    // 3000 kg/cm2 (294.1995)
+        {28, " Fc, fs(N/mm2)", " 20.594", "  1.030"},   // 210 and 10.5 kg/cm2
+        {29, " ft, wft(N/mm2)", "294.199", "294.199"},  // 3000 kg/cm2 (294.1995)
         {30, " 帯筋wft(N/mm2)", "294.199", nullptr},
-        {32, " 柱 j(mm)", "  393.8", "  393.8"},           // 7/8 of 450
+        {32, " 柱 j(mm)", "  393.8", "  393.8"},  // 7/8 of 450
         {33, " 柱 pw(%)", "  0.284", "  0.284"},
         {37, " 判定", "OK", nullptr},
         {38, " ｴﾗｰ", "", nullptr},
@@ -471,14 +472,15 @@ TEST_F(PrintJob, DetailRowsOfTheWorkedExampleValueByValue)
             EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 16, r.y, 8, r.left))) << r.label;
             EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 24, r.y, 8, r.right))) << r.label;
         } else {
-            EXPECT_TRUE(Has(calls, Cell(*r.left ? "centre" : "left", kMargin, kMargin, 16, r.y, 16, r.left))) << r.label;
+            EXPECT_TRUE(Has(calls, Cell(*r.left ? "centre" : "left", kMargin, kMargin, 16, r.y, 16, r.left)))
+                << r.label;
         }
     }
     // Labels 8 wide, a value and a text each.
-    for (const auto& [y, l1, l2, v1, v2] : {std::tuple{31, " r", " 採用", " 0.6667", "r3"},
-                                             std::tuple{34, " Q0(kN)", " 採用", "  905.2", "r*Qw"},
-                                             std::tuple{35, " l (mm)", " h", " 6500.0", " 2500.0"},   // L', H'
-                                             std::tuple{36, " Qa(kN)", " QD/Qa", " 1343.0", "0.730"}}) {
+    for (const auto& [y, l1, l2, v1, v2] :
+         {std::tuple{31, " r", " 採用", " 0.6667", "r3"}, std::tuple{34, " Q0(kN)", " 採用", "  905.2", "r*Qw"},
+          std::tuple{35, " l (mm)", " h", " 6500.0", " 2500.0"},  // L', H'
+          std::tuple{36, " Qa(kN)", " QD/Qa", " 1343.0", "0.730"}}) {
         EXPECT_TRUE(Has(calls, Cell("left", kMargin, kMargin, 0, y, 8, l1))) << l1;
         EXPECT_TRUE(Has(calls, Cell("left", kMargin, kMargin, 8, y, 8, l2))) << l1;
         EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 16, y, 8, v1))) << l1;
@@ -491,7 +493,7 @@ TEST_F(PrintJob, DetailRowsOfTheWorkedExampleValueByValue)
 TEST_F(PrintJob, DetailRowsInGravityUnitsAndTheFirstErrorOverTwoRows)
 {
     CZilvanDoc& doc = WorkedExample();
-    doc.InsertPage();   // W2 after it, its concrete named by no table
+    doc.InsertPage();  // W2 after it, its concrete named by no table
     doc.GetCurrentPage()->m_strMark = "W2";
     doc.GetCurrentPage()->m_strConcrete = "Fc999";
     doc.OnCalcAll();
@@ -502,18 +504,18 @@ TEST_F(PrintJob, DetailRowsInGravityUnitsAndTheFirstErrorOverTwoRows)
     const int x2 = kMargin + 32 * kW2;
     EXPECT_TRUE(Has(calls, Cell("left", kMargin, kMargin, 0, 28, 16, " Fc, fs(kg/cm2)")));
     EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 16, 28, 8, " 210.00")));
-    EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 16, 34, 8, "  92.30")));   // Q0 in t
+    EXPECT_TRUE(Has(calls, Cell("centre", kMargin, kMargin, 16, 34, 8, "  92.30")));  // Q0 in t
     // W2 stopped: no working values, its verdict and its first error.
     EXPECT_TRUE(Has(calls, Cell("centre", x2, kMargin, 0, 28, 8, "-")));
     EXPECT_TRUE(Has(calls, Cell("centre", x2, kMargin, 0, 37, 16, "エラー")));
-    EXPECT_TRUE(Has(calls, Cell("left", x2, kMargin, 0, 38, 16, "コンクリート材質")));   // 16 bytes a row
+    EXPECT_TRUE(Has(calls, Cell("left", x2, kMargin, 0, 38, 16, "コンクリート材質")));  // 16 bytes a row
     EXPECT_TRUE(Has(calls, Cell("left", x2, kMargin, 0, 39, 16, "が未定義です")));
 }
 
 TEST_F(PrintJob, StalePageCarriesUncalculatedWhateverTheSettings)
 {
     CZilvanDoc& doc = WorkedExample();
-    doc.OnPageCopy();                           // W1 again, then changed: stale
+    doc.OnPageCopy();  // W1 again, then changed: stale
     doc.GetCurrentPage()->m_strMark = "W2";
     doc.GetCurrentPage()->m_dQs = 500;
     doc.GetCurrentPage()->m_bUncalculated = true;
@@ -538,7 +540,7 @@ TEST_F(PrintJob, StalePageCarriesUncalculatedWhateverTheSettings)
 TEST_F(PrintJob, ResultsThatACheckNowDoesNotGiveAreSaidSo)
 {
     CZilvanDoc& doc = WorkedExample();
-    doc.GetCurrentPage()->m_dQ1 = 99;   // as a file of other tables might hold them
+    doc.GetCurrentPage()->m_dQ1 = 99;  // as a file of other tables might hold them
     doc.m_printSettings.m_bIsDetail = 1;
     CPrintJob job(doc);
     const std::vector<std::string> calls = Paper(job, 2);
@@ -550,7 +552,7 @@ TEST_F(PrintJob, ResultsThatACheckNowDoesNotGiveAreSaidSo)
 TEST_F(PrintJob, RowsOfAPaperStartBelowTheTallestSheetOfTheRowAbove)
 {
     CZilvanDoc& doc = Project(4);
-    doc.m_pCnt->m_listPage.GetAtIndex(1)->m_bUncalculated = true;   // W2: one row more
+    doc.m_pCnt->m_listPage.GetAtIndex(1)->m_bUncalculated = true;  // W2: one row more
     doc.m_printSettings.m_nOutputColm = 2;
     doc.m_printSettings.m_nOutputRow = 2;
     CPrintJob job(doc);
@@ -563,7 +565,7 @@ TEST_F(PrintJob, PageNumberGoesBelowSheetsThatReachItsPlace)
 {
     CZilvanDoc& doc = Project(6);
     doc.m_printSettings.m_nOutputRow = 2;
-    doc.m_printSettings.m_nTopWhite = 40;   // 945 pixels: the second row ends at 7045
+    doc.m_printSettings.m_nTopWhite = 40;  // 945 pixels: the second row ends at 7045
     doc.m_printSettings.m_bIsDescript = 0;
     CPrintJob job(doc);
     const int nBottom = 945 + 2 * 28 * kH2 + kH2;

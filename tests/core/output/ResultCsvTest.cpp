@@ -3,12 +3,12 @@
 // "-"), the judgements, the joined messages, the wall's verdict with its
 // ratio, and Qa and the trace's strengths and r.
 
-#include "output/ResultCsv.h"
+#include "core/output/ResultCsv.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/CalcProject.h"
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
+#include "support/CalcProject.h"
 #include "support/CsvRows.h"
 
 namespace {
@@ -59,24 +59,24 @@ TEST_F(ResultCsv, HeaderNamesEveryValueOnceWithItsUnit)
 TEST_F(ResultCsv, NumbersAsNumbersAndEmptyWhereTheSheetShowsADash)
 {
     m_page.m_strMark = "W1, 通り芯A";
-    m_page.m_strWallBar2 = "D13";    // two sizes: the sheet's own "･" between them
+    m_page.m_strWallBar2 = "D13";  // two sizes: the sheet's own "･" between them
     UseWorkedExample();
     CZilvan worked = m_page;
     m_cnt.CheckWall(worked);
-    AddPage(worked);                  // calculated
+    AddPage(worked);  // calculated
     CZilvan blank;
     blank.m_strMark = "W2";
-    AddPage(blank);                   // never calculated
+    AddPage(blank);  // never calculated
     CZilvan stale = worked;
     stale.m_strMark = "W3";
     stale.m_dQs = 200;
-    stale.m_bUncalculated = true;     // changed since it was calculated
+    stale.m_bUncalculated = true;  // changed since it was calculated
     AddPage(stale);
     CZilvan error = m_page;
     error.m_strMark = "W4";
     error.m_strConcrete = "Fc999";
     m_cnt.CheckWall(error);
-    AddPage(error);                   // stopped on an error
+    AddPage(error);  // stopped on an error
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 5u);
@@ -91,9 +91,9 @@ TEST_F(ResultCsv, NumbersAsNumbersAndEmptyWhereTheSheetShowsADash)
     const Case cases[] = {
         {"符号", "W1, 通り芯A", "W2", "W3", "W4"},
         {"壁厚 t(mm)", "150.0", "150.0", "150.0", "150.0"},
-        {"lo (1)(mm)", "1000.0", "0.0", "1000.0", "1000.0"},   // an input shows its 0
+        {"lo (1)(mm)", "1000.0", "0.0", "1000.0", "1000.0"},  // an input shows its 0
         {"Qs(t)", "50.00", "0.00", "200.00", "50.00"},
-        {"QD(t)", "100.00", "", "100.00", ""},                 // a result of 0: empty
+        {"QD(t)", "100.00", "", "100.00", ""},  // a result of 0: empty
         {"Q1(t)", "73.50", "", "73.50", ""},
         {"Q1 判定", "NG", "", "NG", ""},
         {"Q2 判定", "OK", "", "OK", ""},
@@ -101,9 +101,9 @@ TEST_F(ResultCsv, NumbersAsNumbersAndEmptyWhereTheSheetShowsADash)
         {"壁配筋", "D10･D13@200(D)", "D10@200(D)", "D10･D13@200(D)", "D10･D13@200(D)"},
         {"ｴﾗｰ", "", "", "", "コンクリート材質が未定義です"},
         {"判定", "OK", "", "", "エラー"},
-        {"QD/Qa", "0.577", "", "", ""},              // 100 / 173.35
+        {"QD/Qa", "0.577", "", "", ""},  // 100 / 173.35
         {"Qa(t)", "173.35", "", "173.35", ""},
-        {"fs(kg/cm2)", "10.50", "", "", ""},     // only from a trace of the results stored
+        {"fs(kg/cm2)", "10.50", "", "", ""},  // only from a trace of the results stored
         {"ft(kg/cm2)", "3000.00", "", "", ""},
         {"wft(kg/cm2)", "3000.00", "", "", ""},
         {"r", "0.6667", "", "", ""},
@@ -161,9 +161,6 @@ TEST_F(ResultCsv, FormulaWithoutR3LeavesItsColumnEmpty)
     EXPECT_EQ(lines[1].size(), 63u);
 }
 
-TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly)
-{
-    EXPECT_EQ(Lines().size(), 1u);
-}
+TEST_F(ResultCsv, EmptyProjectGivesTheHeaderOnly) { EXPECT_EQ(Lines().size(), 1u); }
 
 }  // namespace

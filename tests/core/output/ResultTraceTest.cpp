@@ -1,11 +1,11 @@
 // The trace of stored results (the check run again on a copy, taken only
 // when it gives the stored results) and its values in an output's units.
 
-#include "output/ResultTrace.h"
+#include "core/output/ResultTrace.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ TEST_F(ResultTrace, IsTheCalculationsOwnWhileTheResultsStand)
     EXPECT_EQ(stored->m_columns[1].m_dJ, calculated.m_columns[1].m_dJ);
     EXPECT_EQ(m_page.m_dQ1, before.m_dQ1) << "the page itself is not calculated";
 
-    m_page.m_strMark = "W9";   // an input no result depends on
+    m_page.m_strMark = "W9";  // an input no result depends on
     m_page.m_bUncalculated = true;
     EXPECT_TRUE(Stored()) << "the mark plays no part";
-    m_page.m_dQs = 60;         // the results no longer follow from the inputs
+    m_page.m_dQs = 60;  // the results no longer follow from the inputs
     EXPECT_FALSE(Stored());
     EXPECT_EQ(m_page.m_dQs, 60);
     EXPECT_EQ(m_page.m_dQD, before.m_dQD);
@@ -54,9 +54,9 @@ TEST_F(ResultTrace, ErrorPageHasTheTraceOfWhatItReached)
 TEST_F(ResultTrace, ValuesGoIntoTheOutputsUnits)
 {
     CWallTrace trace;
-    trace.m_dFs = 10.5;     // per cm2
-    trace.m_dQ0 = 92.3;     // t or kN
-    trace.m_dL = 650;       // cm
+    trace.m_dFs = 10.5;  // per cm2
+    trace.m_dQ0 = 92.3;  // t or kN
+    trace.m_dL = 650;    // cm
     trace.m_dR = 0.5;
     trace.m_columns[0].m_dJ = 39.375;
     trace.m_columns[0].m_dPwUsed = 0.00284;
@@ -66,8 +66,8 @@ TEST_F(ResultTrace, ValuesGoIntoTheOutputsUnits)
     };
     const Case cases[] = {
         {0, 0, 10.5, 92.3},
-        {0, 1, 10.5 * 9.80665 / 100, 92.3 * 9.80665},   // kg/cm2 to N/mm2, t to kN
-        {1, 1, 0.105, 92.3},                             // N/cm2 to N/mm2
+        {0, 1, 10.5 * 9.80665 / 100, 92.3 * 9.80665},  // kg/cm2 to N/mm2, t to kN
+        {1, 1, 0.105, 92.3},                           // N/cm2 to N/mm2
         {1, 0, 10.5 / 9.80665, 92.3 / 9.80665},
     };
     for (const Case& c : cases) {

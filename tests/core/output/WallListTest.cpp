@@ -1,11 +1,11 @@
 // The wall list: its cells as the screen shows them, sorting, the verdict
 // filter, repeated marks and the rows as text for a spreadsheet.
 
-#include "output/WallList.h"
+#include "core/output/WallList.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/CalcProject.h"
+#include "support/CalcProject.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ TEST_F(WallList, SortsByAnyColumnBothWaysWithTiesInPageOrder)
         {EWallColumn::mark, false, {"1", "3", "2", "4"}},
         {EWallColumn::mark, true, {"4", "2", "1", "3"}},
         {EWallColumn::thickness, true, {"3", "1", "2", "4"}},
-        {EWallColumn::QD, false, {"2", "4", "1", "3"}},         // "-" is 0
-        {EWallColumn::ratio, true, {"3", "1", "2", "4"}},       // no ratio last
-        {EWallColumn::verdict, false, {"2", "1", "3", "4"}},    // -, OK, NG, エラー
+        {EWallColumn::QD, false, {"2", "4", "1", "3"}},       // "-" is 0
+        {EWallColumn::ratio, true, {"3", "1", "2", "4"}},     // no ratio last
+        {EWallColumn::verdict, false, {"2", "1", "3", "4"}},  // -, OK, NG, エラー
         {EWallColumn::number, true, {"4", "3", "2", "1"}},
     };
     for (const auto& c : cases) {
@@ -103,8 +103,11 @@ TEST_F(WallList, FilterKeepsThePagesOfOneVerdictAndFollowsARefresh)
         EWallFilter eFilter;
         Texts numbers;
     } cases[] = {
-        {EWallFilter::ng, {"3"}}, {EWallFilter::error, {"4"}}, {EWallFilter::outOfScope, {}},
-        {EWallFilter::uncalculated, {"2"}}, {EWallFilter::all, {"1", "2", "3", "4"}},
+        {EWallFilter::ng, {"3"}},
+        {EWallFilter::error, {"4"}},
+        {EWallFilter::outOfScope, {}},
+        {EWallFilter::uncalculated, {"2"}},
+        {EWallFilter::all, {"1", "2", "3", "4"}},
     };
     for (const auto& c : cases) {
         list.SetFilter(c.eFilter);
@@ -113,7 +116,7 @@ TEST_F(WallList, FilterKeepsThePagesOfOneVerdictAndFollowsARefresh)
     list.SetFilter(EWallFilter::uncalculated);
     list.Sort(EWallColumn::number, true);
     EXPECT_FALSE(list.RowOfPage(0));
-    m_cnt.m_listPage.GetAtIndex(0)->m_bUncalculated = true;   // W1 changed
+    m_cnt.m_listPage.GetAtIndex(0)->m_bUncalculated = true;  // W1 changed
     list.Refresh();
     EXPECT_EQ(Column(list, EWallColumn::number), (Texts{"2", "1"}));
     EXPECT_EQ(list.RowOfPage(0), 1u);
@@ -136,10 +139,9 @@ TEST_F(WallList, RowsCopiedAsTabSeparatedLinesUnderTheHeader)
     m_cnt.m_listPage.GetAtIndex(1)->m_strMark = "W2\tX";
     CWallList list(m_cnt.m_listPage);
     list.Sort(EWallColumn::number, true);
-    EXPECT_EQ(list.CopyText({0, 2}),
-              "No.\t符号\tt(mm)\tL(mm)\tH(mm)\tQD(t)\tQ1(t)\tQ2(t)\t検定比\t判定\tｴﾗｰ\tﾜｰﾆﾝｸﾞ\n"
-              "4\tW4\t150.0\t7000.0\t3000.0\t-\t-\t-\t-\tエラー\t1\t0\n"
-              "2\tW2 X\t150.0\t7000.0\t3000.0\t-\t-\t-\t-\t-\t0\t0\n");
+    EXPECT_EQ(list.CopyText({0, 2}), "No.\t符号\tt(mm)\tL(mm)\tH(mm)\tQD(t)\tQ1(t)\tQ2(t)\t検定比\t判定\tｴﾗｰ\tﾜｰﾆﾝｸﾞ\n"
+                                     "4\tW4\t150.0\t7000.0\t3000.0\t-\t-\t-\t-\tエラー\t1\t0\n"
+                                     "2\tW2 X\t150.0\t7000.0\t3000.0\t-\t-\t-\t-\t-\t0\t0\n");
 }
 
 }  // namespace

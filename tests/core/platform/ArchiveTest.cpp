@@ -1,10 +1,10 @@
-#include "platform/Archive.h"
+#include "core/platform/Archive.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 #include "support/Bytes.h"
 
 namespace {
@@ -18,7 +18,10 @@ std::string StoredString(const std::string& s)
 
 TEST(ArchiveString, LengthPrefixFormsAndRoundTrip)
 {
-    struct Case { std::size_t n; std::string prefix; } cases[] = {
+    struct Case {
+        std::size_t n;
+        std::string prefix;
+    } cases[] = {
         {0, Bytes({0x00})},
         {1, Bytes({0x01})},
         {254, Bytes({0xFE})},
@@ -91,8 +94,14 @@ TEST(ArchiveString, LengthBeyondTheFileFailsWithoutAllocating)
 
 TEST(ArchiveCount, ShortAndLongForms)
 {
-    struct Case { std::uint64_t n; std::string bytes; } cases[] = {
-        {0, Le16(0)}, {65534, Le16(65534)}, {65535, Le16(0xFFFF) + Le32(65535)}, {100000, Le16(0xFFFF) + Le32(100000)},
+    struct Case {
+        std::uint64_t n;
+        std::string bytes;
+    } cases[] = {
+        {0, Le16(0)},
+        {65534, Le16(65534)},
+        {65535, Le16(0xFFFF) + Le32(65535)},
+        {100000, Le16(0xFFFF) + Le32(100000)},
     };
     for (const Case& c : cases) {
         CArchive ar;
@@ -173,10 +182,10 @@ TEST(ArchiveObjects, ClassIndexPast7FFFUsesTheEscape)
     CZilvanCnt cnt;
     CBar bar;
     CConcreteRaw conc;
-    ar.WriteObject(bar);                               // class 1, object 2
+    ar.WriteObject(bar);                                   // class 1, object 2
     for (int i = 0; i < 0x7FFF; ++i) ar.WriteObject(bar);  // objects 3 .. 0x8001
     std::size_t mark = ar.Bytes().size();
-    ar.WriteObject(conc);                              // class 0x8002
+    ar.WriteObject(conc);  // class 0x8002
     ar.WriteObject(conc);
     std::string tail = ar.Bytes().substr(mark);
     std::size_t concSize = 2 + 2 + 2 + 12 + 1 + 108;
@@ -193,14 +202,19 @@ TEST(ArchiveObjects, BadTagsAreUnexpectedFormat)
 {
     std::string bar = StoredBars(1).substr(2);  // one tagged CBar
     std::string body = bar.substr(2 + 2 + 2 + 4);
-    struct Case { const char* what; std::string bytes; CArchiveException::Cause cause; } cases[] = {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        CArchiveException::Cause cause;
+    } cases[] = {
         {"null tag", Le16(0), CArchiveException::badObject},
         {"reference to an object read before", bar + Le16(2), CArchiveException::badObject},
         {"reference to an unassigned object", Le16(5), CArchiveException::badIndex},
         {"unassigned class", Le16(0x8003), CArchiveException::badIndex},
         {"class reference to an object index", bar + Le16(0x8002), CArchiveException::badIndex},
         {"unknown class", Le16(0xFFFF) + Le16(0) + Le16(4) + "CFoo" + body, CArchiveException::badClass},
-        {"class name of 64 bytes", Le16(0xFFFF) + Le16(0) + Le16(64) + std::string(64, 'C'), CArchiveException::badClass},
+        {"class name of 64 bytes", Le16(0xFFFF) + Le16(0) + Le16(64) + std::string(64, 'C'),
+         CArchiveException::badClass},
         {"wrong schema", Le16(0xFFFF) + Le16(1) + Le16(4) + "CBar" + body, CArchiveException::badSchema},
         {"another class in the list", Le16(0xFFFF) + Le16(0) + Le16(7) + "CZilvan", CArchiveException::badObject},
         {"cut inside the class name", Le16(0xFFFF) + Le16(0) + Le16(4) + "CB", CArchiveException::endOfFile},

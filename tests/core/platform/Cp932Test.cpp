@@ -1,4 +1,4 @@
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(Cp932, BytesThatAreNoCharacterAreKeptThroughTheRoundTrip)
         std::string bytes;
         const char* utf8;
     } cases[] = {
-        {Bytes({'A', 0x82}), "A\uF782"},                  // a lone lead byte at the end
-        {Bytes({0xA0, 'B'}), "\uF7A0B"},                  // an undefined single byte
+        {Bytes({'A', 0x82}), "A\uF782"},                                      // a lone lead byte at the end
+        {Bytes({0xA0, 'B'}), "\uF7A0B"},                                      // an undefined single byte
         {Bytes({0x81, ' ', 0xFD, 0xFE, 0xFF}), "\uF781 \uF7FD\uF7FE\uF7FF"},  // a lead byte before no trail byte
         {Bytes({0x80, 0xA0, 0xB1}), "\uF780\uF7A0ｱ"},
         {Bytes({0x95, 0xC7, 0x80}) + "W", "壁\uF780W"},
@@ -67,9 +67,13 @@ TEST(Cp932, ByteLengthAndCutNeverSplitACharacter)
     EXPECT_EQ(cp932::ByteLength("Fc210"), 5u);
     EXPECT_EQ(cp932::ByteLength("ｺﾝｸﾘｰﾄ"), 6u);
     EXPECT_EQ(cp932::ByteLength("普通ｺﾝ"), 6u);
-    struct Case { const char* text; std::size_t n; const char* cut; } cases[] = {
-        {"Fc210", 4, "Fc21"}, {"普通", 4, "普通"}, {"普通", 3, "普"}, {"A普通", 4, "A普"},
-        {"ｺﾝｸﾘｰﾄ", 4, "ｺﾝｸﾘ"}, {"abc", 10, "abc"}, {"普", 1, ""},
+    struct Case {
+        const char* text;
+        std::size_t n;
+        const char* cut;
+    } cases[] = {
+        {"Fc210", 4, "Fc21"},  {"普通", 4, "普通"}, {"普通", 3, "普"}, {"A普通", 4, "A普"},
+        {"ｺﾝｸﾘｰﾄ", 4, "ｺﾝｸﾘ"}, {"abc", 10, "abc"},  {"普", 1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(cp932::CutToBytes(c.text, c.n), c.cut) << c.text << " " << c.n;
 }

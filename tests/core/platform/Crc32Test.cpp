@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Crc32.h"
+#include "core/platform/Crc32.h"
 
 namespace {
 
 TEST(Crc32, GivesTheStandardCheckValues)
 {
-    struct Case { std::string_view bytes; std::uint32_t crc; } cases[] = {
+    struct Case {
+        std::string_view bytes;
+        std::uint32_t crc;
+    } cases[] = {
         {"", 0},
         {"123456789", 0xCBF43926u},
         {"a", 0xE8B7BE43u},

@@ -1,7 +1,7 @@
 // CSV as spreadsheets write it and read it: quoting, lines and their numbers,
 // empty rows, and the text in UTF-8 (with or without its mark) or cp932.
 
-#include "platform/Csv.h"
+#include "core/platform/Csv.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ TEST(Csv, TextIsUtf8WithOrWithoutItsMarkElseCp932)
 
     // Bytes that are neither: no cp932 character (0x80, 0xA0, 0xFD), a lead
     // byte cut off, and cp932 behind a UTF-8 mark.
-    for (const std::string& bytes : {Bytes({'A', 0x80}), Bytes({0xA0, ','}), Bytes({0xFD}), Bytes({'x', 0x96}),
-                                     std::string(csv::kBom) + cp932}) {
+    for (const std::string& bytes :
+         {Bytes({'A', 0x80}), Bytes({0xA0, ','}), Bytes({0xFD}), Bytes({'x', 0x96}), std::string(csv::kBom) + cp932}) {
         try {
             csv::DecodeFile(bytes, converted);
             ADD_FAILURE() << "read: " << bytes;

@@ -1,4 +1,4 @@
-#include "platform/DataExchange.h"
+#include "core/platform/DataExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -16,39 +16,23 @@ struct RealCase {
 TEST(DataExchange, ReadsRealsByTheNumberRule)
 {
     const RealCase cases[] = {
-        {"200", true, 200},
-        {" \t-12.5\t ", true, -12.5},
-        {"+3", true, 3},
-        {"0", true, 0},
-        {"0.0", true, 0},
-        {"00.25", true, 0.25},
-        {".5", true, 0.5},
-        {"5.", true, 5},
-        {"1e3", true, 1000},
-        {"2.5E-1", true, 0.25},
-        {"0e7", true, 0},
-        {"１２３．５", true, 123.5},   // typed with the input method on
-        {"－４", true, -4},
-        {"ー４。５", true, -4.5},
-        {"　７　", true, 7},
-        {"", false, 0},
-        {"  ", false, 0},
-        {"-0", false, 0},            // reads as zero, does not begin with 0
-        {".0", false, 0},
-        {" +0.0", false, 0},
-        {"1e-400", false, 0},        // underflows to zero
-        {"abc", false, 0},
-        {"12a", false, 0},
-        {"1 2", false, 0},
-        {"1,5", false, 0},
-        {"--1", false, 0},
-        {"1e", false, 0},
-        {"e5", false, 0},
-        {".", false, 0},
-        {"inf", false, 0},
-        {"nan", false, 0},
-        {"0x1p3", false, 0},
-        {"0x10", false, 0},
+        {"200", true, 200},   {" \t-12.5\t ", true, -12.5},
+        {"+3", true, 3},      {"0", true, 0},
+        {"0.0", true, 0},     {"00.25", true, 0.25},
+        {".5", true, 0.5},    {"5.", true, 5},
+        {"1e3", true, 1000},  {"2.5E-1", true, 0.25},
+        {"0e7", true, 0},     {"１２３．５", true, 123.5},  // typed with the input method on
+        {"－４", true, -4},   {"ー４。５", true, -4.5},
+        {"　７　", true, 7},  {"", false, 0},
+        {"  ", false, 0},     {"-0", false, 0},  // reads as zero, does not begin with 0
+        {".0", false, 0},     {" +0.0", false, 0},
+        {"1e-400", false, 0},  // underflows to zero
+        {"abc", false, 0},    {"12a", false, 0},
+        {"1 2", false, 0},    {"1,5", false, 0},
+        {"--1", false, 0},    {"1e", false, 0},
+        {"e5", false, 0},     {".", false, 0},
+        {"inf", false, 0},    {"nan", false, 0},
+        {"0x1p3", false, 0},  {"0x10", false, 0},
     };
     for (const RealCase& c : cases) {
         ddx::CRead<double> read = ddx::ReadReal(c.text);
@@ -88,7 +72,7 @@ struct IntCase {
     const char* text;
     long nMin;
     long nMax;
-    const char* message;   // nullptr: accepted
+    const char* message;  // nullptr: accepted
     long nValue;
 };
 
@@ -138,8 +122,9 @@ TEST(DataExchange, TextsAreLimitedByTheirFileLength)
 TEST(DataExchange, WritesDoublesWithFifteenDigits)
 {
     const std::pair<double, const char*> cases[] = {
-        {200, "200"}, {0.1, "0.1"}, {-99999, "-99999"}, {70.0 / 3, "23.3333333333333"},
-        {1e20, "1e+20"}, {2.0 / 3 * 1e-5, "6.66666666666667e-06"},
+        {200, "200"},       {0.1, "0.1"},
+        {-99999, "-99999"}, {70.0 / 3, "23.3333333333333"},
+        {1e20, "1e+20"},    {2.0 / 3 * 1e-5, "6.66666666666667e-06"},
     };
     for (const auto& [d, text] : cases) EXPECT_EQ(ddx::FormatReal(d), text);
     EXPECT_EQ(ddx::FormatInt(-12), "-12");
@@ -148,7 +133,7 @@ TEST(DataExchange, WritesDoublesWithFifteenDigits)
 TEST(DataExchange, FoldsOnlyTheFormsOfNumbers)
 {
     EXPECT_EQ(ddx::FoldWidth("Ｗ１ー壁"), "Ｗ1-壁");
-    EXPECT_EQ(ddx::FoldWidth("ｺﾝｸﾘｰﾄ"), "ｺﾝｸﾘｰﾄ");   // half-width katakana stay
+    EXPECT_EQ(ddx::FoldWidth("ｺﾝｸﾘｰﾄ"), "ｺﾝｸﾘｰﾄ");  // half-width katakana stay
 }
 
 }  // namespace

@@ -2,17 +2,17 @@
 // regular files, the leftovers of interrupted saves, writes of several files
 // that land all or none, and the faults tests switch on.
 
-#include "platform/FileLayer.h"
+#include "core/platform/FileLayer.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <set>
 
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,19 +20,6 @@ namespace {
 
 class FileLayer : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / (std::string("zilvan-filelayer-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        SetFileFaults({});
-        fs::remove_all(m_dir);
-    }
-
     // The names in the folder.
     std::set<std::string> Entries() const
     {
@@ -47,7 +34,8 @@ protected:
         return p;
     }
 
-    fs::path m_dir;
+    CTestFolder m_folder;
+    const fs::path m_dir = m_folder.Path();
 };
 
 TEST_F(FileLayer, ReadingRefusesWhatIsNoRegularFileWithoutWaiting)
@@ -57,10 +45,9 @@ TEST_F(FileLayer, ReadingRefusesWhatIsNoRegularFileWithoutWaiting)
     const int errnos[] = {EINVAL, EINVAL, EINVAL, ENOENT};
     for (std::size_t i = 0; i < std::size(paths); ++i) {
         SCOPED_TRACE(paths[i]);
-        std::uint64_t nSize = 0;
-        errno = 0;
-        EXPECT_FALSE(OpenFileForReading(paths[i], nSize));
-        EXPECT_EQ(errno, errnos[i]);
+        const CInputFile file = OpenFileForReading(paths[i]);
+        EXPECT_FALSE(file);
+        EXPECT_EQ(file.m_result.m_nErrno, errnos[i]);
         std::string bytes;
         EXPECT_FALSE(ReadFileBytes(paths[i], bytes));
     }
@@ -84,18 +71,18 @@ TEST_F(FileLayer, SaveReplacesOnlyARegularFileOrTheFileALinkLeadsTo)
         const char* name;
         bool bReplaced;
     } cases[] = {
-        {"regular", true}, {"new", true},        {"link", true},    {"dangling", false},
-        {"device", false}, {"pipe", false},      {"folder", false},
+        {"regular", true}, {"new", true},   {"link", true},    {"dangling", false},
+        {"device", false}, {"pipe", false}, {"folder", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = m_dir / c.name;
         const fs::file_status before = fs::symlink_status(path);
-        CFileWriteResult result = WriteFileAtomically(path, "new");
+        const CFileResult result = WriteFileAtomically(path, "new");
         EXPECT_EQ(static_cast<bool>(result), c.bReplaced);
         if (!c.bReplaced) {
             EXPECT_EQ(result.m_nErrno, EINVAL);
-            EXPECT_TRUE(result.m_bCreateFailed);
+            EXPECT_TRUE(result.m_bNotOpened);
             EXPECT_EQ(fs::symlink_status(path).type(), before.type()) << "the node stays what it was";
         }
     }
@@ -115,10 +102,11 @@ TEST_F(FileLayer, SuccessfulSaveRemovesWhatInterruptedSavesOfItsTargetLeft)
     fs::create_directory(m_dir / "p.zlv.tmp-folder");
 
     // A failed save leaves them for the next one.
-    SetFileFaults(CFileFaults::OnRename());
-    EXPECT_FALSE(WriteFileAtomically(m_dir / "p.zlv", "new"));
-    EXPECT_TRUE(fs::exists(m_dir / "p.zlv.tmp-a1B2c3"));
-    SetFileFaults({});
+    {
+        const CFileFaultScope faults(CFileFaults::OnRename());
+        EXPECT_FALSE(WriteFileAtomically(m_dir / "p.zlv", "new"));
+        EXPECT_TRUE(fs::exists(m_dir / "p.zlv.tmp-a1B2c3"));
+    }
 
     ASSERT_TRUE(WriteFileAtomically(m_dir / "p.zlv", "new"));
     EXPECT_EQ(Entries(), (std::set<std::string>{"p.zlv", "p.zlv.tmp-short", "p.zlv.tmp-folder", "q.zlv.tmp-a1B2c3"}));
@@ -140,24 +128,53 @@ TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(m_dir / "f", "old");
-        SetFileFaults(c.faults);
-        CFileWriteResult result = WriteFileAtomically(m_dir / "f", bytes);
+        const CFileFaultScope faults(c.faults);
+        const CFileResult result = WriteFileAtomically(m_dir / "f", bytes);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.m_nErrno, c.nErrno);
-        EXPECT_FALSE(result.m_bCreateFailed);
+        EXPECT_FALSE(result.m_bNotOpened);
         EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
         EXPECT_EQ(Entries(), std::set<std::string>{"f"});
         // The same for a file written below a folder, links refused.
-        errno = 0;
-        EXPECT_FALSE(WriteFileBelow(m_dir, "f", bytes, fs::perms::owner_read | fs::perms::owner_write));
-        EXPECT_EQ(errno, c.nErrno);
+        const CFileResult below = WriteFileBelow(m_dir, "f", bytes, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(below);
+        EXPECT_EQ(below.m_nErrno, c.nErrno);
         EXPECT_EQ(ReadBytes(m_dir / "f"), "old");
         EXPECT_EQ(Entries(), std::set<std::string>{"f"});
-        SetFileFaults({});
     }
-    SetFileFaults(CFileFaults::AfterBytes(1000));
+    const CFileFaultScope faults(CFileFaults::AfterBytes(1000));
     EXPECT_TRUE(WriteFileAtomically(m_dir / "f", bytes));
     EXPECT_EQ(ReadBytes(m_dir / "f"), bytes);
+}
+
+TEST_F(FileLayer, FaultsLastAsLongAsTheirScope)
+{
+    {
+        const CFileFaultScope outer(CFileFaults::OnFlush());
+        {
+            const CFileFaultScope inner(CFileFaults::OnRename());
+            EXPECT_EQ(WriteFileAtomically(m_dir / "f", "x").m_nErrno, EIO);
+            EXPECT_TRUE(Entries().empty());
+        }
+        EXPECT_FALSE(WriteFileAtomically(m_dir / "f", "x")) << "the outer faults are back";
+    }
+    EXPECT_TRUE(WriteFileAtomically(m_dir / "f", "x")) << "no faults after the scopes";
+    EXPECT_EQ(ReadBytes(m_dir / "f"), "x");
+}
+
+TEST_F(FileLayer, AFileNotOpenedCarriesTheMessageOfItsCause)
+{
+    const fs::path missing = m_dir / "missing.zlv";
+    const CInputFile file = OpenFileForReading(missing);
+    EXPECT_EQ(file.m_result.m_path, missing);
+    EXPECT_EQ(file.m_result.Message("general"), missing.string() + " が見つかりませんでした。");
+    const CFileResult inMissingFolder = WriteFileAtomically(m_dir / "none" / "a.zlv", "x");
+    EXPECT_TRUE(inMissingFolder.m_bNotOpened);
+    EXPECT_EQ(inMissingFolder.Message("general"), (m_dir / "none" / "a.zlv").string() + " が見つかりませんでした。");
+    // A cause with no message of its own gives the caller's.
+    EXPECT_EQ(OpenFileForReading(m_dir).m_result.Message("general"), "general");
+    const CFileFaultScope faults(CFileFaults::OnRename());
+    EXPECT_EQ(WriteFileAtomically(m_dir / "f", "x").Message("general"), "general");
 }
 
 TEST_F(FileLayer, SeveralFilesAreWrittenAllOrNone)
@@ -165,18 +182,20 @@ TEST_F(FileLayer, SeveralFilesAreWrittenAllOrNone)
     WriteBytes(m_dir / "a", "old a");
     WriteBytes(m_dir / "b", "old b");
     fs::create_directory(m_dir / "c");
-    CFileWriteResult result = WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}, {m_dir / "c", "c"}});
+    const CFileResult result =
+        WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}, {m_dir / "c", "c"}});
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.m_failed, m_dir / "c");
+    EXPECT_EQ(result.m_path, m_dir / "c");
     EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
     EXPECT_EQ(ReadBytes(m_dir / "b"), "old b");
     EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
 
-    SetFileFaults(CFileFaults::OnRename());
-    EXPECT_FALSE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
-    EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
-    EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
-    SetFileFaults({});
+    {
+        const CFileFaultScope faults(CFileFaults::OnRename());
+        EXPECT_FALSE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
+        EXPECT_EQ(ReadBytes(m_dir / "a"), "old a");
+        EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b", "c"}));
+    }
 
     ASSERT_TRUE(WriteFilesAtomically({{m_dir / "a", "new a"}, {m_dir / "b", "new b"}}));
     EXPECT_EQ(ReadBytes(m_dir / "a"), "new a");

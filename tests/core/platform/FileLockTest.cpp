@@ -2,7 +2,7 @@
 // between programs; a program that is gone holds nothing; free lock files
 // are removed.
 
-#include "platform/FileLock.h"
+#include "core/platform/FileLock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/MemoryProfileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ TEST(MemoryProfileStore, MissingOrOtherKindGivesTheDefault)
     store.WriteProfileString("Font", "FontName", "明朝");
 
     EXPECT_EQ(store.GetProfileInt("Print", "LineMax", 60), 40);
-    EXPECT_EQ(store.GetProfileInt("Font", "LineMax", 60), 60);       // other section
-    EXPECT_EQ(store.GetProfileInt("Font", "FontName", 7), 7);        // a string, not an integer
-    EXPECT_EQ(store.GetProfileString("Print", "LineMax", "x"), "x"); // an integer, not a string
+    EXPECT_EQ(store.GetProfileInt("Font", "LineMax", 60), 60);        // other section
+    EXPECT_EQ(store.GetProfileInt("Font", "FontName", 7), 7);         // a string, not an integer
+    EXPECT_EQ(store.GetProfileString("Print", "LineMax", "x"), "x");  // an integer, not a string
     EXPECT_EQ(store.GetProfileString("Font", "FontName", "x"), "明朝");
 }
 

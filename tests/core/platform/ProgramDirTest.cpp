@@ -1,7 +1,7 @@
 // The folders the program finds by itself: the program directory of a build
 // and of an installed program, and the user's own folder.
 
-#include "platform/ProgramDir.h"
+#include "core/platform/ProgramDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The page number format: exactly one integer conversion, applied as printf
 // applies it, and every other format refused before it reaches a formatter.
 
-#include "print/PageFormat.h"
+#include "core/print/PageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(PageFormat, AppliesItsOneIntegerConversionWithFlagsAndWidth)
         {"%x/%%", 255, "ff/%"},
         {"%#X", 255, "0XFF"},
         {"%#o", 8, "010"},
-        {"%#d", 5, "5"},                  // "#" means nothing to a decimal number
+        {"%#d", 5, "5"},  // "#" means nothing to a decimal number
         {"%d%%", 50, "50%"},
         {"%%%d%%", 3, "%3%"},
         {"第%dページ", 5, "第5ページ"},
@@ -54,13 +54,13 @@ TEST(PageFormat, WidthAndPrecisionAreKeptWithinTwoDigits)
 TEST(PageFormat, FormatsWithoutExactlyOneIntegerConversionAreRefused)
 {
     const char* const refused[] = {
-        "", "page", "100%%", "%%d",          // no conversion
-        "%d %d", "%d-%i", "-%d-%",           // two, or a second one cut short
-        "%s", "%5.2f", "%c", "%n", "%p",     // another kind
-        "%ld", "%lld", "%hd", "%zd",         // a length of another argument type
-        "%*d", "%.*d", "%1$d",               // arguments the format would read
-        "%", "%-", "%05", "%.",              // cut short
-        "%D", "% ",
+        "",      "page",  "100%%", "%%d",        // no conversion
+        "%d %d", "%d-%i", "-%d-%",               // two, or a second one cut short
+        "%s",    "%5.2f", "%c",    "%n",  "%p",  // another kind
+        "%ld",   "%lld",  "%hd",   "%zd",        // a length of another argument type
+        "%*d",   "%.*d",  "%1$d",                // arguments the format would read
+        "%",     "%-",    "%05",   "%.",         // cut short
+        "%D",    "% ",
     };
     for (const char* format : refused) {
         EXPECT_FALSE(IsPageFormatValid(format)) << format;

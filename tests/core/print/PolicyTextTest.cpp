@@ -1,4 +1,4 @@
-#include "print/PolicyText.h"
+#include "core/print/PolicyText.h"
 
 #include <filesystem>
 #include <string>
@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp932.h"
+#include "core/platform/Cp932.h"
 #include "support/Bytes.h"
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -26,7 +27,11 @@ TEST(PolicyText, FileTextSplitsIntoShownLines)
 {
     const std::string a255(255, 'a');
     const std::string b45(45, 'b');
-    struct Case { const char* what; std::string utf8; Lines expected; };
+    struct Case {
+        const char* what;
+        std::string utf8;
+        Lines expected;
+    };
     const Case cases[] = {
         {"empty file", "", {}},
         {"comment then text", ";note\n計算方針\n", {"計算方針 "}},
@@ -54,20 +59,10 @@ TEST(PolicyText, LineOfDoubleByteCharactersSplitsBetweenCharacters)
 
 class PolicyTextFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("zilvan-policy-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void Write(const char* name, const std::string& utf8)
-    {
-        WriteBytes(dir / name, Cp932(utf8));
-    }
+    void Write(const char* name, const std::string& utf8) { WriteBytes(dir / name, Cp932(utf8)); }
 
-    fs::path dir;
+    CTestFolder m_folder;
+    const fs::path dir = m_folder.Path();
 };
 
 TEST_F(PolicyTextFiles, NoFileGivesTheThreeProgramLines)
@@ -80,7 +75,12 @@ TEST_F(PolicyTextFiles, FileOfTheChosenUnitsThenTheInputUnitsAndFormula)
 {
     Write("計算方針.txt", ";gravity\n重力の方針\n");
     Write("計算方針SI.txt", ";SI\nＳＩの方針\n");
-    struct Case { int nFileSI; int nInputSI; int nRateFormula; Lines expected; };
+    struct Case {
+        int nFileSI;
+        int nInputSI;
+        int nRateFormula;
+        Lines expected;
+    };
     const Case cases[] = {
         {0, 0, 0, {"重力の方針 ", "", kGravity, kFormula594}},
         {1, 1, 1, {"ＳＩの方針 ", "", kSI, kFormulaRC}},

@@ -1,9 +1,10 @@
-#include "print/PrintFont.h"
+#include "core/print/PrintFont.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp932.h"
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/Cp932.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "support/PrintFonts.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ TEST(PrintFont, EmptyProfileGivesTheDefaultFont)
 
 TEST(PrintFont, HeightConversionsRoundHalfUp)
 {
-    struct Case { int nPoints; int nHeight; };
+    struct Case {
+        int nPoints;
+        int nHeight;
+    };
     // Points to height.
     for (const Case& c : {Case{12, -16}, Case{10, -13}, Case{9, -12}, Case{11, -15}, Case{0, 0}}) {
         EXPECT_EQ(PointsToFontHeight(c.nPoints), c.nHeight) << c.nPoints << " points";
@@ -106,7 +110,10 @@ TEST(PrintFont, ItalicKeepsOnlyItsLowByte)
 
 TEST(PrintFont, LongFaceNameIsCutAtACharacterBoundary)
 {
-    struct Case { const char* name; const char* expected; };
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
     const Case cases[] = {
         // 31 bytes: kept whole.
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcde", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde"},
@@ -172,6 +179,36 @@ TEST(PrintFont, EditedProfileSizeAndWeightAreBroughtWithinRange)
 TEST(PrintFont, KeyKinds)
 {
     EXPECT_EQ(PrintFontKeyKind("FontName"), ProfileKind::String);
-    for (const char* key : {"FontPoint", "FontWeight", "FontItalic"}) EXPECT_EQ(PrintFontKeyKind(key), ProfileKind::Int) << key;
+    for (const char* key : {"FontPoint", "FontWeight", "FontItalic"})
+        EXPECT_EQ(PrintFontKeyKind(key), ProfileKind::Int) << key;
     for (const char* other : {"PageFormat", "fontname", ""}) EXPECT_EQ(PrintFontKeyKind(other), std::nullopt) << other;
 }
+
+namespace {
+
+struct FontCase {
+    int height;
+    int dpi;
+    int expected;
+};
+
+class MakeFontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(MakeFontTest, HeightForTheDevice)
+{
+    const FontCase& c = GetParam();
+    const CPrintFont font = PrintFontOfHeight(c.height);
+    const CPrintFont made = MakeFontForDevice(font, c.dpi);
+    EXPECT_EQ(made.m_nHeight, c.expected);
+    CPrintFont rest = made;
+    rest.m_nHeight = font.m_nHeight;
+    EXPECT_EQ(rest, font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MakeFontTest,
+                         ::testing::Values(FontCase{-16, 96, -12}, FontCase{-16, 120, -12}, FontCase{-16, 144, -24},
+                                           FontCase{-16, 600, -96}, FontCase{16, 96, -12},
+                                           FontCase{-13, 96, -10},  // 9.75 points
+                                           FontCase{-13, 600, -78}, FontCase{-16, 71, 0}));
+
+}  // namespace

@@ -1,10 +1,10 @@
-#include "print/PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoryProfileStore.h"
+#include "core/platform/MemoryProfileStore.h"
 
 namespace {
 
@@ -12,26 +12,18 @@ struct IntKeyCase {
     const char* key;
     int CPrintSettings::*field;
     int nDefault;
-    int nOther;   // a value of the page setup's range that is not the default
+    int nOther;  // a value of the page setup's range that is not the default
 };
 
 const IntKeyCase kIntKeys[] = {
-    {"IsDescript", &CPrintSettings::m_bIsDescript, 1, 0},
-    {"IsWarning", &CPrintSettings::m_bIsWarning, 1, 0},
-    {"IsPageNo", &CPrintSettings::m_bIsPageNo, 1, 0},
-    {"OutputColm", &CPrintSettings::m_nOutputColm, 3, 7},
-    {"OutputRow", &CPrintSettings::m_nOutputRow, 1, 4},
-    {"LineMax", &CPrintSettings::m_nLineMax, 60, 123},
-    {"TopWhite", &CPrintSettings::m_nTopWhite, 15, -7},
-    {"LeftWhite", &CPrintSettings::m_nLeftWhite, 15, 20},
-    {"PageNo", &CPrintSettings::m_nPageNo, 1, -7},
-    {"PagePosX", &CPrintSettings::m_nPagePosX, 0, -20},
-    {"PagePosY", &CPrintSettings::m_nPagePosY, 10, 999},
-    {"PageTB", &CPrintSettings::m_nPageTB, 1, 0},
-    {"PageLCR", &CPrintSettings::m_nPageLCR, 1, 2},
-    {"SIUnitFlag", &CPrintSettings::m_nOutputUnits, 1, 0},
-    {"IsHeader", &CPrintSettings::m_bIsHeader, 0, 1},
-    {"IsSummary", &CPrintSettings::m_bIsSummary, 0, 1},
+    {"IsDescript", &CPrintSettings::m_bIsDescript, 1, 0}, {"IsWarning", &CPrintSettings::m_bIsWarning, 1, 0},
+    {"IsPageNo", &CPrintSettings::m_bIsPageNo, 1, 0},     {"OutputColm", &CPrintSettings::m_nOutputColm, 3, 7},
+    {"OutputRow", &CPrintSettings::m_nOutputRow, 1, 4},   {"LineMax", &CPrintSettings::m_nLineMax, 60, 123},
+    {"TopWhite", &CPrintSettings::m_nTopWhite, 15, -7},   {"LeftWhite", &CPrintSettings::m_nLeftWhite, 15, 20},
+    {"PageNo", &CPrintSettings::m_nPageNo, 1, -7},        {"PagePosX", &CPrintSettings::m_nPagePosX, 0, -20},
+    {"PagePosY", &CPrintSettings::m_nPagePosY, 10, 999},  {"PageTB", &CPrintSettings::m_nPageTB, 1, 0},
+    {"PageLCR", &CPrintSettings::m_nPageLCR, 1, 2},       {"SIUnitFlag", &CPrintSettings::m_nOutputUnits, 1, 0},
+    {"IsHeader", &CPrintSettings::m_bIsHeader, 0, 1},     {"IsSummary", &CPrintSettings::m_bIsSummary, 0, 1},
     {"IsDetail", &CPrintSettings::m_bIsDetail, 0, 1},
 };
 
@@ -41,7 +33,7 @@ TEST(PrintSettings, EmptyProfileGivesEveryDefault)
 {
     CMemoryProfileStore profile;
     CPrintSettings settings;
-    settings.m_nLineMax = 5;            // not left over from before the read
+    settings.m_nLineMax = 5;  // not left over from before the read
     settings.m_strPageFormat = "x";
     settings.ReadProfile(profile);
     for (const IntKeyCase& c : kIntKeys) EXPECT_EQ(settings.*c.field, c.nDefault) << c.key;
@@ -151,5 +143,6 @@ TEST(PrintSettings, KeyKinds)
 {
     for (const IntKeyCase& c : kIntKeys) EXPECT_EQ(CPrintSettings::KeyKind(c.key), ProfileKind::Int) << c.key;
     EXPECT_EQ(CPrintSettings::KeyKind("PageFormat"), ProfileKind::String);
-    for (const char* other : {"FontName", "pageformat", "", "Print"}) EXPECT_EQ(CPrintSettings::KeyKind(other), std::nullopt) << other;
+    for (const char* other : {"FontName", "pageformat", "", "Print"})
+        EXPECT_EQ(CPrintSettings::KeyKind(other), std::nullopt) << other;
 }

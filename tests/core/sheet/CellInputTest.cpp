@@ -1,10 +1,10 @@
 // The editors' text of a cell and the reading of what was typed into it.
 
-#include "sheet/CellInput.h"
+#include "core/sheet/CellInput.h"
 
 #include <gtest/gtest.h>
 
-#include "model/ZilvanCnt.h"
+#include "core/model/ZilvanCnt.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct ReadCase {
     CSheetCell::Value value;
     CellEdit nEdit;
     const char* text;
-    std::optional<CCellInput> expected;   // none: refused with message
+    std::optional<CCellInput> expected;  // none: refused with message
     const char* message;
 };
 
@@ -28,8 +28,10 @@ TEST(CellInput, TextsAreReadByTheRuleOfTheirKind)
     const ReadCase cases[] = {
         {"integer", &g_nInt, CellEdit::Edit, " 12 ", 12, nullptr},
         {"integer limit", &g_nInt, CellEdit::Edit, "65535", 65535, nullptr},
-        {"negative integer", &g_nInt, CellEdit::Edit, "-1", std::nullopt, "0 から 65535 までの整数を入力してください。"},
-        {"integer too large", &g_nInt, CellEdit::Edit, "65536", std::nullopt, "0 から 65535 までの整数を入力してください。"},
+        {"negative integer", &g_nInt, CellEdit::Edit, "-1", std::nullopt,
+         "0 から 65535 までの整数を入力してください。"},
+        {"integer too large", &g_nInt, CellEdit::Edit, "65536", std::nullopt,
+         "0 から 65535 までの整数を入力してください。"},
         {"integer with a point", &g_nInt, CellEdit::Edit, "2.5", std::nullopt, "整数を入力してください。"},
         {"real", &g_dReal, CellEdit::Edit, "200", 200.0, nullptr},
         {"full-width real", &g_dReal, CellEdit::Edit, "１５０．５", 150.5, nullptr},
@@ -81,7 +83,8 @@ TEST(CellInput, EditorsOpenWithTheValueAndHoldItExactly)
 TEST(CellInput, ListsOfferTheirTableAndShowTheEqualNameFirst)
 {
     CZilvanCnt cnt;
-    for (const char* name : {"D10", "D13", "D1"}) cnt.m_listBar.AddTail(std::make_unique<CBar>(name, 0, 11, 9.53, 0.71, 0.0));
+    for (const char* name : {"D10", "D13", "D1"})
+        cnt.m_listBar.AddTail(std::make_unique<CBar>(name, 0, 11, 9.53, 0.71, 0.0));
     std::string s;
     const CSheetCell shape(0, 0, 8, CellEdit::BarShape, 0, "%s", &s);
     const std::vector<std::string> names = CellChoices(shape, cnt);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sheet/SheetCell.h"
+#include "core/sheet/SheetCell.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ struct CellTextCase {
     const char* name;
     CellEdit edit;
     const char* format;
-    double real;          // used by Real cells
-    int integer;          // used by Int and Judge cells
+    double real;  // used by Real cells
+    int integer;  // used by Int and Judge cells
     CellValue kind;
     const char* expected;
     int judge;
@@ -39,25 +39,27 @@ TEST_P(CellTextTest, ShowsFormattedValueOrDash)
     EXPECT_EQ(cell.GetValueKind(), c.kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CellTextTest, ::testing::Values(
-    CellTextCase{"RealResultZero", CellEdit::None, "%7.4f", 0.0, 0, CellValue::Real, "-", 0},
-    CellTextCase{"RealResultNearZero", CellEdit::None, "%7.2f", -9e-11, 0, CellValue::Real, "-", 0},
-    CellTextCase{"RealResultAtZeroBound", CellEdit::None, "%7.4f", 1e-10, 0, CellValue::Real, " 0.0000", 0},
-    CellTextCase{"RealResult", CellEdit::None, "%7.2f", 123.456, 0, CellValue::Real, " 123.46", 0},
-    CellTextCase{"RealInputZero", CellEdit::Edit, "%7.1f", 0.0, 0, CellValue::Real, "    0.0", 0},
-    CellTextCase{"RealInputNegative", CellEdit::Edit, "%7.1f", -2.5, 0, CellValue::Real, "   -2.5", 0},
-    CellTextCase{"RealWiderThanFormat", CellEdit::Edit, "%7.1f", 12345678.0, 0, CellValue::Real, "12345678.0", 0},
-    CellTextCase{"IntResultZero", CellEdit::None, "%d", 0.0, 0, CellValue::Int, "-", 0},
-    CellTextCase{"IntResult", CellEdit::None, "%d", 0.0, 3, CellValue::Int, "3", 0},
-    CellTextCase{"IntInputZero", CellEdit::Edit, "%d", 0.0, 0, CellValue::Int, "0", 0},
-    CellTextCase{"IntInputNegative", CellEdit::Edit, "%d", 0.0, -1, CellValue::Int, "-1", 0},
-    CellTextCase{"JudgeNone", CellEdit::Judge, "%s", 0.0, 0, CellValue::Int, "-", 0},
-    CellTextCase{"JudgeOk", CellEdit::Judge, "%s", 0.0, 1, CellValue::Int, "OK", 1},
-    CellTextCase{"JudgeNg", CellEdit::Judge, "%s", 0.0, 2, CellValue::Int, "NG", 2},
-    CellTextCase{"JudgeUnknown", CellEdit::Judge, "%s", 0.0, 7, CellValue::Int, "-", 7},
-    CellTextCase{"JudgeNegative", CellEdit::Judge, "%s", 0.0, -1, CellValue::Int, "-", -1},
-    CellTextCase{"Label", CellEdit::None, "%s", 0.0, 0, CellValue::Text, "label", 0},
-    CellTextCase{"StringInList", CellEdit::BarMaterial, "%s", 0.0, 0, CellValue::String, "SD295", 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellTextTest,
+    ::testing::Values(
+        CellTextCase{"RealResultZero", CellEdit::None, "%7.4f", 0.0, 0, CellValue::Real, "-", 0},
+        CellTextCase{"RealResultNearZero", CellEdit::None, "%7.2f", -9e-11, 0, CellValue::Real, "-", 0},
+        CellTextCase{"RealResultAtZeroBound", CellEdit::None, "%7.4f", 1e-10, 0, CellValue::Real, " 0.0000", 0},
+        CellTextCase{"RealResult", CellEdit::None, "%7.2f", 123.456, 0, CellValue::Real, " 123.46", 0},
+        CellTextCase{"RealInputZero", CellEdit::Edit, "%7.1f", 0.0, 0, CellValue::Real, "    0.0", 0},
+        CellTextCase{"RealInputNegative", CellEdit::Edit, "%7.1f", -2.5, 0, CellValue::Real, "   -2.5", 0},
+        CellTextCase{"RealWiderThanFormat", CellEdit::Edit, "%7.1f", 12345678.0, 0, CellValue::Real, "12345678.0", 0},
+        CellTextCase{"IntResultZero", CellEdit::None, "%d", 0.0, 0, CellValue::Int, "-", 0},
+        CellTextCase{"IntResult", CellEdit::None, "%d", 0.0, 3, CellValue::Int, "3", 0},
+        CellTextCase{"IntInputZero", CellEdit::Edit, "%d", 0.0, 0, CellValue::Int, "0", 0},
+        CellTextCase{"IntInputNegative", CellEdit::Edit, "%d", 0.0, -1, CellValue::Int, "-1", 0},
+        CellTextCase{"JudgeNone", CellEdit::Judge, "%s", 0.0, 0, CellValue::Int, "-", 0},
+        CellTextCase{"JudgeOk", CellEdit::Judge, "%s", 0.0, 1, CellValue::Int, "OK", 1},
+        CellTextCase{"JudgeNg", CellEdit::Judge, "%s", 0.0, 2, CellValue::Int, "NG", 2},
+        CellTextCase{"JudgeUnknown", CellEdit::Judge, "%s", 0.0, 7, CellValue::Int, "-", 7},
+        CellTextCase{"JudgeNegative", CellEdit::Judge, "%s", 0.0, -1, CellValue::Int, "-", -1},
+        CellTextCase{"Label", CellEdit::None, "%s", 0.0, 0, CellValue::Text, "label", 0},
+        CellTextCase{"StringInList", CellEdit::BarMaterial, "%s", 0.0, 0, CellValue::String, "SD295", 0}),
     [](const ::testing::TestParamInfo<CellTextCase>& info) { return std::string(info.param.name); });
 
 TEST(SheetCell, EmptyStringShowsEmptyNotDash)

@@ -5,28 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "platform/Cp932.h"
-#include "print/PrintFont.h"
-#include "sheet/Sheet.h"
-#include "sheet/SheetDrawing.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/platform/Cp932.h"
+#include "core/sheet/Sheet.h"
+#include "core/sheet/SheetDrawing.h"
+#include "support/PrintFonts.h"
 #include "support/RecordingCanvas.h"
 #include "support/SheetFixture.h"
 
 namespace {
-
-CPrintFont Font(int nHeight)
-{
-    CPrintFont font;
-    font.m_strFaceName = "ＭＳ 明朝";
-    font.m_nHeight = nHeight;
-    font.m_nWeight = 400;
-    font.m_nCharSet = 128;
-    font.m_nPitchAndFamily = 0x11;
-    return font;
-}
 
 using SheetDrawingTest = SheetFixture;
 
@@ -58,12 +47,12 @@ TEST_F(SheetDrawingTest, CellsFramedAlignedAndColoured)
     CRecordingCanvas canvas;
     const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
     const std::vector<std::string> expected = {
-        "frame 0,0,129,17", "color 0,0,0", "left 0,0,129,17  符号",
-        "frame 128,0,257,17", "color 0,0,255", "centre 128,0,257,17 W1",
-        "frame 0,16,65,33", "color 0,0,0", "centre 0,16,65,33 OK",
-        "frame 64,16,129,33", "color 255,0,0", "centre 64,16,129,33 NG",
-        "frame 128,16,193,33", "color 0,0,0", "centre 128,16,193,33 -",
-        "frame 192,16,257,33", "color 0,0,0", "centre 192,16,257,33 -",
+        "frame 0,0,129,17",    "color 0,0,0",   "left 0,0,129,17  符号",
+        "frame 128,0,257,17",  "color 0,0,255", "centre 128,0,257,17 W1",
+        "frame 0,16,65,33",    "color 0,0,0",   "centre 0,16,65,33 OK",
+        "frame 64,16,129,33",  "color 255,0,0", "centre 64,16,129,33 NG",
+        "frame 128,16,193,33", "color 0,0,0",   "centre 128,16,193,33 -",
+        "frame 192,16,257,33", "color 0,0,0",   "centre 192,16,257,33 -",
     };
     EXPECT_EQ(canvas.m_calls, expected);
     EXPECT_EQ(edge, (CPoint{256, 32}));
@@ -72,7 +61,7 @@ TEST_F(SheetDrawingTest, CellsFramedAlignedAndColoured)
 TEST_F(SheetDrawingTest, PrintedSheetIsBlackAtItsOrigin)
 {
     page.m_nJudge1 = 2;
-    sheet.BuildSheet(&page, cnt, 1, 1, 0);
+    sheet.BuildSheet(&page, cnt, kValuesOnly, kOutputUnits, 0);
     CRecordingCanvas canvas;
     const CPoint edge = DrawSheetAt(canvas, sheet.m_listCells, 300, 40, 9, 18, false);
     EXPECT_EQ(canvas.Calls("color"), std::vector<std::string>{"color 0,0,0"});
@@ -94,7 +83,7 @@ TEST_F(SheetDrawingTest, EditableCellsBlueLabelsAndResultsBlack)
 {
     page.m_nJudge1 = 1;
     page.m_nJudge2 = 2;
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas;
     DrawSheetAt(canvas, sheet.m_listCells, 0, 0, 8, 16, true);
 
@@ -111,35 +100,6 @@ TEST_F(SheetDrawingTest, EditableCellsBlueLabelsAndResultsBlack)
     EXPECT_EQ(canvas.Calls("color 255,0,0").size(), 1u);
 }
 
-struct FontCase {
-    int height;
-    int dpi;
-    int expected;
-};
-
-class MakeFontTest : public ::testing::TestWithParam<FontCase> {};
-
-TEST_P(MakeFontTest, HeightForTheDevice)
-{
-    const FontCase& c = GetParam();
-    const CPrintFont font = Font(c.height);
-    const CPrintFont made = MakeFontForDevice(font, c.dpi);
-    EXPECT_EQ(made.m_nHeight, c.expected);
-    CPrintFont rest = made;
-    rest.m_nHeight = font.m_nHeight;
-    EXPECT_EQ(rest, font);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MakeFontTest, ::testing::Values(
-    FontCase{-16, 96, -12},
-    FontCase{-16, 120, -12},
-    FontCase{-16, 144, -24},
-    FontCase{-16, 600, -96},
-    FontCase{16, 96, -12},
-    FontCase{-13, 96, -10},    // 9.75 points
-    FontCase{-13, 600, -78},
-    FontCase{-16, 71, 0}));
-
 struct FixedPitchCase {
     const char* name;
     const char* text;
@@ -155,16 +115,20 @@ TEST_P(FixedPitchTest, OneCharacterAtATime)
     EXPECT_EQ(canvas.m_calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixedPitchTest, ::testing::Values(
-    FixedPitchCase{"Empty", "", {}},
-    FixedPitchCase{"SingleByte", "r = 1", {"text 100,20 r", "text 106,20  ", "text 112,20 =", "text 118,20  ",
-                                           "text 124,20 1"}},
-    FixedPitchCase{"DoubleByte", "・入力", {"text 100,20 ・", "text 112,20 入", "text 124,20 力"}},
-    FixedPitchCase{"HalfWidthKana", "ｺﾝ2", {"text 100,20 ｺ", "text 106,20 ﾝ", "text 112,20 2"}},
-    FixedPitchCase{"Mixed", "耐a", {"text 100,20 耐", "text 112,20 a"}},
-    // A byte that starts no character, and a character cut at the end.
-    FixedPitchCase{"BrokenBytes", "a\xff\xe5\x85", {"text 100,20 a", "text 106,20 \xff", "text 112,20 \xe5",
-                                                   "text 118,20 \x85"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedPitchTest,
+    ::testing::Values(FixedPitchCase{"Empty", "", {}},
+                      FixedPitchCase{"SingleByte",
+                                     "r = 1",
+                                     {"text 100,20 r", "text 106,20  ", "text 112,20 =", "text 118,20  ",
+                                      "text 124,20 1"}},
+                      FixedPitchCase{"DoubleByte", "・入力", {"text 100,20 ・", "text 112,20 入", "text 124,20 力"}},
+                      FixedPitchCase{"HalfWidthKana", "ｺﾝ2", {"text 100,20 ｺ", "text 106,20 ﾝ", "text 112,20 2"}},
+                      FixedPitchCase{"Mixed", "耐a", {"text 100,20 耐", "text 112,20 a"}},
+                      // A byte that starts no character, and a character cut at the end.
+                      FixedPitchCase{"BrokenBytes",
+                                     "a\xff\xe5\x85",
+                                     {"text 100,20 a", "text 106,20 \xff", "text 112,20 \xe5", "text 118,20 \x85"}}),
     [](const ::testing::TestParamInfo<FixedPitchCase>& info) { return std::string(info.param.name); });
 
 TEST(FixedPitch, PolicyLinesSpanTheirCp932Width)
@@ -186,10 +150,10 @@ TEST(FixedPitch, PolicyLinesSpanTheirCp932Width)
 
 TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
 {
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     const std::vector<std::string> policy = {"ab", "", "・c"};
     CRecordingCanvas canvas(144);
-    DrawSheetView(canvas, sheet.m_listCells, policy, Font(-16));
+    DrawSheetView(canvas, sheet.m_listCells, policy, MakeFontForDevice(PrintFontOfHeight(-16), canvas.GetLogPixelsY()));
 
     // Cells on the default font's grid: 8 wide, 16 high.
     EXPECT_EQ(canvas.m_calls.front(), "font default");
@@ -198,8 +162,7 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
     EXPECT_EQ(canvas.Calls("frame").back(), "frame 192,432,257,449");
     // Policy lines in the print font made for 144 dpi (24 high, 12 wide,
     // 25 a line), from x = 32 * 8 + 8.
-    EXPECT_EQ(canvas.Calls("font"),
-              (std::vector<std::string>{"font default", "font -24 ＭＳ 明朝", "font default"}));
+    EXPECT_EQ(canvas.Calls("font"), (std::vector<std::string>{"font default", "font -24 ＭＳ 明朝", "font default"}));
     EXPECT_EQ(canvas.Calls("text"),
               (std::vector<std::string>{"text 264,0 a", "text 276,0 b", "text 264,50 ・", "text 288,50 c"}));
     const auto itFont = std::find(canvas.m_calls.begin(), canvas.m_calls.end(), "font -24 ＭＳ 明朝");
@@ -209,9 +172,9 @@ TEST_F(SheetDrawingTest, ScreenPutsThePolicyTextRightOfTheCells)
 
 TEST_F(SheetDrawingTest, ScreenWithoutPageShowsOnlyThePolicyText)
 {
-    sheet.BuildSheet(nullptr, cnt, 0, 0, 0);
+    sheet.BuildSheet(nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas;
-    DrawSheetView(canvas, sheet.m_listCells, {"x"}, Font(-16));
+    DrawSheetView(canvas, sheet.m_listCells, {"x"}, MakeFontForDevice(PrintFontOfHeight(-16), canvas.GetLogPixelsY()));
     EXPECT_TRUE(canvas.Calls("frame").empty());
     EXPECT_EQ(canvas.Calls("text"), std::vector<std::string>{"text 8,0 x"});
 }
@@ -231,9 +194,10 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
 {
     const ScrollCase& c = GetParam();
     cnt.m_nRateFormula = c.formula;
-    sheet.BuildSheet(c.page ? &page : nullptr, cnt, 0, 0, 0);
+    sheet.BuildSheet(c.page ? &page : nullptr, cnt, kWithLabels, kInputUnits, 0);
     CRecordingCanvas canvas(c.dpi);
-    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, Font(-16)), c.expected);
+    EXPECT_EQ(CalcScrollSizes(canvas, sheet.m_listCells, c.policy, MakeFontForDevice(PrintFontOfHeight(-16), c.dpi)),
+              c.expected);
     if (!canvas.m_calls.empty()) {
         EXPECT_EQ(canvas.m_calls.back(), "font default");
     }
@@ -241,13 +205,15 @@ TEST_P(ScrollSizeTest, CellsAndPolicyTextWithMargin)
 
 // Default font 8 by 16: the 28-row sheet ends at 257, 449; the print font at
 // 96 dpi is 6 by 13, at 144 dpi 12 by 25.
-INSTANTIATE_TEST_SUITE_P(Cases, ScrollSizeTest, ::testing::Values(
-    ScrollCase{"NoPage", false, 0, {"・入力単位　　重力単位"}, 96, {100, 100}},
-    ScrollCase{"CellsOnly", true, 0, {}, 96, {257 + 12, 449 + 26}},
-    ScrollCase{"FormulaOne", true, 1, {}, 96, {257 + 12, 433 + 26}},
-    ScrollCase{"PolicyWider", true, 0, {"ab", "・入力単位　　重力単位"}, 96, {257 + 6 + 22 * 6 + 12, 449 + 26}},
-    ScrollCase{"PolicyTaller", true, 0, std::vector<std::string>(40, "a"), 96, {257 + 6 + 6 + 12, 40 * 13 + 26}},
-    ScrollCase{"HighResolution", true, 0, {"abc"}, 144, {257 + 12 + 36 + 24, 449 + 50}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollSizeTest,
+    ::testing::Values(
+        ScrollCase{"NoPage", false, 0, {"・入力単位　　重力単位"}, 96, {100, 100}},
+        ScrollCase{"CellsOnly", true, 0, {}, 96, {257 + 12, 449 + 26}},
+        ScrollCase{"FormulaOne", true, 1, {}, 96, {257 + 12, 433 + 26}},
+        ScrollCase{"PolicyWider", true, 0, {"ab", "・入力単位　　重力単位"}, 96, {257 + 6 + 22 * 6 + 12, 449 + 26}},
+        ScrollCase{"PolicyTaller", true, 0, std::vector<std::string>(40, "a"), 96, {257 + 6 + 6 + 12, 40 * 13 + 26}},
+        ScrollCase{"HighResolution", true, 0, {"abc"}, 144, {257 + 12 + 36 + 24, 449 + 50}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Globals.h"
-#include "model/Zilvan.h"
-#include "model/ZilvanCnt.h"
-#include "sheet/Sheet.h"
+#include "core/model/Globals.h"
+#include "core/model/Zilvan.h"
+#include "core/model/ZilvanCnt.h"
+#include "core/sheet/Sheet.h"
 #include "support/SheetFixture.h"
 
 namespace {
@@ -27,8 +27,8 @@ std::map<int, Row> RowsOf(const CSheet& sheet)
         Row& row = rows[cell.m_nY];
         const char* sep = row.texts.empty() && row.geometry.empty() ? "" : "|";
         row.texts += sep + cell.GetCellText();
-        row.geometry += (row.geometry.empty() ? "" : " ") + std::to_string(cell.m_nX) + "+" +
-                        std::to_string(cell.m_nWidth);
+        row.geometry +=
+            (row.geometry.empty() ? "" : " ") + std::to_string(cell.m_nX) + "+" + std::to_string(cell.m_nWidth);
         row.edits += (row.edits.empty() ? "" : " ") + std::to_string(static_cast<int>(cell.m_nEdit));
     }
     return rows;
@@ -51,7 +51,7 @@ using SheetTest = SheetFixture;
 
 TEST_F(SheetTest, ScreenSheetOfDefaultPage)
 {
-    sheet.BuildSheet(&page, cnt, 0, 0, 1);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 1);
     const std::map<int, Row> expected = {
         {0, {" 符号|W", "0+16 16+16", "0 10"}},
         {1, {" ｺﾝｸﾘｰﾄ材質|Fc210", "0+16 16+16", "0 11"}},
@@ -95,10 +95,10 @@ TEST_F(SheetTest, ScreenSheetOfDefaultPage)
 
 struct CountCase {
     int formula;
-    int valuesOnly;
+    ESheetLabels labels;
     std::size_t rows;
     std::size_t cells;
-    std::size_t texts;    // Text cells: the labels, and the empty value cell of the r3 row
+    std::size_t texts;  // Text cells: the labels, and the empty value cell of the r3 row
 };
 
 class SheetCountTest : public SheetTest, public ::testing::WithParamInterface<CountCase> {};
@@ -107,7 +107,7 @@ TEST_P(SheetCountTest, RowsCellsAndIds)
 {
     const CountCase& c = GetParam();
     cnt.m_nRateFormula = c.formula;
-    sheet.BuildSheet(&page, cnt, c.valuesOnly, 0, 0);
+    sheet.BuildSheet(&page, cnt, c.labels, kInputUnits, 0);
     EXPECT_EQ(RowsOf(sheet).size(), c.rows);
     EXPECT_EQ(sheet.m_listCells.GetCount(), c.cells);
 
@@ -120,7 +120,7 @@ TEST_P(SheetCountTest, RowsCellsAndIds)
         EXPECT_EQ(cell.m_nId >= 0, cell.IsEditable());
         if (cell.m_nId >= 0) ids.push_back(cell.m_nId);
         nMinX = std::min(nMinX, cell.m_nX);
-        if (c.valuesOnly) {
+        if (c.labels == kValuesOnly) {
             EXPECT_LE(cell.m_nX + cell.m_nWidth, 16);
         }
     }
@@ -132,16 +132,14 @@ TEST_P(SheetCountTest, RowsCellsAndIds)
     EXPECT_EQ(sheet.m_nNextCellId, 31);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SheetCountTest, ::testing::Values(
-    CountCase{0, 0, 28, 97, 44},
-    CountCase{1, 0, 27, 93, 41},
-    CountCase{0, 1, 28, 54, 1},
-    CountCase{1, 1, 27, 52, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SheetCountTest,
+                         ::testing::Values(CountCase{0, kWithLabels, 28, 97, 44}, CountCase{1, kWithLabels, 27, 93, 41},
+                                           CountCase{0, kValuesOnly, 28, 54, 1}, CountCase{1, kValuesOnly, 27, 52, 0}));
 
 TEST_F(SheetTest, FormulaOneMovesTheRowsBelowR3Up)
 {
     cnt.m_nRateFormula = 1;
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     const std::map<int, Row> rows = RowsOf(sheet);
     EXPECT_EQ(rows.at(7).texts, " r1| r2|-|-");
     EXPECT_EQ(rows.at(8).texts, " 壁配筋|D10@200(D)");
@@ -150,16 +148,38 @@ TEST_F(SheetTest, FormulaOneMovesTheRowsBelowR3Up)
 
 TEST_F(SheetTest, EditableCellsAreBoundToTheirFields)
 {
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
-    const std::vector<const void*> fields = {
-        &page.m_strMark, &page.m_strConcrete, &page.m_strWallBarMaterial, &page.m_strHoopMaterial,
-        &page.m_dThickness, &page.m_dLength, &page.m_dHeight, &page.m_dClearLength, &page.m_dClearHeight,
-        &page.m_dOpeningWidth, &page.m_dOpeningHeight, &page.m_strWallBarText, &page.m_dQs,
-        &page.m_dFactorN, &page.m_dColumnB[0], &page.m_dColumnB[1], &page.m_dColumnD[0],
-        &page.m_dColumnD[1], &page.m_dColumnDt[0], &page.m_dColumnDt[1], &page.m_nHoopCount[0],
-        &page.m_strHoopBar[0], &page.m_nHoopCount[1], &page.m_strHoopBar[1], &page.m_nHoopPitch[0],
-        &page.m_nHoopPitch[1], &page.m_dOpeningWidth2, &page.m_dOpeningHeight2, &page.m_strVertBar,
-        &page.m_strHorzBar, &page.m_strDiagBar};
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
+    const std::vector<const void*> fields = {&page.m_strMark,
+                                             &page.m_strConcrete,
+                                             &page.m_strWallBarMaterial,
+                                             &page.m_strHoopMaterial,
+                                             &page.m_dThickness,
+                                             &page.m_dLength,
+                                             &page.m_dHeight,
+                                             &page.m_dClearLength,
+                                             &page.m_dClearHeight,
+                                             &page.m_dOpeningWidth,
+                                             &page.m_dOpeningHeight,
+                                             &page.m_strWallBarText,
+                                             &page.m_dQs,
+                                             &page.m_dFactorN,
+                                             &page.m_dColumnB[0],
+                                             &page.m_dColumnB[1],
+                                             &page.m_dColumnD[0],
+                                             &page.m_dColumnD[1],
+                                             &page.m_dColumnDt[0],
+                                             &page.m_dColumnDt[1],
+                                             &page.m_nHoopCount[0],
+                                             &page.m_strHoopBar[0],
+                                             &page.m_nHoopCount[1],
+                                             &page.m_strHoopBar[1],
+                                             &page.m_nHoopPitch[0],
+                                             &page.m_nHoopPitch[1],
+                                             &page.m_dOpeningWidth2,
+                                             &page.m_dOpeningHeight2,
+                                             &page.m_strVertBar,
+                                             &page.m_strHorzBar,
+                                             &page.m_strDiagBar};
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         SCOPED_TRACE("id " + std::to_string(i));
         const CSheetCell* pCell = CellWithId(sheet, i);
@@ -170,7 +190,7 @@ TEST_F(SheetTest, EditableCellsAreBoundToTheirFields)
 
 TEST_F(SheetTest, EditsAndResultsShowWithoutRebuild)
 {
-    sheet.BuildSheet(&page, cnt, 0, 0, 0);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 0);
     *CellWithId(sheet, 4)->GetReal() = 180;
     CellWithId(sheet, 0)->SetString("W3");
     EXPECT_EQ(page.m_dThickness, 180);
@@ -199,17 +219,17 @@ TEST_F(SheetTest, BuildRecomputesTheWallBarText)
     page.m_strWallBar2 = "D13";
     page.m_nArrangement = 2;
     page.m_strWallBarText.clear();
-    sheet.BuildSheet(&page, cnt, 1, 0, 0);
+    sheet.BuildSheet(&page, cnt, kValuesOnly, kInputUnits, 0);
     EXPECT_EQ(page.m_strWallBarText, "D10･D13@200(T)");
     EXPECT_EQ(CellWithId(sheet, 11)->GetCellText(), "D10･D13@200(T)");
 }
 
 TEST_F(SheetTest, NoPageLeavesTheSheetEmpty)
 {
-    sheet.BuildSheet(&page, cnt, 0, 1, 1);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kOutputUnits, 1);
     ASSERT_FALSE(sheet.m_listCells.IsEmpty());
     ASSERT_FALSE(sheet.m_listOutputValues.IsEmpty());
-    sheet.BuildSheet(nullptr, cnt, 0, 0, 0);
+    sheet.BuildSheet(nullptr, cnt, kWithLabels, kInputUnits, 0);
     EXPECT_TRUE(sheet.m_listCells.IsEmpty());
     EXPECT_TRUE(sheet.m_listOutputValues.IsEmpty());
 }
@@ -217,13 +237,13 @@ TEST_F(SheetTest, NoPageLeavesTheSheetEmpty)
 struct UnitCase {
     const char* name;
     int inputSI;
-    int useOutputUnits;
+    ESheetUnits units;
     int outputUnits;
     double qs;
-    const char* qsRow;        // row 11
-    const char* qcLabel;      // row 19, first cell
-    const char* tvLabel;      // row 23, first cell
-    std::size_t converted;    // converted forces of the build
+    const char* qsRow;      // row 11
+    const char* qcLabel;    // row 19, first cell
+    const char* tvLabel;    // row 23, first cell
+    std::size_t converted;  // converted forces of the build
 };
 
 class SheetUnitTest : public SheetTest, public ::testing::WithParamInterface<UnitCase> {};
@@ -233,7 +253,7 @@ TEST_P(SheetUnitTest, ForcesInTheUnitsShown)
     const UnitCase& c = GetParam();
     g_bSIUnit = c.inputSI;
     page.m_dQs = c.qs;
-    sheet.BuildSheet(&page, cnt, 0, c.useOutputUnits, c.outputUnits);
+    sheet.BuildSheet(&page, cnt, kWithLabels, c.units, c.outputUnits);
     const std::map<int, Row> rows = RowsOf(sheet);
     EXPECT_EQ(rows.at(11).texts, c.qsRow);
     EXPECT_EQ(rows.at(19).texts.substr(0, rows.at(19).texts.find('|')), c.qcLabel);
@@ -244,20 +264,26 @@ TEST_P(SheetUnitTest, ForcesInTheUnitsShown)
     EXPECT_EQ(CellWithId(sheet, 12)->GetReal() == &page.m_dQs, c.converted == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SheetUnitTest, ::testing::Values(
-    UnitCase{"GravityScreen", 0, 0, 1, 10, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
-    UnitCase{"SIScreen", 1, 0, 0, 98.0665, " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 0},
-    UnitCase{"GravityPrintedInSI", 0, 1, 1, 10, " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 10},
-    UnitCase{"SIPrintedInGravity", 1, 1, 0, 98.0665, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 10},
-    UnitCase{"GravityPrintedInGravity", 0, 1, 0, 10, " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
-    UnitCase{"SIPrintedInSI", 1, 1, 1, 30, " Qs(kN)| 倍率 n|   30.0|  2.000", " Qc(kN)", " Tv(kN)", 0}),
-    [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SheetUnitTest,
+                         ::testing::Values(UnitCase{"GravityScreen", 0, kInputUnits, 1, 10,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
+                                           UnitCase{"SIScreen", 1, kInputUnits, 0, 98.0665,
+                                                    " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 0},
+                                           UnitCase{"GravityPrintedInSI", 0, kOutputUnits, 1, 10,
+                                                    " Qs(kN)| 倍率 n|   98.1|  2.000", " Qc(kN)", " Tv(kN)", 10},
+                                           UnitCase{"SIPrintedInGravity", 1, kOutputUnits, 0, 98.0665,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 10},
+                                           UnitCase{"GravityPrintedInGravity", 0, kOutputUnits, 0, 10,
+                                                    " Qs(t)| 倍率 n|  10.00|  2.000", " Qc(t)", " Tv(t)", 0},
+                                           UnitCase{"SIPrintedInSI", 1, kOutputUnits, 1, 30,
+                                                    " Qs(kN)| 倍率 n|   30.0|  2.000", " Qc(kN)", " Tv(kN)", 0}),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SheetTest, ConvertedForcesAreCopiesFreedByTheNextBuild)
 {
     page.m_dQs = 10;
     page.m_dQ1 = 5;
-    sheet.BuildSheet(&page, cnt, 0, 1, 1);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kOutputUnits, 1);
     const CSheetCell* pQs = CellWithId(sheet, 12);
     EXPECT_DOUBLE_EQ(*pQs->GetReal(), 98.0665);
     EXPECT_EQ(page.m_dQs, 10);
@@ -270,7 +296,7 @@ TEST_F(SheetTest, ConvertedForcesAreCopiesFreedByTheNextBuild)
     const std::map<int, Row> rows = RowsOf(sheet);
     EXPECT_EQ(rows.at(13).texts, " Q1| 判定|   49.0|-");
 
-    sheet.BuildSheet(&page, cnt, 0, 0, 1);
+    sheet.BuildSheet(&page, cnt, kWithLabels, kInputUnits, 1);
     EXPECT_TRUE(sheet.m_listOutputValues.IsEmpty());
     EXPECT_EQ(CellWithId(sheet, 12)->GetReal(), &page.m_dQs);
     EXPECT_EQ(RowsOf(sheet).at(13).texts, " Q1| 判定|   7.00|-");
@@ -290,7 +316,7 @@ TEST_P(OutputValueTest, ConvertsWithTheScale)
 {
     const OutputValueCase& c = GetParam();
     g_bSIUnit = c.inputSI;
-    EXPECT_EQ(sheet.BeginOutputUnits(1, c.outputUnits), c.outputUnits);
+    EXPECT_EQ(sheet.BeginOutputUnits(kOutputUnits, c.outputUnits), c.outputUnits);
     double d = c.value;
     const double* p = sheet.OutputValue(&d, c.scale);
     ASSERT_NE(p, &d);
@@ -299,22 +325,22 @@ TEST_P(OutputValueTest, ConvertsWithTheScale)
     EXPECT_EQ(sheet.m_listOutputValues.GetCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputValueTest, ::testing::Values(
-    OutputValueCase{0, 1, 10, 1.0, 98.0665},
-    OutputValueCase{0, 1, 10, 2.0, 196.133},
-    OutputValueCase{1, 0, 98.0665, 1.0, 10},
-    OutputValueCase{1, 0, 98.0665, 2.0, 5},
-    OutputValueCase{0, 1, -3, 1.0, -29.41995}));
+INSTANTIATE_TEST_SUITE_P(Cases, OutputValueTest,
+                         ::testing::Values(OutputValueCase{0, 1, 10, 1.0, 98.0665},
+                                           OutputValueCase{0, 1, 10, 2.0, 196.133},
+                                           OutputValueCase{1, 0, 98.0665, 1.0, 10},
+                                           OutputValueCase{1, 0, 98.0665, 2.0, 5},
+                                           OutputValueCase{0, 1, -3, 1.0, -29.41995}));
 
 TEST_F(SheetTest, BeginOutputUnitsChoosesTheUnitsShown)
 {
     for (int nInput : {0, 1}) {
         g_bSIUnit = nInput;
         for (int nOutput : {0, 1}) {
-            EXPECT_EQ(sheet.BeginOutputUnits(0, nOutput), nInput);
+            EXPECT_EQ(sheet.BeginOutputUnits(kInputUnits, nOutput), nInput);
             double d = 1;
             EXPECT_EQ(sheet.OutputValue(&d, 1.0), &d);
-            EXPECT_EQ(sheet.BeginOutputUnits(1, nOutput), nOutput);
+            EXPECT_EQ(sheet.BeginOutputUnits(kOutputUnits, nOutput), nOutput);
         }
     }
     EXPECT_TRUE(sheet.m_listOutputValues.IsEmpty());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/Zilvan.h"
+#include "core/model/Zilvan.h"
 
 namespace {
 
@@ -26,18 +26,15 @@ TEST_P(WallBarTextTest, WritesSizesPitchAndArrangement)
     EXPECT_EQ(page.m_strWallBarText, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WallBarTextTest, ::testing::Values(
-    WallBarCase{"D10", "", 200, 1, "D10@200(D)"},
-    WallBarCase{"D10", "D13", 150, 2, "D10･D13@150(T)"},
-    WallBarCase{"D13", "D13", 200, 0, "D13@200(S)"},
-    WallBarCase{"", "D13", 200, 0, "･D13@200(S)"},
-    WallBarCase{"", "", 250, 1, "@250(D)"},
-    WallBarCase{"D10", "", 200, 5, "D10@200(S)"},
-    WallBarCase{"D10", "", 200, -1, "D10@200(S)"},
-    WallBarCase{"D13", "D10", 0, 1, "D13･D10@0(D)"},
-    WallBarCase{"D10", "D10 ", 100, 2, "D10･D10 @100(T)"},
-    WallBarCase{"d10", "D10", 100, 2, "d10･D10@100(T)"},
-    WallBarCase{"D10", "", -50, 1, "D10@-50(D)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallBarTextTest,
+    ::testing::Values(WallBarCase{"D10", "", 200, 1, "D10@200(D)"}, WallBarCase{"D10", "D13", 150, 2, "D10･D13@150(T)"},
+                      WallBarCase{"D13", "D13", 200, 0, "D13@200(S)"}, WallBarCase{"", "D13", 200, 0, "･D13@200(S)"},
+                      WallBarCase{"", "", 250, 1, "@250(D)"}, WallBarCase{"D10", "", 200, 5, "D10@200(S)"},
+                      WallBarCase{"D10", "", 200, -1, "D10@200(S)"}, WallBarCase{"D13", "D10", 0, 1, "D13･D10@0(D)"},
+                      WallBarCase{"D10", "D10 ", 100, 2, "D10･D10 @100(T)"},
+                      WallBarCase{"d10", "D10", 100, 2, "d10･D10@100(T)"},
+                      WallBarCase{"D10", "", -50, 1, "D10@-50(D)"}));
 
 TEST(WallBarText, DefaultPageAndReplacesEarlierText)
 {

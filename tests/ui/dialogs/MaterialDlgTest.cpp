@@ -4,20 +4,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
-#include "dialogs/BarDlg.h"
-#include "dialogs/BarRawDlg.h"
-#include "dialogs/ConcreteRawDlg.h"
-#include "document/TableFile.h"
-#include "platform/Cp932.h"
-#include "support/FrameFixture.h"
+#include "core/document/TableFile.h"
+#include "core/platform/Cp932.h"
+#include "ui/dialogs/BarDlg.h"
+#include "ui/dialogs/BarRawDlg.h"
+#include "ui/dialogs/ConcreteRawDlg.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ std::string ConcreteBytes(const CZilvanDoc& doc)
     return bytes;
 }
 
-const QString kConcrete = QStringLiteral("ｺﾝｸﾘｰﾄ材質(&C)");
-const QString kBarRaw = QStringLiteral("鉄筋材質(&B)");
-const QString kBar = QStringLiteral("鉄筋形状(&S)");
+const QString kConcrete = QStringLiteral("actionConcrete");
+const QString kBarRaw = QStringLiteral("actionBarMaterial");
+const QString kBar = QStringLiteral("actionBarShape");
 
 template <class List>
 std::vector<std::string> Names(const List& list)
@@ -88,7 +88,8 @@ protected:
     static void ClickLine(CMaterialDlg& dlg, int nRow)
     {
         QTableView* pList = dlg.GetList();
-        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualRect(pList->model()->index(nRow, 0)).center());
+        QTest::mouseClick(pList->viewport(), Qt::LeftButton, {},
+                          pList->visualRect(pList->model()->index(nRow, 0)).center());
     }
     static bool HasLabel(CMaterialDlg& dlg, const QString& text)
     {
@@ -97,7 +98,10 @@ protected:
         return false;
     }
     // A picture of the dialog as shown, for a person to look at.
-    static void Picture(CMaterialDlg& dlg, const QString& name) { EXPECT_TRUE(dlg.grab().save(name + QStringLiteral(".png"))); }
+    static void Picture(CMaterialDlg& dlg, const QString& name)
+    {
+        EXPECT_TRUE(dlg.grab().save(name + QStringLiteral(".png")));
+    }
 
     std::vector<std::string> ConcreteNames() { return Names(Doc().m_pCnt->m_listConcrete); }
 };
@@ -167,7 +171,7 @@ TEST_F(MaterialDialog, RegisterShowsTheDerivedStressesAndOkReplacesTheTable)
     RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
         Type(dlg, 0, QStringLiteral("Fc210x"));
         Type(dlg, 2, QStringLiteral("210"));
-        Type(dlg, 4, QStringLiteral("999"));   // disabled: never typed into
+        Type(dlg, 4, QStringLiteral("999"));  // disabled: never typed into
         Click(dlg, "register");
         EXPECT_EQ(Selected(dlg), QStringLiteral("Fc210x"));
         EXPECT_EQ(Entries(dlg).indexOf(QStringLiteral("Fc210x")), 1) << "after the current entry";
@@ -185,7 +189,7 @@ TEST_F(MaterialDialog, RegisterShowsTheDerivedStressesAndOkReplacesTheTable)
         Click(dlg, "up");
         EXPECT_EQ(Entries(dlg).indexOf(QStringLiteral("Fc210x")), 0);
         EXPECT_EQ(Selected(dlg), QStringLiteral("Fc210x"));
-        QTest::keyClick(&dlg, Qt::Key_Return);   // the default button
+        QTest::keyClick(&dlg, Qt::Key_Return);  // the default button
         EXPECT_FALSE(dlg.isVisible());
     });
     std::vector<std::string> expected = before;
@@ -241,10 +245,11 @@ TEST_F(MaterialDialog, DeleteAsksAndTheLastDeleteLeavesEmptyFields)
         EXPECT_EQ(Edit(dlg, 2)->text(), QStringLiteral("0"));
         EXPECT_EQ(dlg.focusWidget(), Edit(dlg, 0));
         m_shown.clear();
-        Answer(QMessageBox::Ok);   // the pages' SD295 is gone
+        Answer(QMessageBox::Ok);  // the pages' SD295 is gone
         Click(dlg, "ok");
         ASSERT_EQ(m_shown.size(), 1);
-        EXPECT_TRUE(m_shown[0].startsWith(QStringLiteral("使用中の材質が変更されました。該当ページは再計算時にエラーになります。")));
+        EXPECT_TRUE(m_shown[0].startsWith(
+            QStringLiteral("使用中の材質が変更されました。該当ページは再計算時にエラーになります。")));
         EXPECT_TRUE(m_shown[0].contains(QStringLiteral("SD295 (1 ページ)"))) << m_shown[0].toStdString();
     });
     EXPECT_TRUE(Doc().m_pCnt->m_listBarRaw.IsEmpty());
@@ -285,9 +290,14 @@ TEST_F(MaterialDialog, ConcreteUnderSIDerivesTheCurrentShearStress)
 {
     ASSERT_TRUE(Doc().SwitchToSI());
     RunDialog(kConcrete, [&](CMaterialDlg& dlg) {
-        const struct { const char* name; const char* fc; const char* shearL; const char* shearS; } cases[] = {
-            {"Fc24x", "24", "0.73", "1.095"},   // 0.49 + Fc/100 is smaller
-            {"Fc21x", "21", "0.7", "1.05"},     // Fc/30 meets it
+        const struct {
+            const char* name;
+            const char* fc;
+            const char* shearL;
+            const char* shearS;
+        } cases[] = {
+            {"Fc24x", "24", "0.73", "1.095"},  // 0.49 + Fc/100 is smaller
+            {"Fc21x", "21", "0.7", "1.05"},    // Fc/30 meets it
         };
         for (const auto& c : cases) {
             Type(dlg, 0, QString::fromLatin1(c.name));
@@ -332,7 +342,8 @@ TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
         QFile csv(written);
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
         const QByteArray bytes = csv.readAll();
-        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "単位系,重力単位\r\n名称,種類,基準強度,直接入力,"));
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                     "単位系,重力単位\r\n名称,種類,基準強度,直接入力,"));
 
         QFile broken(FilePath(QStringLiteral("broken.csv")));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -343,19 +354,21 @@ TEST_F(MaterialDialog, ExportThenImportABrokenFileAndAGoodOne)
         Answer(QMessageBox::Ok);
         Click(dlg, "import");
         ASSERT_EQ(m_shown.size(), 1);
-        EXPECT_TRUE(m_shown[0].startsWith(QStringLiteral("broken.csv の %1 行目: 「基準強度」の「abc」").arg(entries.size() + 3)))
+        EXPECT_TRUE(m_shown[0].startsWith(
+            QStringLiteral("broken.csv の %1 行目: 「基準強度」の「abc」").arg(entries.size() + 3)))
             << m_shown[0].toStdString();
         EXPECT_EQ(Entries(dlg), entries);
 
         QFile good(FilePath(QStringLiteral("good.csv")));
         ASSERT_TRUE(good.open(QIODevice::WriteOnly));
-        good.write(bytes.left(bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2) + "Fc999,普通,999,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+        good.write(bytes.left(bytes.indexOf("\r\n", bytes.indexOf("\r\n") + 2) + 2) +
+                   "Fc999,普通,999,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
         good.close();
         m_strNextFileName = good.fileName();
         Click(dlg, "import");
         EXPECT_EQ(Entries(dlg), QStringList{QStringLiteral("Fc999")});
         EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("333")) << "derived as register derives";
-        Answer(QMessageBox::Ok);   // the page's Fc210 is gone
+        Answer(QMessageBox::Ok);  // the page's Fc210 is gone
         Click(dlg, "ok");
     });
     EXPECT_EQ(ConcreteNames(), std::vector<std::string>{"Fc999"});
@@ -381,8 +394,10 @@ TEST_F(MaterialDialog, ImportsASpreadsheetsCp932FileAndNamesTheStressesItDidNotU
         Answer(QMessageBox::Ok);
         Click(dlg, "import");
         ASSERT_EQ(m_shown.size(), 1);
-        EXPECT_EQ(m_shown[0], QStringLiteral("「直接入力」が 0 の行の許容応力度は、基準強度から求めた値にしました。次の値は使っていません。\n"
-                                             "sheet.csv の 4 行目 「長期 圧縮」の「999」"));
+        EXPECT_EQ(m_shown[0],
+                  QStringLiteral(
+                      "「直接入力」が 0 の行の許容応力度は、基準強度から求めた値にしました。次の値は使っていません。\n"
+                      "sheet.csv の 4 行目 「長期 圧縮」の「999」"));
         EXPECT_EQ(Entries(dlg), QStringList{QStringLiteral("Fc300")});
         EXPECT_EQ(Selected(dlg), QStringLiteral("Fc300"));
         EXPECT_EQ(Edit(dlg, 4)->text(), QStringLiteral("100"));
@@ -408,7 +423,7 @@ TEST_F(MaterialDialog, OkWritesTheTableAndAsksWhenAnotherProgramChangedIt)
     RunDialog(kBar, [&](CMaterialDlg& dlg) {
         Type(dlg, 0, QStringLiteral("D99"));
         Click(dlg, "register");
-        CObjList<CBar> other;   // a second program's table, written while the dialog is open
+        CObjList<CBar> other;  // a second program's table, written while the dialog is open
         other.AddTail(std::make_unique<CBar>("Other", 0, 11, 9.53, 0.71, 3.0));
         ASSERT_TRUE(WriteTableFile(shapes, other));
         Answer(QMessageBox::No);
@@ -417,8 +432,9 @@ TEST_F(MaterialDialog, OkWritesTheTableAndAsksWhenAnotherProgramChangedIt)
         EXPECT_FALSE(dlg.isVisible());
     });
     ASSERT_EQ(m_shown.size(), 2);
-    EXPECT_EQ(m_shown[0], QString::fromStdString(shapes.string()) + QStringLiteral(" は他で変更されています。上書きしますか？"));
-    ExitAndReopen();   // nothing left to write: no question
+    EXPECT_EQ(m_shown[0],
+              QString::fromStdString(shapes.string()) + QStringLiteral(" は他で変更されています。上書きしますか？"));
+    ExitAndReopen();  // nothing left to write: no question
     EXPECT_EQ(Names(Doc().m_pCnt->m_listBar), std::vector<std::string>{"Other"});
 
     RunDialog(kBar, [&](CMaterialDlg& dlg) {
@@ -426,7 +442,7 @@ TEST_F(MaterialDialog, OkWritesTheTableAndAsksWhenAnotherProgramChangedIt)
         Click(dlg, "register");
         Click(dlg, "ok");
     });
-    ExitAndReopen();   // its own file: no question
+    ExitAndReopen();  // its own file: no question
     EXPECT_EQ(Names(Doc().m_pCnt->m_listBar), (std::vector<std::string>{"Other", "D98"}));
 }
 

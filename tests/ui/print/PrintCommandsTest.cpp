@@ -17,13 +17,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <cstdio>
-#include <cstdlib>
 
-#include "print/PrintCommands.h"
-#include "print/PrintPageDlg.h"
-#include "shell/ZilvanApp.h"
-#include "support/FrameFixture.h"
+#include "support/Process.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/print/PrintPageDlg.h"
+#include "ui/shell/ZilvanApp.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -34,18 +34,7 @@ void Screenshot(QWidget& widget, const QString& name)
     if (!dir.isEmpty()) widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-QString PdfText(const QString& path)
-{
-    QString text;
-    FILE* pipe = ::popen(("pdftotext -layout '" + QFile::encodeName(path).toStdString() + "' -").c_str(), "r");
-    if (!pipe) return text;
-    QByteArray bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) bytes.append(buf, qsizetype(n));
-    ::pclose(pipe);
-    return QString::fromUtf8(bytes);
-}
+QString PdfTextOf(const QString& path) { return QString::fromStdString(PdfText(NativePath(path))); }
 
 // Clicks the style in the font dialog's list of styles, as the user does.
 void ChooseStyle(QFontDialog& dlg, const QString& style)
@@ -92,7 +81,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_pFrame->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
-    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("印刷(&P)...")));
+    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("actionPrint")));
     ASSERT_NE(pButton, nullptr);
     EXPECT_TRUE(pButton->isEnabled());
 
@@ -106,7 +95,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
     });
     QTest::keyClick(m_pFrame.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(bSeen);
-    const QString text = PdfText(m_strPrinted);
+    const QString text = PdfTextOf(m_strPrinted);
     for (const char* part : {"・入力単位", "符号", "W1", "W2", "-1-", "-2-"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     EXPECT_FALSE(Doc().IsPrinting());
@@ -115,7 +104,7 @@ TEST_F(Printing, PrintDialogThenEveryPaperOnThePrinter)
 TEST_F(Printing, CancelledPrintDialogPrintsNothing)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    RunModal<QPrintDialog>(QStringLiteral("印刷(&P)..."), [](QPrintDialog& dlg) { dlg.reject(); });
+    RunModal<QPrintDialog>(QStringLiteral("actionPrint"), [](QPrintDialog& dlg) { dlg.reject(); });
     EXPECT_FALSE(QFile::exists(m_strPrinted));
 }
 
@@ -139,7 +128,7 @@ TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
         Answer(c.answer);
         m_strNextFileName = FilePath(QStringLiteral("out.pdf"));
         QFile::remove(m_strNextFileName);
-        Run(QStringLiteral("PDFに出力(&D)..."));
+        Run(QStringLiteral("actionFilePdf"));
         EXPECT_EQ(m_shown, QStringList{question});
         EXPECT_EQ(Doc().GetCurrentPage()->m_nJudge1 != 0, c.bCalculated);
         EXPECT_EQ(Doc().HasUncalculatedPages(), !c.bCalculated);
@@ -147,7 +136,7 @@ TEST_F(Printing, PagesNotCalculatedAreAskedAboutFirst)
         ASSERT_EQ(QFile::exists(m_strNextFileName), c.bPrinted);
         // QD = 2 x 50 t, in kN.
         if (c.bPrinted) {
-            EXPECT_EQ(PdfText(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
+            EXPECT_EQ(PdfTextOf(m_strNextFileName).contains(QStringLiteral("980.7")), c.bCalculated);
         }
     }
 }
@@ -157,7 +146,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     Doc().OnJumpPage(2);
     const std::string screenFirst = Doc().m_sheet.m_listCells.GetHead()->GetCellText();
-    RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+    RunModal<QPrintPreviewDialog>(QStringLiteral("actionPrintPreview"), [&](QPrintPreviewDialog& dlg) {
         EXPECT_TRUE(Doc().IsPrinting());
         auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pPreview, nullptr);
@@ -165,7 +154,7 @@ TEST_F(Printing, PreviewGoesBackAndForthAndShowsAPaperAgainTheSame)
         pPreview->setViewMode(QPrintPreviewWidget::SinglePageView);
         pPreview->fitInView();
         QApplication::processEvents();
-        EXPECT_EQ(pPreview->pageCount(), 3);   // policy, sheets of 3 and 1, no messages
+        EXPECT_EQ(pPreview->pageCount(), 3);  // policy, sheets of 3 and 1, no messages
         auto show = [&](int nPage) {
             pPreview->setCurrentPage(nPage);
             QApplication::processEvents();
@@ -195,7 +184,7 @@ TEST_F(Printing, PreviewOpensWithThePapersSideBySideOfTheLastTime)
                                                    QPrintPreviewWidget::SinglePageView};
     QPrintPreviewWidget::ViewMode opened = QPrintPreviewWidget::SinglePageView;
     for (QPrintPreviewWidget::ViewMode mode : modes) {
-        RunModal<QPrintPreviewDialog>(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), [&](QPrintPreviewDialog& dlg) {
+        RunModal<QPrintPreviewDialog>(QStringLiteral("actionPrintPreview"), [&](QPrintPreviewDialog& dlg) {
             auto* pPreview = dlg.findChild<QPrintPreviewWidget*>();
             ASSERT_NE(pPreview, nullptr);
             EXPECT_EQ(pPreview->viewMode(), opened);
@@ -211,14 +200,14 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 {
     MakeCalculatedPages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_strNextFileName = FilePath(QStringLiteral("walls"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     const QString pdf = FilePath(QStringLiteral("walls.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "the extension is added";
-    const QString text = PdfText(pdf);
+    const QString text = PdfTextOf(pdf);
     for (const char* part : {"・耐力低減率", "ｺﾝｸﾘｰﾄ材質", "W2", "-2-"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 
-    Run(QStringLiteral("CSVに出力(&E)..."));
+    Run(QStringLiteral("actionFileCsv"));
     QFile csv(FilePath(QStringLiteral("walls.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
@@ -229,11 +218,11 @@ TEST_F(Printing, PdfAndCsvGoToTheFilesChosen)
 
     // Cancelled file dialogs write nothing; a file that cannot be written is told.
     m_strNextFileName.clear();
-    Run(QStringLiteral("CSVに出力(&E)..."));
+    Run(QStringLiteral("actionFileCsv"));
     QDir(m_workDir.path()).mkdir(QStringLiteral("taken.pdf"));
     m_strNextFileName = FilePath(QStringLiteral("taken.pdf"));
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     EXPECT_EQ(m_shown, QStringList{m_strNextFileName + QStringLiteral(" に書き込めませんでした。")});
     EXPECT_FALSE(Doc().IsModified());
 }
@@ -250,27 +239,30 @@ TEST_F(Printing, DocumentWithHeaderDetailsAndSummaryFromThePageSetupAlone)
         page.m_dQs = 50;
     }
     Doc().OnCalcAll();
-    Doc().m_pCnt->m_listPage.GetAtIndex(1)->m_bUncalculated = true;   // W2 changed since
-    RunModal<CPrintPageDlg>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"), [](CPrintPageDlg& dlg) {
-        for (const char* key : {"IsHeader", "IsSummary", "IsDetail"}) dlg.findChild<QCheckBox*>(QLatin1String(key))->click();
+    Doc().m_pCnt->m_listPage.GetAtIndex(1)->m_bUncalculated = true;  // W2 changed since
+    RunModal<CPrintPageDlg>(QStringLiteral("actionPrintPageSetup"), [](CPrintPageDlg& dlg) {
+        for (const char* key : {"IsHeader", "IsSummary", "IsDetail"})
+            dlg.findChild<QCheckBox*>(QLatin1String(key))->click();
         dlg.accept();
         EXPECT_FALSE(dlg.isVisible());
     });
-    Answer(QMessageBox::No);   // not calculated again
+    Answer(QMessageBox::No);  // not calculated again
     m_strNextFileName = FilePath(QStringLiteral("document.pdf"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     ASSERT_EQ(m_shown, QStringList{QStringLiteral("計算されていないページがあります。全ページを計算しますか？")});
-    const QString text = PdfText(m_strNextFileName);
+    const QString text = PdfTextOf(m_strNextFileName);
     EXPECT_EQ(text.count(QStringLiteral("第一ビル")), 3) << "policy, sheets, summary (no messages)";
     EXPECT_EQ(text.count(QStringLiteral("2027/01/15")), 3);
-    for (const char* part : {"Fc, fs(N/mm2)", "r*Qw", "QD/Qa", "未計算", "検定比", "全 2 ページ: OK 1, NG 0, エラー 0, 適用範囲外 0, 未計算 1"})
+    for (const char* part : {"Fc, fs(N/mm2)", "r*Qw", "QD/Qa", "未計算", "検定比",
+                             "全 2 ページ: OK 1, NG 0, エラー 0, 適用範囲外 0, 未計算 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 
     // At 100 dpi the 15 mm margins are 59 pixels: the header in the line above them.
     const QString png = FilePath(QStringLiteral("paper"));
-    const std::string command = "pdftoppm -r 100 -f 2 -l 2 -singlefile -png '" +
-                                QFile::encodeName(m_strNextFileName).toStdString() + "' '" + QFile::encodeName(png).toStdString() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(RunProcess("pdftoppm -r 100 -f 2 -l 2 -singlefile -png " + ShellQuoted(NativePath(m_strNextFileName)) +
+                         " " + ShellQuoted(NativePath(png)))
+                  .nExit,
+              0);
     QImage paper(png + QStringLiteral(".png"));
     ASSERT_FALSE(paper.isNull());
     auto inkInRows = [&paper](int y0, int y1) {
@@ -288,11 +280,11 @@ TEST_F(Printing, DocumentWithHeaderDetailsAndSummaryFromThePageSetupAlone)
 TEST_F(Printing, PrintFontThatLeavesNoRoomIsRefusedBeforeTheJob)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    Doc().m_lfPrint.m_nHeight = -683;   // 512 points
+    Doc().m_lfPrint.m_nHeight = -683;  // 512 points
     Doc().m_printSettings.m_nTopWhite = 200;
     Answer(QMessageBox::Ok);
     m_strNextFileName = FilePath(QStringLiteral("none.pdf"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
+    Run(QStringLiteral("actionFilePdf"));
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_TRUE(m_shown.front().contains(QStringLiteral("ページ番号のほかに何も印刷されません")));
     EXPECT_FALSE(QFile::exists(m_strNextFileName));
@@ -301,32 +293,28 @@ TEST_F(Printing, PrintFontThatLeavesNoRoomIsRefusedBeforeTheJob)
 TEST_F(Printing, PrinterSetupChoosesThePaperOfEveryOutput)
 {
     MakeCalculatedPages({QStringLiteral("W1")});
-    RunModal<QPageSetupDialog>(QStringLiteral("ﾌﾟﾘﾝﾀの設定(&R)..."), [](QPageSetupDialog& dlg) {
+    RunModal<QPageSetupDialog>(QStringLiteral("actionPrintSetup"), [](QPageSetupDialog& dlg) {
         Screenshot(dlg, QStringLiteral("printer-setup"));
         EXPECT_EQ(dlg.printer()->pageLayout().pageSize().id(), QPageSize::A4);
         dlg.printer()->setPageOrientation(QPageLayout::Landscape);
         dlg.printer()->setPageSize(QPageSize(QPageSize::A3));
     });
     m_strNextFileName = FilePath(QStringLiteral("a3.pdf"));
-    Run(QStringLiteral("PDFに出力(&D)..."));
-    FILE* pipe = ::popen(("pdfinfo '" + QFile::encodeName(m_strNextFileName).toStdString() + "'").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buf[4096] = {};
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
-    ::pclose(pipe);
-    EXPECT_TRUE(std::string(buf, n).find("1191 x 842 pts (A3)") != std::string::npos) << buf;
+    Run(QStringLiteral("actionFilePdf"));
+    const std::string info = PdfInfo(NativePath(m_strNextFileName));
+    EXPECT_TRUE(info.find("1191 x 842 pts (A3)") != std::string::npos) << info;
 }
 
 TEST_F(Printing, PageSetupDialogScreenshot)
 {
-    RunModal<QDialog>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"),
-                                 [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
+    RunModal<QDialog>(QStringLiteral("actionPrintPageSetup"),
+                      [](QDialog& dlg) { Screenshot(dlg, QStringLiteral("page-setup")); });
 }
 
 TEST_F(Printing, PrintFontComesFromTheFontDialog)
 {
     struct Case {
-        const char* family;   // none: the face shown for the print font's
+        const char* family;  // none: the face shown for the print font's
         double dPoints;
         bool bBold;
         const char* face;
@@ -337,14 +325,14 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
         {nullptr, 10, false, "ＭＳ 明朝", -13, 400},
         {"DejaVu Serif", 12, true, "DejaVu Serif", -16, 700},
         {"IPAGothic", 9, false, "IPAGothic", -12, 400},
-        {nullptr, 10.5, false, "ＭＳ 明朝", -15, 400},    // rounded to 11 points first
+        {nullptr, 10.5, false, "ＭＳ 明朝", -15, 400},  // rounded to 11 points first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dPoints);
         Doc().m_lfPrint.SetFaceName("ＭＳ 明朝");
         Doc().m_lfPrint.m_nHeight = -16;
         Doc().m_lfPrint.m_nWeight = 400;
-        RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [&](QFontDialog& dlg) {
+        RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [&](QFontDialog& dlg) {
             for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
                 if (!pGroup->findChildren<QCheckBox*>().isEmpty()) {
                     EXPECT_FALSE(pGroup->isVisibleTo(&dlg));
@@ -364,14 +352,14 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
     // A bold print font starts the dialog bold, and stays so.
     Doc().m_lfPrint.SetFaceName("DejaVu Serif");
     Doc().m_lfPrint.m_nWeight = 700;
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         EXPECT_TRUE(dlg.currentFont().bold());
         dlg.accept();
     });
     EXPECT_EQ(Doc().m_lfPrint.m_nWeight, 700);
 
     const CPrintFont before = Doc().m_lfPrint;
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         QFont font = dlg.currentFont();
         font.setItalic(true);
         dlg.setCurrentFont(font);
@@ -382,7 +370,7 @@ TEST_F(Printing, PrintFontComesFromTheFontDialog)
 
 TEST_F(Printing, PrintFontDialogShowsASampleAndAFamilyPickedKeepsItsRegularStyle)
 {
-    RunModal<QFontDialog>(QStringLiteral("印刷ﾌｫﾝﾄ設定(&F)"), [](QFontDialog& dlg) {
+    RunModal<QFontDialog>(QStringLiteral("actionPrintFont"), [](QFontDialog& dlg) {
         QLineEdit* pSample = nullptr;
         for (QGroupBox* pGroup : dlg.findChildren<QGroupBox*>())
             if (pGroup->isVisibleTo(&dlg) && pGroup->findChild<QLineEdit*>()) pSample = pGroup->findChild<QLineEdit*>();
@@ -420,12 +408,15 @@ TEST_F(Printing, PrintFontDialogShowsASampleAndAFamilyPickedKeepsItsRegularStyle
 TEST_F(Printing, PrintFontFaceThatIsNotInstalledStaysTheUsers)
 {
     CloseFrame();
-    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
+    QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan"))
+        .setValue(QStringLiteral("Font/FontName"), QStringLiteral("NoSuchFace"));
     OpenFrame();
     EXPECT_EQ(Doc().m_lfPrint.m_strFaceName, "NoSuchFace");
     EXPECT_EQ(Doc().m_lfPrint.m_nPitchAndFamily, 0x11);
-    CloseFrame();   // the program's end writes the settings back
-    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan")).value(QStringLiteral("Font/FontName")).toString(),
+    CloseFrame();  // the program's end writes the settings back
+    EXPECT_EQ(QSettings(QStringLiteral("Vusk"), QStringLiteral("Zilvan"))
+                  .value(QStringLiteral("Font/FontName"))
+                  .toString(),
               QStringLiteral("NoSuchFace"));
     OpenFrame();
 }
@@ -434,14 +425,14 @@ TEST_F(Printing, ShellPrintRequestPrintsAndEnds)
 {
     MakeCalculatedPages({QStringLiteral("P1"), QStringLiteral("P2")});
     m_strNextFileName = FilePath(QStringLiteral("shell.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     qputenv("ZILVAN_HOME", QFile::encodeName(m_progDir.path()));
     {
         CZilvanApp app;
         EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), m_strNextFileName})) << "the program ends";
         EXPECT_EQ(app.ExitCode(), 0);
         EXPECT_FALSE(app.GetMainFrame()->isVisible());
-        EXPECT_TRUE(PdfText(m_strPrinted).contains(QStringLiteral("P2")));
+        EXPECT_TRUE(PdfTextOf(m_strPrinted).contains(QStringLiteral("P2")));
     }
     // A file that cannot be opened, and a job that cannot start, end with 1.
     Answer(QMessageBox::Ok);

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "print/PrintPageDlg.h"
-#include "support/FrameFixture.h"
+#include "ui/print/PrintPageDlg.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -19,10 +19,16 @@ class PrintPageSetup : public FrameFixture {
 protected:
     void RunSetup(const std::function<void(CPrintPageDlg&)>& act)
     {
-        RunModal<CPrintPageDlg>(QStringLiteral("印刷ﾍﾟｰｼﾞ設定(&T)"), act);
+        RunModal<CPrintPageDlg>(QStringLiteral("actionPrintPageSetup"), act);
     }
-    static QLineEdit* Edit(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QLineEdit*>(QLatin1String(key)); }
-    static QCheckBox* Check(CPrintPageDlg& dlg, const char* key) { return dlg.findChild<QCheckBox*>(QLatin1String(key)); }
+    static QLineEdit* Edit(CPrintPageDlg& dlg, const char* key)
+    {
+        return dlg.findChild<QLineEdit*>(QLatin1String(key));
+    }
+    static QCheckBox* Check(CPrintPageDlg& dlg, const char* key)
+    {
+        return dlg.findChild<QCheckBox*>(QLatin1String(key));
+    }
     static QRadioButton* Radio(CPrintPageDlg& dlg, const char* key)
     {
         return dlg.findChild<QRadioButton*>(QLatin1String(key));
@@ -45,11 +51,12 @@ TEST_F(PrintPageSetup, ShowsTheDefaults)
     RunSetup([](CPrintPageDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("印刷ﾍﾟｰｼﾞ設定"));
         const std::pair<const char*, const char*> edits[] = {
-            {"OutputColm", "3"}, {"OutputRow", "1"}, {"TopWhite", "15"}, {"LeftWhite", "15"}, {"LineMax", "60"},
-            {"PageFormat", "-%d-"}, {"PageNo", "1"}, {"PagePosX", "0"}, {"PagePosY", "10"},
+            {"OutputColm", "3"},    {"OutputRow", "1"}, {"TopWhite", "15"}, {"LeftWhite", "15"}, {"LineMax", "60"},
+            {"PageFormat", "-%d-"}, {"PageNo", "1"},    {"PagePosX", "0"},  {"PagePosY", "10"},
         };
         for (const auto& [key, text] : edits) EXPECT_EQ(Edit(dlg, key)->text(), QString::fromUtf8(text)) << key;
-        for (const char* key : {"IsDescript", "IsWarning", "IsPageNo"}) EXPECT_TRUE(Check(dlg, key)->isChecked()) << key;
+        for (const char* key : {"IsDescript", "IsWarning", "IsPageNo"})
+            EXPECT_TRUE(Check(dlg, key)->isChecked()) << key;
         for (const char* key : {"IsHeader", "IsSummary", "IsDetail"}) EXPECT_FALSE(Check(dlg, key)->isChecked()) << key;
         EXPECT_EQ(Check(dlg, "IsHeader")->text(), QStringLiteral("ヘッダーを印刷する"));
         EXPECT_EQ(Check(dlg, "IsSummary")->text(), QStringLiteral("一覧表を印刷する"));
@@ -63,14 +70,15 @@ TEST_F(PrintPageSetup, ShowsTheDefaults)
 
 TEST_F(PrintPageSetup, OkCopiesEveryFieldIntoTheSettings)
 {
-    Answer(QMessageBox::Yes);   // four rows down do not fit A4, nor a header in a margin of -5 mm
+    Answer(QMessageBox::Yes);  // four rows down do not fit A4, nor a header in a margin of -5 mm
     RunSetup([](CPrintPageDlg& dlg) {
         const std::pair<const char*, const char*> edits[] = {
-            {"OutputColm", "2"}, {"OutputRow", "4"}, {"TopWhite", "-5"}, {"LeftWhite", "20"}, {"LineMax", "999"},
-            {"PageFormat", "No.%03d"}, {"PageNo", "0"}, {"PagePosX", "12"}, {"PagePosY", "999"},
+            {"OutputColm", "2"},       {"OutputRow", "4"}, {"TopWhite", "-5"}, {"LeftWhite", "20"}, {"LineMax", "999"},
+            {"PageFormat", "No.%03d"}, {"PageNo", "0"},    {"PagePosX", "12"}, {"PagePosY", "999"},
         };
         for (const auto& [key, text] : edits) Type(dlg, key, QString::fromUtf8(text));
-        for (const char* key : {"IsDescript", "IsPageNo", "IsHeader", "IsSummary", "IsDetail"}) Check(dlg, key)->click();
+        for (const char* key : {"IsDescript", "IsPageNo", "IsHeader", "IsSummary", "IsDetail"})
+            Check(dlg, key)->click();
         for (const char* key : {"PageTB0", "PageLCR2", "SIUnitFlag0"}) Radio(dlg, key)->click();
         ClickButton(dlg, QStringLiteral("OK"));
         EXPECT_FALSE(dlg.isVisible());
@@ -180,7 +188,7 @@ TEST_F(PrintPageSetup, RefusedValueKeepsTheDialogOpenWithTheFocusOnIt)
         m_shown.clear();
         Answer(QMessageBox::Ok);
         RunSetup([&c](CPrintPageDlg& dlg) {
-            Type(dlg, "OutputRow", QStringLiteral("2"));   // read after the failing ones but one
+            Type(dlg, "OutputRow", QStringLiteral("2"));  // read after the failing ones but one
             Type(dlg, c.key, QString::fromUtf8(c.text));
             ClickButton(dlg, QStringLiteral("OK"));
             EXPECT_TRUE(dlg.isVisible());
@@ -195,8 +203,8 @@ TEST_F(PrintPageSetup, FirstRefusedFieldInReadingOrderIsTheOneTold)
 {
     Answer(QMessageBox::Ok);
     RunSetup([](CPrintPageDlg& dlg) {
-        Type(dlg, "LineMax", QStringLiteral("4"));       // read late
-        Type(dlg, "OutputColm", QStringLiteral("0"));    // read first
+        Type(dlg, "LineMax", QStringLiteral("4"));     // read late
+        Type(dlg, "OutputColm", QStringLiteral("0"));  // read first
         ClickButton(dlg, QStringLiteral("OK"));
     });
     EXPECT_EQ(m_shown, QStringList{QStringLiteral("1 から 10 までの整数を入力してください。")});

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/Recovery.h"
-#include "platform/FileLayer.h"
-#include "platform/FileStamp.h"
-#include "support/FrameFixture.h"
+#include "core/document/Recovery.h"
+#include "core/platform/FileLayer.h"
+#include "core/platform/FileStamp.h"
+#include "ui/support/FrameFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -65,8 +65,8 @@ protected:
         std::string document;
         ASSERT_TRUE(Doc().DocumentBytes(document));
         fs::create_directories(Folder());
-        ASSERT_TRUE(WriteFileBytes(Folder() / "run-killed.zlv", RecoveryFileBytes(Native(path), document)));
-        ASSERT_TRUE(WriteFileBytes(Folder() / "run-killed.lock", ""));
+        ASSERT_TRUE(WriteFileAtomically(Folder() / "run-killed.zlv", RecoveryFileBytes(Native(path), document)));
+        ASSERT_TRUE(WriteFileAtomically(Folder() / "run-killed.lock", ""));
         // The next start.
         CloseFrame();
         OpenFrame();
@@ -152,10 +152,22 @@ TEST_F(Autosave, SaveNewOpenAndACleanExitRemoveTheRecoveryFile)
         const char* what;
         std::function<void()> act;
     } cases[] = {
-        {"save", [this] { Run(QStringLiteral("名前を付けて保存(&A)...")); }},
-        {"new", [this] { Answer(QMessageBox::No); Run(QStringLiteral("新規作成(&N)")); }},
-        {"open", [this] { Answer(QMessageBox::No); Run(QStringLiteral("開く(&O)...")); }},
-        {"clean exit", [this] { Answer(QMessageBox::No); m_pFrame->close(); }},
+        {"save", [this] { Run(QStringLiteral("actionFileSaveAs")); }},
+        {"new",
+         [this] {
+             Answer(QMessageBox::No);
+             Run(QStringLiteral("actionFileNew"));
+         }},
+        {"open",
+         [this] {
+             Answer(QMessageBox::No);
+             Run(QStringLiteral("actionFileOpen"));
+         }},
+        {"clean exit",
+         [this] {
+             Answer(QMessageBox::No);
+             m_pFrame->close();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,11 +8,11 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-#include "output/DetailRows.h"
-#include "output/SummaryTable.h"
-#include "output/WallList.h"
-#include "sheet/Sheet.h"
-#include "support/FrameFixture.h"
+#include "core/output/DetailRows.h"
+#include "core/output/SummaryTable.h"
+#include "core/output/WallList.h"
+#include "core/sheet/Sheet.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST_F(HelpPages, NameEveryMenuCommand)
     ASSERT_GT(names.size(), 40);
     const QString help = HelpText();
     for (const QString& name : names) EXPECT_TRUE(help.contains(name)) << name.toStdString();
-    for (const char* key : {"F9", "Shift+F9", "Shift+TAB", "Esc"}) EXPECT_TRUE(help.contains(QLatin1String(key))) << key;
+    for (const char* key : {"F9", "Shift+F9", "Shift+TAB", "Esc"})
+        EXPECT_TRUE(help.contains(QLatin1String(key))) << key;
 }
 
 TEST_F(HelpPages, ExplainEveryLabelOfTheSheet)
@@ -66,7 +67,7 @@ TEST_F(HelpPages, ExplainEveryLabelOfTheSheet)
             g_bSIUnit = nSI;
             Doc().m_pCnt->m_nRateFormula = nFormula;
             CSheet sheet;
-            sheet.BuildSheet(&page, *Doc().m_pCnt, 0, 0, 0);
+            sheet.BuildSheet(&page, *Doc().m_pCnt, kWithLabels, kInputUnits, 0);
             for (const CSheetCell& cell : sheet.m_listCells) {
                 if (cell.GetValueKind() != CellValue::Text) continue;
                 const QString label = QString::fromUtf8(cell.GetText()).trimmed();
@@ -87,23 +88,26 @@ TEST_F(HelpPages, ExplainEveryLabelOfThePrintedDocumentAndTheWallList)
     page.m_bUncalculated = true;
     for (int nOutput : {0, 1}) {
         CDetailRows rows;
-        rows.Build(page, std::nullopt, nOutput, true, false, 0);
+        rows.Build(page, std::nullopt, nOutput, true, kWithLabels, 0);
         int nLabels = 0;
         for (const CSheetCell& cell : rows.m_listCells) {
-            if (cell.m_nX != 0 && cell.m_nX != 8) continue;   // the label part
+            if (cell.m_nX != 0 && cell.m_nX != 8) continue;  // the label part
             const QString label = QString::fromStdString(cell.GetCellText()).trimmed();
             if (label.isEmpty() || label == QStringLiteral("-")) continue;
             ++nLabels;
             EXPECT_TRUE(help.contains(label)) << label.toStdString();
         }
         EXPECT_GE(nLabels, 14);
-        for (const QString& word : QString::fromStdString(CSummaryTable(1, nOutput).Header()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& word :
+             QString::fromStdString(CSummaryTable(1, nOutput).Header()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             EXPECT_TRUE(help.contains(word)) << word.toStdString();
     }
-    for (const char* note : {"未計算", "再計算と不一致", "ヘッダーを印刷する", "一覧表を印刷する", "計算過程を印刷する"})
+    for (const char* note :
+         {"未計算", "再計算と不一致", "ヘッダーを印刷する", "一覧表を印刷する", "計算過程を印刷する"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(note))) << note;
     for (int c = 0; c < kWallColumnCount; ++c) {
-        const QString header = QString::fromStdString(CWallList::Header(static_cast<EWallColumn>(c))).section(QLatin1Char('('), 0, 0);
+        const QString header =
+            QString::fromStdString(CWallList::Header(static_cast<EWallColumn>(c))).section(QLatin1Char('('), 0, 0);
         EXPECT_TRUE(help.contains(header)) << header.toStdString();
     }
 }

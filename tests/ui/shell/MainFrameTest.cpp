@@ -11,17 +11,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "model/PageList.h"
-#include "shell/FileNameDlg.h"
-#include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "core/model/PageList.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 
 const QStringList kPageCommands = {
-    QStringLiteral("先頭(&T)"), QStringLiteral("前頁(&B)"), QStringLiteral("移動(&M)"),
-    QStringLiteral("次頁(&N)"), QStringLiteral("最後(&E)"), QStringLiteral("挿入(&R)"),
-    QStringLiteral("削除(&D)"), QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"), QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"),
+    QStringLiteral("actionPageFirst"),  QStringLiteral("actionPagePrev"), QStringLiteral("actionPageJump"),
+    QStringLiteral("actionPageNext"),   QStringLiteral("actionPageLast"), QStringLiteral("actionPageInsert"),
+    QStringLiteral("actionPageDelete"), QStringLiteral("actionCalcPage"), QStringLiteral("actionCalcAll"),
 };
 
 struct EnablingCase {
@@ -54,12 +54,13 @@ TEST_P(Enabling, FollowsPageCountAndPosition)
 }
 
 //                                      first  prev   jump   next   last   insert delete calc   all
-INSTANTIATE_TEST_SUITE_P(Pages, Enabling, testing::Values(
-    EnablingCase{0, 0, "0/0", {false, false, false, false, false, true, false, false, false}},
-    EnablingCase{1, 0, "1/1", {false, false, false, false, false, true, true, true, false}},
-    EnablingCase{2, 0, "1/2", {false, false, true, true, true, true, true, true, true}},
-    EnablingCase{2, 1, "2/2", {true, true, true, false, false, true, true, true, true}},
-    EnablingCase{3, 1, "2/3", {true, true, true, true, true, true, true, true, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Enabling,
+    testing::Values(EnablingCase{0, 0, "0/0", {false, false, false, false, false, true, false, false, false}},
+                    EnablingCase{1, 0, "1/1", {false, false, false, false, false, true, true, true, false}},
+                    EnablingCase{2, 0, "1/2", {false, false, true, true, true, true, true, true, true}},
+                    EnablingCase{2, 1, "2/2", {true, true, true, false, false, true, true, true, true}},
+                    EnablingCase{3, 1, "2/3", {true, true, true, true, true, true, true, true, true}}));
 
 using MainFrame = FrameFixture;
 
@@ -100,8 +101,9 @@ TEST_F(MainFrame, ToolbarHoldsTheCommandsInGroups)
               "次頁(&N) 最後(&E) | 壁一覧(&L) | 削除(&D) | ﾊﾞｰｼﾞｮﾝ情報 (&A)... ヘルプの対象");
 }
 
-// The menu bar as lines: two blanks of indent per level, "----" for a
-// separator, "(off)" after a command that is not offered.
+// The menu bar as lines, as the menus show them: two blanks of indent per
+// level, a command's text and its key after a tab, "----" for a separator,
+// "(off)" after a command that is not offered.
 QStringList MenuLines(const QList<QAction*>& actions, int nDepth = 0)
 {
     QStringList lines;
@@ -112,7 +114,9 @@ QStringList MenuLines(const QList<QAction*>& actions, int nDepth = 0)
             lines.append(indent + QStringLiteral("----"));
             continue;
         }
-        lines.append(indent + pAction->text() + (pAction->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        const QString key = pAction->shortcut().toString(QKeySequence::NativeText);
+        lines.append(indent + pAction->text() + (key.isEmpty() ? QString() : QLatin1Char('\t') + key) +
+                     (pAction->isEnabled() ? QString() : QStringLiteral(" (off)")));
         if (pAction->menu()) lines += MenuLines(pAction->menu()->actions(), nDepth + 1);
     }
     return lines;
@@ -146,11 +150,11 @@ TEST_F(MainFrame, MenusListEveryCommandInItsPlace)
         "  挿入(&R)",
         "  ﾍﾟｰｼﾞの複写(&P)",
         "  移動(&M)",
-        "    先頭(&T) (off)",
-        "    前頁(&B) (off)",
+        "    先頭(&T)\tCtrl+Home (off)",
+        "    前頁(&B)\tCtrl+PgUp (off)",
         "    移動(&M)",
-        "    次頁(&N)",
-        "    最後(&E)",
+        "    次頁(&N)\tCtrl+PgDown",
+        "    最後(&E)\tCtrl+End",
         "  削除(&D)",
         "  ----",
         "  単位変換(&C)",
@@ -189,30 +193,31 @@ TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
         const char* prompt;
         const char* tip;
     } cases[] = {
-        {"このﾍﾟｰｼﾞを計算(&C)", "現在表示されているページを計算します。", "このﾍﾟｰｼﾞを計算"},
-        {"先頭(&T)", "先頭のページに移動します。", "先頭"},
-        {"ｺﾝｸﾘｰﾄ材質(&C)", "ｺﾝｸﾘｰﾄの材質を設定します。", "ｺﾝｸﾘｰﾄ材質設定"},
-        {"鉄筋材質(&B)", "鉄筋の材質を設定します。", "鉄筋材質設定"},
-        {"鉄筋形状(&S)", "鉄筋形状を設定します。", "鉄筋形状設定"},
-        {"基本条件(&B)", "基本条件を設定します。", "基本条件設定"},
-        {"最後(&E)", "最後のページに移動します。", "最後"},
-        {"次頁(&N)", "次のページに移動します。", "次頁"},
-        {"前頁(&B)", "前のページに移動します。", "前頁"},
-        {"削除(&D)", "現在のページを削除します。", "削除"},
-        {"挿入(&R)", "現在のページの後ろに挿入します。", "挿入"},
-        {"印刷ﾌｫﾝﾄ設定(&F)", "印刷用のフォントを設定します。", "印刷用フォント設定"},
-        {"印刷ﾍﾟｰｼﾞ設定(&T)", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定"},
-        {"PDFに出力(&D)...", "計算書をPDFファイルに出力します。", "PDF出力"},
-        {"CSVに出力(&E)...", "計算結果をCSVファイルに出力します。", "CSV出力"},
-        {"全ﾍﾟｰｼﾞを計算(&A)", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算"},
-        {"ﾒｯｾｰｼﾞ(&M)", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ"},
-        {"建物名称(&T)", "建物名称を設定します。", "建物名称"},
-        {"ＳＩ単位(&S)", "入力をＳＩ単位とします。", "SI単位入力"},
-        {"重力単位(&G)", "入力を重力単位とします。", "重力単位入力"},
-        {"単位変換(&C)", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換"},
-        {"元に戻す(&U)", "直前の操作を元に戻します。", "元に戻す"},
-        {"やり直し(&Y)", "元に戻した操作をやり直します。", "やり直し"},
-        {"ﾍﾟｰｼﾞの複写(&P)", "現在のページを複写して後ろに挿入します。", "複写"},
+        {"actionCalcPage", "現在表示されているページを計算します。", "このﾍﾟｰｼﾞを計算"},
+        {"actionPageFirst", "先頭のページに移動します。", "先頭"},
+        {"actionConcrete", "ｺﾝｸﾘｰﾄの材質を設定します。", "ｺﾝｸﾘｰﾄ材質設定"},
+        {"actionBarMaterial", "鉄筋の材質を設定します。", "鉄筋材質設定"},
+        {"actionBarShape", "鉄筋形状を設定します。", "鉄筋形状設定"},
+        {"actionBasicCondition", "基本条件を設定します。", "基本条件設定"},
+        {"actionPageLast", "最後のページに移動します。", "最後"},
+        {"actionPageNext", "次のページに移動します。", "次頁"},
+        {"actionPagePrev", "前のページに移動します。", "前頁"},
+        {"actionPageDelete", "現在のページを削除します。", "削除"},
+        {"actionPageInsert", "現在のページの後ろに挿入します。", "挿入"},
+        {"actionPrintFont", "印刷用のフォントを設定します。", "印刷用フォント設定"},
+        {"actionPrintPageSetup", "印刷時の余白、ﾍﾟｰｼﾞ番号の設定を行います。", "印刷ﾍﾟｰｼﾞ設定"},
+        {"actionFilePdf", "計算書をPDFファイルに出力します。", "PDF出力"},
+        {"actionFileCsv", "計算結果をCSVファイルに出力します。", "CSV出力"},
+        {"actionCalcAll", "全てのページを計算します。", "全ﾍﾟｰｼﾞを計算"},
+        {"actionViewMessage", "ﾒｯｾｰｼﾞﾀﾞｲｱﾛｸﾞを表示します。", "ﾒｯｾｰｼﾞ"},
+        {"actionViewWallList", "全ページの判定を一覧表示します。", "壁一覧"},
+        {"actionBuildingName", "建物名称を設定します。", "建物名称"},
+        {"actionUnitsSI", "入力をＳＩ単位とします。", "SI単位入力"},
+        {"actionUnitsGravity", "入力を重力単位とします。", "重力単位入力"},
+        {"actionUnitConversion", "重力単位での入力応力をＳＩ単位に変換します。", "単位変換"},
+        {"actionEditUndo", "直前の操作を元に戻します。", "元に戻す"},
+        {"actionEditRedo", "元に戻した操作をやり直します。", "やり直し"},
+        {"actionPageCopy", "現在のページを複写して後ろに挿入します。", "複写"},
     };
     for (const auto& c : cases) {
         QAction* pAction = Command(QString::fromUtf8(c.command));
@@ -220,18 +225,18 @@ TEST_F(MainFrame, ProgramCommandsCarryTheirPromptAndTooltip)
         EXPECT_EQ(pAction->statusTip().toStdString(), c.prompt) << c.command;
         EXPECT_EQ(pAction->toolTip().toStdString(), c.tip) << c.command;
     }
-    // The jump command shares its text with its submenu: the command is the one without a menu.
-    QAction* pJump = Command(QStringLiteral("移動(&M)"));
+    // The jump command shares its text with its submenu.
+    QAction* pJump = Command(QStringLiteral("actionPageJump"));
     EXPECT_EQ(pJump->statusTip(), QStringLiteral("符号を指定して移動します。"));
     EXPECT_EQ(pJump->toolTip(), QStringLiteral("移動"));
 }
 
 TEST_F(MainFrame, ButtonsShowTheirTooltipAndPrompt)
 {
-    QAction* pNext = Command(QStringLiteral("次頁(&N)"));
+    QAction* pNext = Command(QStringLiteral("actionPageNext"));
     EXPECT_EQ(pNext->toolTip(), QStringLiteral("次頁"));
     EXPECT_EQ(pNext->statusTip(), QStringLiteral("次のページに移動します。"));
-    QAction* pCalc = Command(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    QAction* pCalc = Command(QStringLiteral("actionCalcPage"));
     EXPECT_EQ(pCalc->toolTip(), QStringLiteral("このﾍﾟｰｼﾞを計算"));
     EXPECT_EQ(pCalc->statusTip(), QStringLiteral("現在表示されているページを計算します。"));
 }
@@ -240,44 +245,44 @@ TEST_F(MainFrame, CaptionNamesTheDocument)
 {
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan"));
     m_strNextFileName = FilePath(QStringLiteral("壁リスト"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     EXPECT_TRUE(QFileInfo::exists(FilePath(QStringLiteral("壁リスト.zlv"))));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("壁リスト.zlv - Zilvan"));
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan"));
 }
 
 TEST_F(MainFrame, CaptionShowsWhetherTheProjectIsModified)
 {
-    Run(QStringLiteral("挿入(&R)"));
+    Run(QStringLiteral("actionPageInsert"));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題* - Zilvan"));
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("無題 - Zilvan")) << "back where it was";
-    Run(QStringLiteral("やり直し(&Y)"));
+    Run(QStringLiteral("actionEditRedo"));
     m_strNextFileName = FilePath(QStringLiteral("saved.zlv"));
-    Run(QStringLiteral("上書き保存(&S)"));
+    Run(QStringLiteral("actionFileSave"));
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("saved.zlv - Zilvan"));
 }
 
 TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
 {
-    QAction* pSI = Command(QStringLiteral("ＳＩ単位(&S)"));
-    QAction* pGravity = Command(QStringLiteral("重力単位(&G)"));
+    QAction* pSI = Command(QStringLiteral("actionUnitsSI"));
+    QAction* pGravity = Command(QStringLiteral("actionUnitsGravity"));
     m_pFrame->UpdateCommandUI();
     EXPECT_FALSE(pSI->isChecked());
     EXPECT_TRUE(pGravity->isChecked());
 
-    Run(QStringLiteral("ＳＩ単位(&S)"));
+    Run(QStringLiteral("actionUnitsSI"));
     EXPECT_EQ(g_bSIUnit, 1);
     EXPECT_TRUE(pSI->isChecked());
     EXPECT_FALSE(pGravity->isChecked());
     EXPECT_TRUE(Doc().IsModified());
 
     Doc().SetModifiedFlag(false);
-    Run(QStringLiteral("ＳＩ単位(&S)"));   // already in force: the check mark stays
+    Run(QStringLiteral("actionUnitsSI"));  // already in force: the check mark stays
     EXPECT_TRUE(pSI->isChecked());
     EXPECT_FALSE(Doc().IsModified());
-    Run(QStringLiteral("重力単位(&G)"));
+    Run(QStringLiteral("actionUnitsGravity"));
     EXPECT_EQ(g_bSIUnit, 0);
     EXPECT_TRUE(pGravity->isChecked());
     EXPECT_FALSE(pSI->isChecked());
@@ -288,9 +293,9 @@ TEST_F(MainFrame, UnitSwitchesCarryTheirCheckMarks)
 struct SaveQuestionCase {
     const char* name;
     bool bModified;
-    bool bTitled;                        // the document has a file already
-    std::optional<CMsgBox::Button> answer;   // none: no question expected
-    bool bSaveDialogAnswers;             // the save dialog gives a name
+    bool bTitled;                           // the document has a file already
+    std::optional<CMsgBox::Button> answer;  // none: no question expected
+    bool bSaveDialogAnswers;                // the save dialog gives a name
     bool bClosed;
     bool bSaved;
 };
@@ -303,31 +308,33 @@ TEST_P(SaveQuestionOnExit, DecidesWhetherTheWindowCloses)
     const QString path = FilePath(QStringLiteral("exit.zlv"));
     if (c.bTitled) {
         m_strNextFileName = path;
-        Run(QStringLiteral("名前を付けて保存(&A)..."));
+        Run(QStringLiteral("actionFileSaveAs"));
         QFile::remove(path);
     }
     m_strNextFileName = c.bSaveDialogAnswers ? path : QString();
-    if (c.bModified) Run(QStringLiteral("挿入(&R)"));
+    if (c.bModified) Run(QStringLiteral("actionPageInsert"));
     m_pFrame->show();
     if (c.answer) Answer(*c.answer);
 
-    Run(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"));
+    Run(QStringLiteral("actionAppExit"));
 
     if (c.answer)
-        EXPECT_EQ(m_shown, QStringList{QStringLiteral("%1 への変更を保存しますか?").arg(c.bTitled ? "exit.zlv" : "無題")});
+        EXPECT_EQ(m_shown,
+                  QStringList{QStringLiteral("%1 への変更を保存しますか?").arg(c.bTitled ? "exit.zlv" : "無題")});
     else
         EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_EQ(m_pFrame->isVisible(), !c.bClosed);
     EXPECT_EQ(QFileInfo::exists(path), c.bSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionOnExit, testing::Values(
-    SaveQuestionCase{"Unmodified", false, false, std::nullopt, false, true, false},
-    SaveQuestionCase{"No", true, false, QMessageBox::No, false, true, false},
-    SaveQuestionCase{"Cancel", true, true, QMessageBox::Cancel, false, false, false},
-    SaveQuestionCase{"YesSavesUnderItsName", true, true, QMessageBox::Yes, false, true, true},
-    SaveQuestionCase{"YesAsksForAName", true, false, QMessageBox::Yes, true, true, true},
-    SaveQuestionCase{"YesThenNoName", true, false, QMessageBox::Yes, false, false, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveQuestionOnExit,
+    testing::Values(SaveQuestionCase{"Unmodified", false, false, std::nullopt, false, true, false},
+                    SaveQuestionCase{"No", true, false, QMessageBox::No, false, true, false},
+                    SaveQuestionCase{"Cancel", true, true, QMessageBox::Cancel, false, false, false},
+                    SaveQuestionCase{"YesSavesUnderItsName", true, true, QMessageBox::Yes, false, true, true},
+                    SaveQuestionCase{"YesAsksForAName", true, false, QMessageBox::Yes, true, true, true},
+                    SaveQuestionCase{"YesThenNoName", true, false, QMessageBox::Yes, false, false, false}),
     [](const testing::TestParamInfo<SaveQuestionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrame, CancelledQuestionKeepsTheProjectOnNew)
@@ -335,11 +342,11 @@ TEST_F(MainFrame, CancelledQuestionKeepsTheProjectOnNew)
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
     Doc().SetModifiedFlag();
     Answer(QMessageBox::Cancel);
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_EQ(Marks(), (QStringList{QStringLiteral("W1"), QStringLiteral("W2")}));
 
     Answer(QMessageBox::No);
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_EQ(Doc().GetPageCount(), 1);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("1/1"));
@@ -374,7 +381,7 @@ TEST_F(MainFrame, OpeningTellsWhatTheProjectsMaterialsCameTo)
     auto pConcrete = std::make_unique<CConcreteRaw>();
     pConcrete->m_strName = "Fc24N";
     pConcrete->m_dFc = 240;
-    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));   // in memory only, as another office's table
+    doc.m_pCnt->m_listConcrete.AddTail(std::move(pConcrete));  // in memory only, as another office's table
     doc.m_pCnt->FindBarShape("D13")->m_dArea = 1.26;
     doc.GetCurrentPage()->m_strConcrete = "Fc24N";
     const QString path = FilePath(QStringLiteral("carried.zlv"));
@@ -384,14 +391,15 @@ TEST_F(MainFrame, OpeningTellsWhatTheProjectsMaterialsCameTo)
 
     Answer(QMessageBox::Ok);
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(path));
-    EXPECT_EQ(m_shown, QStringList{QStringLiteral("プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
-                                                  "D13: 断面積(cm2) 1.26 → 1.27")});
+    EXPECT_EQ(m_shown, QStringList{QStringLiteral(
+                           "プロジェクトに保存された材質の値が、この表の値と違います。表の値で計算します。\n\n"
+                           "D13: 断面積(cm2) 1.26 → 1.27")});
     ASSERT_TRUE(View().HasMessageWindow());
     const CMessageLines& lines = View().GetMessageWindow()->GetLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "表にない材質は、プロジェクトに保存された値を使います:");
     EXPECT_EQ(lines[1], "  コンクリート材質 Fc24N");
-    EXPECT_TRUE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
+    EXPECT_TRUE(Command(QStringLiteral("actionViewMessage"))->isChecked());
     EXPECT_EQ(Doc().m_pCnt->m_listConcrete.GetCount(), nConcretes) << "the table stays as it was";
 }
 
@@ -401,10 +409,10 @@ TEST_F(MainFrame, RecentFileReopensAfterRestart)
 {
     MakePages({QStringLiteral("A1")});
     m_strNextFileName = FilePath(QStringLiteral("a.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     MakePages({QStringLiteral("B1"), QStringLiteral("B2")});
     m_strNextFileName = FilePath(QStringLiteral("b.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
 
     ExitAndReopen();
     QStringList entries;
@@ -415,16 +423,17 @@ TEST_F(MainFrame, RecentFileReopensAfterRestart)
     EXPECT_TRUE(entries[0].startsWith(QStringLiteral("&1 ")) && entries[0].endsWith(QStringLiteral("b.zlv")));
     EXPECT_TRUE(entries[1].startsWith(QStringLiteral("&2 ")) && entries[1].endsWith(QStringLiteral("a.zlv")));
 
-    Run(entries[1]);
+    Run(QStringLiteral("actionRecentFile2"));
     EXPECT_EQ(Marks(), QStringList{QStringLiteral("A1")});
     EXPECT_EQ(Caption(*m_pFrame), QStringLiteral("a.zlv - Zilvan"));
-    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), FilePath(QStringLiteral("a.zlv")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File1")).toString(),
+              FilePath(QStringLiteral("a.zlv")));
 }
 
 TEST_F(MainFrame, RecentFileThatIsGoneIsDropped)
 {
     m_strNextFileName = FilePath(QStringLiteral("gone.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     ASSERT_TRUE(QFile::remove(m_strNextFileName));
     QAction* pEntry = nullptr;
     for (QAction* pAction : m_pFrame->findChildren<QAction*>())
@@ -443,16 +452,16 @@ TEST_F(MainFrame, RecentFileThatIsGoneIsDropped)
 TEST_F(MainFrame, BarsHiddenStayHiddenAfterRestart)
 {
     m_pFrame->ShowWithPlacement();
-    Run(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"));
-    Run(QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"));
-    EXPECT_FALSE(Command(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"))->isChecked());
-    EXPECT_FALSE(Command(QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"))->isChecked());
+    Run(QStringLiteral("actionViewToolBar"));
+    Run(QStringLiteral("actionViewStatusBar"));
+    EXPECT_FALSE(Command(QStringLiteral("actionViewToolBar"))->isChecked());
+    EXPECT_FALSE(Command(QStringLiteral("actionViewStatusBar"))->isChecked());
     ExitAndReopen();
     m_pFrame->ShowWithPlacement();
     EXPECT_FALSE(m_pFrame->findChild<QToolBar*>()->isVisible());
     EXPECT_FALSE(m_pFrame->statusBar()->isVisible());
-    EXPECT_FALSE(Command(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"))->isChecked());
-    Run(QStringLiteral("ﾂｰﾙ ﾊﾞｰ(&T)"));
+    EXPECT_FALSE(Command(QStringLiteral("actionViewToolBar"))->isChecked());
+    Run(QStringLiteral("actionViewToolBar"));
     EXPECT_TRUE(m_pFrame->findChild<QToolBar*>()->isVisible());
 }
 
@@ -464,36 +473,36 @@ TEST_F(MainFrame, VerdictPaneAndTheCountsOfAllPages)
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")});
     CPageList& pages = Doc().m_pCnt->m_listPage;
     for (CZilvan* p : {pages.GetAtIndex(0), pages.GetAtIndex(3)}) {
-        p->m_dOpeningWidth = p->m_dOpeningHeight = 1000;   // the worked example
+        p->m_dOpeningWidth = p->m_dOpeningHeight = 1000;  // the worked example
         p->m_dQs = 50;
     }
-    pages.GetAtIndex(1)->m_dQs = 110;             // Q1 and Q2 NG
-    pages.GetAtIndex(2)->m_strConcrete = "Fc999";   // not in the table
+    pages.GetAtIndex(1)->m_dQs = 110;              // Q1 and Q2 NG
+    pages.GetAtIndex(2)->m_strConcrete = "Fc999";  // not in the table
     m_pFrame->show();
     QLabel* pPane = m_pFrame->statusBar()->findChild<QLabel*>(QStringLiteral("VerdictPane"));
     ASSERT_NE(pPane, nullptr);
     EXPECT_TRUE(pPane->isVisible());
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -"));
 
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    Run(QStringLiteral("actionCalcPage"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 OK 0.730"));
-    Run(QStringLiteral("次頁(&N)"));
+    Run(QStringLiteral("actionPageNext"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -")) << "W2 not calculated yet";
 
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 NG 1.071"));
     EXPECT_EQ(m_pFrame->statusBar()->currentMessage(),
               QStringLiteral("全 4 ページ: OK 2, NG 1, エラー 1, 適用範囲外 0"));
     QCoreApplication::processEvents();
     EXPECT_GE(pPane->width(), pPane->fontMetrics().horizontalAdvance(pPane->text()));
     EXPECT_TRUE(m_pFrame->statusBar()->grab().save(QStringLiteral("VerdictPane.png")));
-    Run(QStringLiteral("次頁(&N)"));
+    Run(QStringLiteral("actionPageNext"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 エラー"));
 
     // Undone, the calculation of all pages leaves W3 as it was: never calculated.
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 -"));
-    Run(QStringLiteral("先頭(&T)"));
+    Run(QStringLiteral("actionPageFirst"));
     EXPECT_EQ(m_pFrame->VerdictPaneText(), QStringLiteral("判定 OK 0.730")) << "its own calculation stays";
 }
 
@@ -501,8 +510,8 @@ TEST_F(MainFrame, DroppedDocumentIsOpened)
 {
     MakePages({QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3")});
     m_strNextFileName = FilePath(QStringLiteral("drop.ZLV"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileSaveAs"));
+    Run(QStringLiteral("actionFileNew"));
     m_pFrame->show();
 
     auto drop = [this](const QString& path) {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "support/FrameFixture.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ class SettingsFile : public FrameFixture {
 protected:
     static QString Path()
     {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vusk/Zilvan.conf");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/Vusk/Zilvan.conf");
     }
     static void Write(const QByteArray& text)
     {
@@ -51,15 +52,15 @@ TEST_F(SettingsFile, OneThatCannotBeWrittenIsToldOnceARun)
 {
     CloseFrame();
     ASSERT_TRUE(QFile::remove(Path()) || !QFile::exists(Path()));
-    ASSERT_TRUE(QDir().mkpath(Path()));   // a folder where the file should be
+    ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file should be
     OpenFrame();
     const QString message = QStringLiteral("設定を保存できませんでした。\n") + Path();
     m_strNextFileName = FilePath(QStringLiteral("p.zlv"));
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("名前を付けて保存(&A)..."));   // the recent files are written
+    Run(QStringLiteral("actionFileSaveAs"));  // the recent files are written
     EXPECT_EQ(m_shown, QStringList{message});
     EXPECT_TRUE(QFile::exists(FilePath(QStringLiteral("p.zlv")))) << "the project is saved all the same";
-    Run(QStringLiteral("上書き保存(&S)"));
+    Run(QStringLiteral("actionFileSave"));
     CQtProfileStore other;
     other.WriteProfileInt("Print", "OutputColm", 2);
     other.Flush();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoryProfileStore.h"
-#include "shell/RecentFileList.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "ui/shell/RecentFileList.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "document/ProjectFile.h"
-#include "platform/FileLayer.h"
-#include "support/FrameFixture.h"
+#include "core/document/ProjectFile.h"
+#include "core/platform/FileLayer.h"
+#include "ui/support/FrameFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,8 @@ protected:
     {
         std::string bytes;
         CProjectFile saved;
-        if (!ReadFileBytes(Native(m_project), bytes) || !ReadProjectFile(bytes, saved)) return {QStringLiteral("(unreadable)")};
+        if (!ReadFileBytes(Native(m_project), bytes) || !ReadProjectFile(bytes, saved))
+            return {QStringLiteral("(unreadable)")};
         QStringList marks;
         for (const CZilvan& page : saved.m_cnt.m_listPage) marks.append(QString::fromStdString(page.m_strMark));
         return marks;
@@ -71,13 +72,13 @@ TEST_F(TwoPrograms, TheSecondIsAskedBeforeItOpensTheProject)
 
 TEST_F(TwoPrograms, AProgramThatClosedTheProjectOrEndedDoesNotCount)
 {
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_TRUE(m_pOther->OpenDocumentFile(m_project)) << "the first has a new project now";
     EXPECT_TRUE(m_shown.isEmpty());
 
     ASSERT_TRUE(m_pOther->NewDocument());
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(m_project));
-    m_pFrame->close();   // the end of the first program
+    m_pFrame->close();  // the end of the first program
     EXPECT_TRUE(m_pOther->OpenDocumentFile(m_project));
     EXPECT_TRUE(m_shown.isEmpty());
 }
@@ -95,20 +96,21 @@ TEST_F(TwoPrograms, TheLastSaveIsAskedAboutAndNoKeepsTheOthersPages)
     ASSERT_TRUE(other.OnSaveDocument(Native(m_project)));
     // The first calculates all pages and saves.
     Doc().OnPageInsert();
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
     Answer(QMessageBox::No);
-    Run(QStringLiteral("上書き保存(&S)"));
+    Run(QStringLiteral("actionFileSave"));
     EXPECT_EQ(m_shown, QStringList{m_project + QStringLiteral(" は他で変更されています。上書きしますか？")});
     EXPECT_EQ(SavedMarks(), (QStringList{QStringLiteral("W1"), QStringLiteral("W1"), QStringLiteral("W3")}));
     EXPECT_TRUE(Doc().IsModified()) << "its changes wait to be saved under another name";
 
     // Saved as another file, the first program's project is that file's.
     m_strNextFileName = FilePath(QStringLiteral("mine.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     EXPECT_FALSE(Doc().IsModified());
     Answer(QMessageBox::Yes);
     EXPECT_TRUE(m_pOther->OpenDocumentFile(FilePath(QStringLiteral("mine.zlv"))));
-    EXPECT_EQ(m_shown.value(1), FilePath(QStringLiteral("mine.zlv")) + QStringLiteral(" は他のウィンドウで開かれています。開きますか？"));
+    EXPECT_EQ(m_shown.value(1),
+              FilePath(QStringLiteral("mine.zlv")) + QStringLiteral(" は他のウィンドウで開かれています。開きますか？"));
 }
 
 }  // namespace

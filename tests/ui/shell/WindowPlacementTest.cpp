@@ -4,9 +4,9 @@
 #include <QSettings>
 #include <QTest>
 
-#include "platform/MemoryProfileStore.h"
-#include "shell/WindowPlacement.h"
-#include "support/FrameFixture.h"
+#include "core/platform/MemoryProfileStore.h"
+#include "ui/shell/WindowPlacement.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ TEST_P(RectText, IsWrittenPaddedAndReadBack)
     EXPECT_EQ(read.m_nBottom, c.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rects, RectText, testing::Values(
-    RectTextCase{0, 0, 640, 480, "0000 0000 0640 0480"},
-    RectTextCase{-4, -4, 1924, 1084, "-004 -004 1924 1084"},
-    RectTextCase{-999, 12, 9999, 345, "-999 0012 9999 0345"}));
+INSTANTIATE_TEST_SUITE_P(Rects, RectText,
+                         testing::Values(RectTextCase{0, 0, 640, 480, "0000 0000 0640 0480"},
+                                         RectTextCase{-4, -4, 1924, 1084, "-004 -004 1924 1084"},
+                                         RectTextCase{-999, 12, 9999, 345, "-999 0012 9999 0345"}));
 
 TEST(RectTextParse, MalformedTextGivesWhatTheFixedPlacesHold)
 {
@@ -77,8 +77,8 @@ QSize OuterSize(const QWidget& window) { return window.frameGeometry().size(); }
 
 struct RestoreCase {
     const char* name;
-    QPoint corner;    // outer corner of the window
-    QSize size;       // outer size, decorations included
+    QPoint corner;  // outer corner of the window
+    QSize size;     // outer size, decorations included
     Qt::WindowStates state;
     const char* rect;
     int nIcon;
@@ -105,18 +105,24 @@ TEST_P(PlacementOfTheWindow, IsWrittenAtCloseAndRestoredAtStart)
     m_pFrame->ShowWithPlacement();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pFrame->windowState(), c.state);
-    m_pFrame->setWindowState(Qt::WindowNoState);   // restoring gives the remembered rectangle
+    m_pFrame->setWindowState(Qt::WindowNoState);  // restoring gives the remembered rectangle
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pFrame->pos(), c.corner);
     EXPECT_EQ(OuterSize(*m_pFrame), c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlacementOfTheWindow, testing::Values(
-    RestoreCase{"Normal", {30, 40}, {700, 500}, Qt::WindowNoState, "0030 0040 0730 0540", 0, 0},
-    RestoreCase{"Maximized", {50, 60}, {640, 480}, Qt::WindowMaximized, "0050 0060 0690 0540", 0, 1},
-    RestoreCase{"Minimized", {20, 20}, {600, 400}, Qt::WindowMinimized, "0020 0020 0620 0420", 1, 0},
-    RestoreCase{"MinimizedFromMaximized", {10, 10}, {500, 400}, Qt::WindowMinimized | Qt::WindowMaximized,
-                "0010 0010 0510 0410", 1, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    States, PlacementOfTheWindow,
+    testing::Values(RestoreCase{"Normal", {30, 40}, {700, 500}, Qt::WindowNoState, "0030 0040 0730 0540", 0, 0},
+                    RestoreCase{"Maximized", {50, 60}, {640, 480}, Qt::WindowMaximized, "0050 0060 0690 0540", 0, 1},
+                    RestoreCase{"Minimized", {20, 20}, {600, 400}, Qt::WindowMinimized, "0020 0020 0620 0420", 1, 0},
+                    RestoreCase{"MinimizedFromMaximized",
+                                {10, 10},
+                                {500, 400},
+                                Qt::WindowMinimized | Qt::WindowMaximized,
+                                "0010 0010 0510 0410",
+                                1,
+                                1}),
     [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
 using StartPlacement = FrameFixture;
@@ -137,7 +143,8 @@ TEST_F(StartPlacement, StoredRectangleIsUsedAsItIsEvenOffTheScreen)
     m_pFrame->ShowWithPlacement();
     EXPECT_EQ(OuterSize(*m_pFrame), QSize(808, 608));
     ExitAndReopen();
-    EXPECT_EQ(settings.value(QStringLiteral("WindowSize/Rect")).toString().left(10), QStringLiteral("-004 -004 ").left(10))
+    EXPECT_EQ(settings.value(QStringLiteral("WindowSize/Rect")).toString().left(10),
+              QStringLiteral("-004 -004 ").left(10))
         << "the corner the window was given comes back";
 }
 

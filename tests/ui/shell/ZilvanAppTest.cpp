@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "shell/ZilvanApp.h"
-#include "support/FrameFixture.h"
+#include "ui/shell/ZilvanApp.h"
+#include "ui/support/FrameFixture.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(StartUp, OpensTheFileNamedFirst)
 {
     MakePages({QStringLiteral("S1"), QStringLiteral("S2")});
     m_strNextFileName = FilePath(QStringLiteral("start.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
 
     CZilvanApp app;
     ASSERT_TRUE(app.InitInstance({m_strNextFileName}));
@@ -61,7 +61,8 @@ TEST_F(StartUp, FileThatCannotBeOpenedEndsTheStartAfterItsMessage)
     broken.write("not a document");
     broken.close();
     // Only "/install" exactly runs the install mode: another case is a file name.
-    for (const QString& arg : {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/Install")}) {
+    for (const QString& arg :
+         {FilePath(QStringLiteral("missing.zlv")), broken.fileName(), QStringLiteral("/Install")}) {
         m_shown.clear();
         Answer(QMessageBox::Ok);
         CZilvanApp app;
@@ -101,7 +102,7 @@ TEST_F(HelpCommands, AboutBoxNamesTheProgramAndEndsWithOk)
         QPushButton* pOk = pBox->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         QTest::mouseClick(pOk, Qt::LeftButton);
     });
-    Run(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&A)..."));
+    Run(QStringLiteral("actionAbout"));
     EXPECT_TRUE(bSeen);
 }
 

@@ -3,6 +3,7 @@
 // folder of its own holding the shipped tables and policy texts. Message
 // boxes and file dialogs are answered by the test.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -15,17 +16,16 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
-#include "document/ZilvanDoc.h"
-#include "model/Globals.h"
-#include "shell/FileNameDlg.h"
-#include "shell/MainFrame.h"
-#include "shell/MsgBox.h"
-#include "shell/QtProfileStore.h"
-#include "view/ZilvanView.h"
+#include "core/document/ZilvanDoc.h"
+#include "core/model/Globals.h"
+#include "ui/common/FileNameDlg.h"
+#include "ui/common/MsgBox.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfileStore.h"
+#include "ui/view/ZilvanView.h"
 
 class FrameFixture : public testing::Test {
 protected:
@@ -83,31 +83,31 @@ protected:
     // The caption as the window shows it: its "[*]" is "*" while the window is modified.
     static QString Caption(const QWidget& window)
     {
-        return window.windowTitle().replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+        return window.windowTitle().replace(QStringLiteral("[*]"),
+                                            window.isWindowModified() ? QStringLiteral("*") : QString());
     }
 
     CZilvanDoc& Doc() { return m_pFrame->GetDocument(); }
     CZilvanView& View() { return m_pFrame->GetView(); }
 
-    // The command whose menu text (before any tab) is text.
-    QAction* Command(const QString& text)
+    // The command of that object name ("actionPageCopy").
+    QAction* Command(const QString& name)
     {
-        for (QAction* pAction : m_pFrame->findChildren<QAction*>())
-            if (!pAction->menu() && pAction->text().section(QLatin1Char('\t'), 0, 0) == text) return pAction;
-        ADD_FAILURE() << "no command " << text.toStdString();
-        return nullptr;
+        QAction* pAction = m_pFrame->findChild<QAction*>(name);
+        if (!pAction) ADD_FAILURE() << "no command " << name.toStdString();
+        return pAction;
     }
-    bool IsEnabled(const QString& text)
+    bool IsEnabled(const QString& name)
     {
         m_pFrame->UpdateCommandUI();
-        QAction* pAction = Command(text);
+        QAction* pAction = Command(name);
         return pAction && pAction->isEnabled();
     }
     // Runs the command as the menu does; it must be offered.
-    void Run(const QString& text)
+    void Run(const QString& name)
     {
-        ASSERT_TRUE(IsEnabled(text)) << text.toStdString() << " is not offered";
-        Command(text)->trigger();
+        ASSERT_TRUE(IsEnabled(name)) << name.toStdString() << " is not offered";
+        Command(name)->trigger();
     }
     // Runs the command, which must open a modal dialog of class Dlg; act
     // works the dialog while it is open. A dialog still open afterwards is
@@ -145,15 +145,13 @@ protected:
     // commands would take too long for a large project); the first is current.
     void MakeManyPages(int nPages)
     {
-        CZilvanDoc& doc = Doc();
-        doc.m_sheet.ClearCells();
-        doc.m_pCnt->ClearPages();
+        CPageList pages;
         for (int i = 0; i < nPages; ++i) {
             auto pPage = std::make_unique<CZilvan>();
             pPage->m_strMark = std::string("W").append(std::to_string(i + 1));
-            doc.m_pCnt->m_listPage.AddTail(std::move(pPage));
+            pages.AddTail(std::move(pPage));
         }
-        doc.ResetCurrentPage();
+        Doc().ReplacePages(std::move(pages));
     }
 
     // Pages with these marks replace the project; the first is current.
@@ -193,7 +191,7 @@ protected:
     QTemporaryDir m_workDir;
     std::unique_ptr<CQtProfileStore> m_pProfile;
     std::unique_ptr<CMainFrame> m_pFrame;
-    QStringList m_shown;                     // texts of the message boxes shown
-    std::deque<CMsgBox::Button> m_answers;   // answers for the next boxes
-    QString m_strNextFileName;               // what the file dialogs answer
+    QStringList m_shown;                    // texts of the message boxes shown
+    std::deque<CMsgBox::Button> m_answers;  // answers for the next boxes
+    QString m_strNextFileName;              // what the file dialogs answer
 };

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "sheet/SheetDrawing.h"
-#include "support/FrameFixture.h"
-#include "view/CellEditors.h"
-#include "QtCanvas.h"
+#include "core/sheet/SheetDrawing.h"
+#include "paint/QtCanvas.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/CellEditors.h"
 
 class SheetFixture : public FrameFixture {
 protected:
@@ -86,7 +86,7 @@ protected:
         });
         step();
         EXPECT_TRUE(bSeen);
-        m_pFrame->activateWindow();   // as the window system does when the dialog closes
+        m_pFrame->activateWindow();  // as the window system does when the dialog closes
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_pFrame.get()));
     }
 

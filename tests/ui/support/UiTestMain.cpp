@@ -1,11 +1,11 @@
 // The test program of the desktop program: one application object on the
 // offscreen platform, the settings in a folder of this run only.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include "shell/ZilvanApp.h"
+#include "ui/shell/ZilvanApp.h"
 
 int main(int argc, char** argv)
 {

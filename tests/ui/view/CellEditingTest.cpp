@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "support/SheetFixture.h"
-#include "view/WallBarDlg.h"
+#include "ui/support/SheetFixture.h"
+#include "ui/view/WallBarDlg.h"
 
 namespace {
 
 // Ids of the sheet's input cells (the sheet builder hands them out in order).
-constexpr int kMark = 0, kConcrete = 1, kWallBarMaterial = 2, kThickness = 4, kLength = 5, kHeight = 6,
-              kWallBar = 11, kHoopCount2 = 22, kHoopPitch1 = 24, kLastId = 30;
+constexpr int kMark = 0, kConcrete = 1, kWallBarMaterial = 2, kThickness = 4, kLength = 5, kHeight = 6, kWallBar = 11,
+              kHoopCount2 = 22, kHoopPitch1 = 24, kLastId = 30;
 
 using CellEditing = SheetFixture;
 
@@ -35,7 +35,7 @@ TEST_F(CellEditing, ClickTypeAndClickALabelStoresTheValue)
     EXPECT_EQ(Page().m_dQ1, dQ1) << "nothing is recalculated";
     EXPECT_TRUE(Page().m_bUncalculated);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_TRUE(IsEnabled(QStringLiteral("元に戻す(&U)")));
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditUndo")));
 }
 
 TEST_F(CellEditing, LeavingWithoutTypingKeepsTheStoredValueExactly)
@@ -46,7 +46,7 @@ TEST_F(CellEditing, LeavingWithoutTypingKeepsTheStoredValueExactly)
     ClickLabel();
     EXPECT_EQ(Page().m_dThickness, 70.0 / 3) << "not rounded to its 15 digits";
     EXPECT_TRUE(Doc().IsModified()) << "stored again all the same";
-    EXPECT_FALSE(IsEnabled(QStringLiteral("元に戻す(&U)"))) << "but no step to undo";
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionEditUndo"))) << "but no step to undo";
 }
 
 struct RefusedCase {
@@ -65,7 +65,7 @@ TEST_P(RefusedValue, ShowsItsMessageKeepsTheCellAndBlocksNothing)
     ClickCell(c.nId);
     Retype(QString::fromUtf8(c.text));
     Answer(QMessageBox::Ok);
-    Key(Qt::Key_Tab);   // ends the edit; TAB goes on all the same
+    Key(Qt::Key_Tab);  // ends the edit; TAB goes on all the same
 
     EXPECT_EQ(m_shown, QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(CellEditText(InputCell(c.nId)), before);
@@ -83,12 +83,13 @@ TEST_P(RefusedValue, ShowsItsMessageKeepsTheCellAndBlocksNothing)
     EXPECT_EQ(m_shown.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, RefusedValue, testing::Values(
-    RefusedCase{"Letters", kThickness, "abc", "数字を入力してください。"},
-    RefusedCase{"Empty", kLength, "", "数字を入力してください。"},
-    RefusedCase{"OutOfRange", kThickness, "100000", "-99999 から 99999 までの数字を入力してください。"},
-    RefusedCase{"NegativePitch", kHoopPitch1, "-1", "0 から 65535 までの整数を入力してください。"},
-    RefusedCase{"NotAnInteger", kHoopPitch1 + 1, "12.5", "整数を入力してください。"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RefusedValue,
+    testing::Values(RefusedCase{"Letters", kThickness, "abc", "数字を入力してください。"},
+                    RefusedCase{"Empty", kLength, "", "数字を入力してください。"},
+                    RefusedCase{"OutOfRange", kThickness, "100000", "-99999 から 99999 までの数字を入力してください。"},
+                    RefusedCase{"NegativePitch", kHoopPitch1, "-1", "0 から 65535 までの整数を入力してください。"},
+                    RefusedCase{"NotAnInteger", kHoopPitch1 + 1, "12.5", "整数を入力してください。"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CellEditing, TabVisitsEveryInputCellInOrderAndWraps)
@@ -177,7 +178,7 @@ TEST_F(CellEditing, TypingIntoTheListChoosesTheEqualNameAsOneStep)
     EXPECT_EQ(Page().m_strWallBarMaterial, "SD295");
     EXPECT_EQ(Doc().GetHistory().GetCount(), nSteps + 1) << "one step for the whole edit";
     EXPECT_TRUE(Doc().IsModified());
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_strWallBarMaterial, "SD345") << "the name the list opened with";
 }
 
@@ -187,7 +188,7 @@ TEST_F(CellEditing, BrowsingTheListThenEscapeLeavesNoStep)
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     EXPECT_NE(Page().m_strConcrete, "Fc210");
-    EXPECT_TRUE(IsEnabled(QStringLiteral("元に戻す(&U)"))) << "the choice on the way can be undone";
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditUndo"))) << "the choice on the way can be undone";
     Key(Qt::Key_Escape);
     EXPECT_EQ(Page().m_strConcrete, "Fc210");
     EXPECT_FALSE(Doc().CanUndo());
@@ -204,7 +205,7 @@ TEST_F(CellEditing, BrowsingTheListThenEscapeLeavesNoStep)
     ClickCell(kConcrete);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_strConcrete, "Fc210");
     EXPECT_FALSE(Doc().CanUndo());
     EXPECT_TRUE(Doc().CanRedo());
@@ -217,12 +218,12 @@ TEST_F(CellEditing, ArrowsInTheEditBoxStoreAndOpenTheCellAboveOrBelow)
         Qt::Key key;
         int nTo;
     } cases[] = {
-        {kThickness, Qt::Key_Down, kLength},       // the cell under its first column
-        {kHeight, Qt::Key_Up, kThickness},         // a wide cell above two narrow ones
-        {kLength, Qt::Key_Down, kLength + 2},      // L'
+        {kThickness, Qt::Key_Down, kLength},   // the cell under its first column
+        {kHeight, Qt::Key_Up, kThickness},     // a wide cell above two narrow ones
+        {kLength, Qt::Key_Down, kLength + 2},  // L'
         {kHoopPitch1 + 1, Qt::Key_Up, kHoopCount2},
         {kHoopCount2, Qt::Key_Down, kHoopPitch1 + 1},
-        {kMark, Qt::Key_Up, kMark},                // nothing above: the edit goes on
+        {kMark, Qt::Key_Up, kMark},  // nothing above: the edit goes on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nFrom);
@@ -245,24 +246,24 @@ TEST_F(CellEditing, UndoAndRedoNameTheirChangeInThePrompt)
         m_pFrame->UpdateCommandUI();
         return Command(QString::fromUtf8(command))->statusTip();
     };
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("直前の操作を元に戻します。"));
     ClickCell(kThickness);
     Retype(QStringLiteral("200"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更")) << "the typing not yet stored";
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更")) << "the typing not yet stored";
     ClickLabel();
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
-    Run(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ページの複写"));
-    Run(QStringLiteral("元に戻す(&U)"));
-    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: ページの複写"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: 壁厚の変更"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更"));
+    Run(QStringLiteral("actionPageCopy"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: ページの複写"));
+    Run(QStringLiteral("actionEditUndo"));
+    EXPECT_EQ(prompt("actionEditRedo"), QStringLiteral("やり直し: ページの複写"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: 壁厚の変更"));
     ClickCell(kConcrete);
     Key(Qt::Key_Down);
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("元に戻す: ｺﾝｸﾘｰﾄ材質の変更"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("元に戻す: ｺﾝｸﾘｰﾄ材質の変更"));
     Key(Qt::Key_Escape);
-    Run(QStringLiteral("元に戻す(&U)"));
-    EXPECT_EQ(prompt("元に戻す(&U)"), QStringLiteral("直前の操作を元に戻します。"));
-    EXPECT_EQ(prompt("やり直し(&Y)"), QStringLiteral("やり直し: 壁厚の変更"));
+    Run(QStringLiteral("actionEditUndo"));
+    EXPECT_EQ(prompt("actionEditUndo"), QStringLiteral("直前の操作を元に戻します。"));
+    EXPECT_EQ(prompt("actionEditRedo"), QStringLiteral("やり直し: 壁厚の変更"));
 }
 
 TEST_F(CellEditing, TheWheelOverTheListScrollsTheSheet)
@@ -280,7 +281,8 @@ TEST_F(CellEditing, TheWheelOverTheListScrollsTheSheet)
     EXPECT_EQ(pList->currentText(), before);
     EXPECT_EQ(Page().m_strConcrete, before.toStdString());
     EXPECT_GT(View().verticalScrollBar()->value(), nScroll);
-    EXPECT_EQ(pList->geometry().topLeft(), CellRectInView(InputCell(kConcrete)).topLeft()) << "the list moves with its cell";
+    EXPECT_EQ(pList->geometry().topLeft(), CellRectInView(InputCell(kConcrete)).topLeft())
+        << "the list moves with its cell";
 }
 
 TEST_F(CellEditing, TabScrollsTheOpenedCellIntoView)
@@ -298,7 +300,7 @@ TEST_F(CellEditing, JapaneseFromTheInputMethodReachesTheMark)
 {
     ClickCell(kMark);
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("耐震壁Ｗ１"), -1, 1);   // replaces the selected "W"
+    commit.setCommitString(QStringLiteral("耐震壁Ｗ１"), -1, 1);  // replaces the selected "W"
     QCoreApplication::sendEvent(View().GetCellEdit(), &commit);
     ClickLabel();
     EXPECT_EQ(Page().m_strMark, "耐震壁Ｗ１");
@@ -336,7 +338,7 @@ TEST_F(CellEditing, SaveWithAnEditorOpenWritesTheTypedValue)
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(View().GetOpenEditor(), nullptr);
 
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     ASSERT_TRUE(m_pFrame->OpenDocumentFile(m_strNextFileName));
     EXPECT_EQ(Page().m_dThickness, 240);
 }
@@ -377,7 +379,7 @@ TEST_F(CellEditing, CtrlZBelongsToTheEditBoxThenToTheProject)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Page().m_dThickness, 150);
     EXPECT_FALSE(Doc().IsModified()) << "back at the new document";
-    EXPECT_FALSE(IsEnabled(QStringLiteral("元に戻す(&U)")));
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionEditUndo")));
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Page().m_dThickness, 260);
     EXPECT_TRUE(Doc().IsModified());
@@ -387,17 +389,17 @@ TEST_F(CellEditing, UndoFromTheMenuStoresTheOpenEditFirst)
 {
     ClickCell(kThickness);
     Retype(QStringLiteral("275"));
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Page().m_dThickness, 150) << "the typed value was the newest change";
-    EXPECT_TRUE(IsEnabled(QStringLiteral("やり直し(&Y)")));
-    Run(QStringLiteral("やり直し(&Y)"));
+    EXPECT_TRUE(IsEnabled(QStringLiteral("actionEditRedo")));
+    Run(QStringLiteral("actionEditRedo"));
     EXPECT_EQ(Page().m_dThickness, 275);
 }
 
 struct UndoCase {
     const char* name;
-    const char* command;   // none: a cell edit
-    bool bAsks;            // the command asks first (answered OK)
+    const char* command;  // none: a cell edit
+    bool bAsks;           // the command asks first (answered OK)
 };
 
 class UndoEveryKind : public SheetFixture, public testing::WithParamInterface<UndoCase> {};
@@ -408,7 +410,7 @@ TEST_P(UndoEveryKind, BringsBackTheUnmodifiedDocument)
     Doc().OnJumpPage(1);
     m_pFrame->UpdateCommandUI();
     m_strNextFileName = FilePath(QStringLiteral("start.zlv"));
-    Run(QStringLiteral("名前を付けて保存(&A)..."));
+    Run(QStringLiteral("actionFileSaveAs"));
     const QStringList marks = Marks();
     const double dThickness = Page().m_dThickness;
 
@@ -422,33 +424,31 @@ TEST_P(UndoEveryKind, BringsBackTheUnmodifiedDocument)
         Run(QString::fromUtf8(c.command));
     }
     ASSERT_TRUE(Doc().IsModified());
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Marks(), marks);
     EXPECT_EQ(CurrentMark(), QStringLiteral("W2"));
     EXPECT_EQ(Page().m_dThickness, dThickness);
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("2/3"));
-    Run(QStringLiteral("やり直し(&Y)"));
+    Run(QStringLiteral("actionEditRedo"));
     EXPECT_TRUE(Doc().IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, UndoEveryKind, testing::Values(
-    UndoCase{"Cell", nullptr, false},
-    UndoCase{"Insert", "挿入(&R)", false},
-    UndoCase{"Copy", "ﾍﾟｰｼﾞの複写(&P)", false},
-    UndoCase{"Delete", "削除(&D)", true},
-    UndoCase{"CalculatePage", "このﾍﾟｰｼﾞを計算(&C)", false},
-    UndoCase{"CalculateAll", "全ﾍﾟｰｼﾞを計算(&A)", false},
-    UndoCase{"UnitSwitch", "ＳＩ単位(&S)", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoEveryKind,
+    testing::Values(UndoCase{"Cell", nullptr, false}, UndoCase{"Insert", "actionPageInsert", false},
+                    UndoCase{"Copy", "actionPageCopy", false}, UndoCase{"Delete", "actionPageDelete", true},
+                    UndoCase{"CalculatePage", "actionCalcPage", false},
+                    UndoCase{"CalculateAll", "actionCalcAll", false}, UndoCase{"UnitSwitch", "actionUnitsSI", false}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CellEditing, PageCopyInsertsInputsAndResultsAfterTheCurrentPage)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
     Page().m_dQs = 50;
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    Run(QStringLiteral("actionCalcPage"));
     const CZilvan original = Page();
-    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)")));
+    QWidget* pButton = m_pFrame->findChild<QToolBar*>()->widgetForAction(Command(QStringLiteral("actionPageCopy")));
     ASSERT_NE(pButton, nullptr);
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_EQ(Marks(), (QStringList{"W1", "W1", "W2"}));
@@ -459,7 +459,7 @@ TEST_F(CellEditing, PageCopyInsertsInputsAndResultsAfterTheCurrentPage)
     EXPECT_TRUE(Doc().IsModified());
 
     MakePages({});
-    EXPECT_FALSE(IsEnabled(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"))) << "no page to copy";
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionPageCopy"))) << "no page to copy";
 }
 
 // ---- the wall reinforcement dialog ----
@@ -470,19 +470,20 @@ TEST_F(CellEditing, WallReinforcementKeepsAShapeThatIsNotInTheList)
     Page().m_strWallBar2 = "";
     Page().m_nArrangement = 7;
     Doc().ShowCurrentPage();
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [](CWallBarDlg& dlg) {
-        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("壁配筋設定"));
-        EXPECT_EQ(dlg.GetBar1()->currentText(), QStringLiteral("D99"));
-        EXPECT_EQ(dlg.GetBar1()->currentIndex(), 0) << "an extra first entry";
-        EXPECT_EQ(dlg.GetBar2()->currentText(), QString());
-        EXPECT_EQ(dlg.GetArrangement()->currentIndex(), -1);
-        EXPECT_EQ(dlg.GetArrangement()->count(), 3);
-        EXPECT_EQ(dlg.GetPitch()->text(), QStringLiteral("200"));
-        EXPECT_EQ(dlg.focusWidget(), dlg.GetBar1()) << "the first control";
-        dlg.GetPitch()->setText(QStringLiteral("150"));
-        QTest::keyClick(dlg.GetPitch(), Qt::Key_Return);   // OK is the default button
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [](CWallBarDlg& dlg) {
+                                EXPECT_EQ(dlg.windowTitle(), QStringLiteral("壁配筋設定"));
+                                EXPECT_EQ(dlg.GetBar1()->currentText(), QStringLiteral("D99"));
+                                EXPECT_EQ(dlg.GetBar1()->currentIndex(), 0) << "an extra first entry";
+                                EXPECT_EQ(dlg.GetBar2()->currentText(), QString());
+                                EXPECT_EQ(dlg.GetArrangement()->currentIndex(), -1);
+                                EXPECT_EQ(dlg.GetArrangement()->count(), 3);
+                                EXPECT_EQ(dlg.GetPitch()->text(), QStringLiteral("200"));
+                                EXPECT_EQ(dlg.focusWidget(), dlg.GetBar1()) << "the first control";
+                                dlg.GetPitch()->setText(QStringLiteral("150"));
+                                QTest::keyClick(dlg.GetPitch(), Qt::Key_Return);  // OK is the default button
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_strWallBar1, "D99");
     EXPECT_EQ(Page().m_strWallBar2, "");
     EXPECT_EQ(Page().m_nArrangement, 7);
@@ -493,27 +494,30 @@ TEST_F(CellEditing, WallReinforcementKeepsAShapeThatIsNotInTheList)
 
 TEST_F(CellEditing, WallReinforcementRefusesAPitchOutOfRangeAndCancelChangesNothing)
 {
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [this](CWallBarDlg& dlg) {
-        dlg.GetBar2()->setCurrentText(QStringLiteral("D13"));
-        dlg.GetArrangement()->setCurrentIndex(2);
-        dlg.GetPitch()->setText(QStringLiteral("0"));
-        Answer(QMessageBox::Ok);
-        dlg.accept();
-        EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(m_shown, QStringList{QStringLiteral("1 から 9999 までの整数を入力してください。")});
-        EXPECT_EQ(dlg.focusWidget(), dlg.GetPitch());
-        dlg.GetPitch()->setText(QStringLiteral("125"));
-        dlg.accept();
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [this](CWallBarDlg& dlg) {
+                                dlg.GetBar2()->setCurrentText(QStringLiteral("D13"));
+                                dlg.GetArrangement()->setCurrentIndex(2);
+                                dlg.GetPitch()->setText(QStringLiteral("0"));
+                                Answer(QMessageBox::Ok);
+                                dlg.accept();
+                                EXPECT_TRUE(dlg.isVisible());
+                                EXPECT_EQ(m_shown,
+                                          QStringList{QStringLiteral("1 から 9999 までの整数を入力してください。")});
+                                EXPECT_EQ(dlg.focusWidget(), dlg.GetPitch());
+                                dlg.GetPitch()->setText(QStringLiteral("125"));
+                                dlg.accept();
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_strWallBarText, "D10･D13@125(T)");
 
     Doc().SetModifiedFlag(false);
-    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); }, [](CWallBarDlg& dlg) {
-        dlg.GetPitch()->setText(QStringLiteral("300"));
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-        EXPECT_FALSE(dlg.isVisible());
-    });
+    WithDialog<CWallBarDlg>([this] { ClickCell(kWallBar); },
+                            [](CWallBarDlg& dlg) {
+                                dlg.GetPitch()->setText(QStringLiteral("300"));
+                                QTest::keyClick(&dlg, Qt::Key_Escape);
+                                EXPECT_FALSE(dlg.isVisible());
+                            });
     EXPECT_EQ(Page().m_nWallBarPitch, 125);
     EXPECT_FALSE(Doc().IsModified());
 }

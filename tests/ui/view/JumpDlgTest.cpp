@@ -1,20 +1,23 @@
 // The jump dialog: the marks in page order with the current one selected,
 // the arrows that reorder the project at once, OK and Cancel.
 
-#include <QTableView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
-#include "support/FrameFixture.h"
-#include "view/JumpDlg.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/JumpDlg.h"
 
 namespace {
 
 class JumpDialog : public FrameFixture {
 protected:
     // Runs the jump command; act works the dialog while it is open and ends it.
-    void RunJump(const std::function<void(CJumpDlg&)>& act) { RunModal<CJumpDlg>(QStringLiteral("移動(&M)"), act); }
+    void RunJump(const std::function<void(CJumpDlg&)>& act)
+    {
+        RunModal<CJumpDlg>(QStringLiteral("actionPageJump"), act);
+    }
     static QStringList Entries(CJumpDlg& dlg)
     {
         QStringList entries;
@@ -22,7 +25,10 @@ protected:
         for (int i = 0; i < pModel->rowCount(); ++i) entries.append(pModel->index(i, 0).data().toString());
         return entries;
     }
-    static void SetCurrentRow(CJumpDlg& dlg, int nRow) { dlg.GetList()->setCurrentIndex(dlg.GetList()->model()->index(nRow, 0)); }
+    static void SetCurrentRow(CJumpDlg& dlg, int nRow)
+    {
+        dlg.GetList()->setCurrentIndex(dlg.GetList()->model()->index(nRow, 0));
+    }
     static int CurrentRow(CJumpDlg& dlg) { return dlg.GetList()->currentIndex().row(); }
     static void Click(QPushButton* pButton) { QTest::mouseClick(pButton, Qt::LeftButton); }
     static QPushButton* Button(CJumpDlg& dlg, const QString& text)
@@ -108,7 +114,7 @@ TEST_F(JumpDialog, OkWithoutASelectionKeepsTheDialogOpen)
 
 struct MoveCase {
     const char* name;
-    bool bOk;   // how the dialog ends
+    bool bOk;  // how the dialog ends
 };
 
 class JumpDialogMoves : public JumpDialog, public testing::WithParamInterface<MoveCase> {};

@@ -2,15 +2,15 @@
 // line, the line where the selection starts, closing through the view,
 // where it opens, and its lines on a project of many pages.
 
-#include <QTableView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
 
-#include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W2")});
         m_pFrame->show();
         Doc().OnJumpPage(0);
-        Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));   // every page has a design shear force of 0
+        Run(QStringLiteral("actionCalcAll"));  // every page has a design shear force of 0
         ASSERT_TRUE(View().HasMessageWindow());
     }
     CMessageDlg& Dlg() { return *View().GetMessageWindow(); }
@@ -101,7 +101,7 @@ TEST_F(MessageWindow, JumpOnAHeaderLineShowsTheFirstPageOfThatMark)
         int nCurrent;
     } cases[] = {
         {"[W3]", "W3", 2},
-        {"[W2]", "W2", 1},   // two pages are marked W2: the first of them
+        {"[W2]", "W2", 1},  // two pages are marked W2: the first of them
         {"[W1]", "W1", 0},
     };
     for (const auto& c : cases) {
@@ -165,7 +165,8 @@ TEST_F(MessageWindow, JumpTakesTheLineWhereTheSelectionStarts)
 
 TEST_F(MessageWindow, LongLinesScrollSidewaysWhole)
 {
-    const std::string longLine = "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
+    const std::string longLine =
+        "  W:" + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
     Doc().m_arrMessageText = {"[W1]", longLine};
     Dlg().RefreshText();
     QCoreApplication::processEvents();
@@ -196,12 +197,12 @@ TEST_F(MessageWindow, CancelEscapeAndCloseBoxLetTheViewCloseIt)
         [](CMessageDlg& dlg) { dlg.close(); },
     };
     for (const auto& close : ways) {
-        if (!View().HasMessageWindow()) Run(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"));
+        if (!View().HasMessageWindow()) Run(QStringLiteral("actionViewMessage"));
         close(Dlg());
         EXPECT_TRUE(View().HasMessageWindow()) << "the window does not close itself";
         QCoreApplication::processEvents();
         EXPECT_FALSE(View().HasMessageWindow());
-        EXPECT_FALSE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
+        EXPECT_FALSE(Command(QStringLiteral("actionViewMessage"))->isChecked());
     }
 }
 
@@ -216,8 +217,8 @@ TEST_F(MessageWindow, OpensCentredFirstThenWhereItWasLast)
 
     Dlg().move(first.topLeft() + QPoint(37, 23));
     const QPoint moved = Dlg().pos();
-    Run(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"));
-    Run(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"));
+    Run(QStringLiteral("actionViewMessage"));
+    Run(QStringLiteral("actionViewMessage"));
     EXPECT_EQ(Dlg().pos(), moved);
     EXPECT_EQ(Dlg().size(), size);
 }
@@ -225,9 +226,9 @@ TEST_F(MessageWindow, OpensCentredFirstThenWhereItWasLast)
 TEST_F(MessageWindow, PageCommandsLeaveItsLinesAlone)
 {
     const CMessageLines before = Dlg().GetLines();
-    Run(QStringLiteral("次頁(&N)"));
-    Run(QStringLiteral("挿入(&R)"));
-    Run(QStringLiteral("最後(&E)"));
+    Run(QStringLiteral("actionPageNext"));
+    Run(QStringLiteral("actionPageInsert"));
+    Run(QStringLiteral("actionPageLast"));
     EXPECT_EQ(Dlg().GetLines(), before);
 }
 
@@ -239,7 +240,7 @@ TEST_F(MessageWindow, JumpsAndSelectionOnAProjectOfManyPages)
     MakeManyPages(kPages);
     CZilvanDoc& doc = Doc();
     doc.ShowCurrentPage();
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
     ASSERT_EQ(List().model()->rowCount(), 2 * kPages) << "a header and one warning a page";
     EXPECT_EQ(List().currentIndex().row(), 0) << "the window starts at its first line";
 

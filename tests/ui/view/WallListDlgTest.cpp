@@ -10,9 +10,9 @@
 #include <QTableView>
 #include <QTest>
 
-#include "support/FrameFixture.h"
-#include "view/WallListDlg.h"
-#include "view/WallListModel.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/WallListDlg.h"
+#include "ui/view/WallListModel.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         Page(3).m_bUncalculated = true;
         Doc().SetModifiedFlag(false);
         m_pFrame->show();
-        Run(QStringLiteral("壁一覧(&L)"));
+        Run(QStringLiteral("actionViewWallList"));
         ASSERT_NE(m_pFrame->GetWallList(), nullptr);
     }
     CZilvan& Page(int n) { return *Doc().m_pCnt->m_listPage.GetAtIndex(n); }
@@ -43,13 +43,15 @@ protected:
     {
         QStringList texts;
         const QAbstractItemModel* pModel = List().model();
-        for (int r = 0; r < pModel->rowCount(); ++r) texts.append(pModel->index(r, static_cast<int>(e)).data().toString());
+        for (int r = 0; r < pModel->rowCount(); ++r)
+            texts.append(pModel->index(r, static_cast<int>(e)).data().toString());
         return texts;
     }
     void ClickHeader(EWallColumn e)
     {
         QHeaderView* pHeader = List().horizontalHeader();
-        const int x = pHeader->sectionViewportPosition(static_cast<int>(e)) + pHeader->sectionSize(static_cast<int>(e)) / 2;
+        const int x =
+            pHeader->sectionViewportPosition(static_cast<int>(e)) + pHeader->sectionSize(static_cast<int>(e)) / 2;
         QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, {}, QPoint(x, pHeader->height() / 2));
     }
     void SetCurrentRow(int nRow) { List().setCurrentIndex(List().model()->index(nRow, 0)); }
@@ -60,13 +62,14 @@ TEST_F(WallListWindow, OpensFromTheViewMenuWithARowPerPage)
     EXPECT_TRUE(Dlg().isVisible());
     EXPECT_FALSE(Dlg().isModal());
     EXPECT_EQ(Dlg().windowTitle(), QStringLiteral("壁一覧"));
-    EXPECT_EQ(Command(QStringLiteral("壁一覧(&L)"))->statusTip(), QStringLiteral("全ページの判定を一覧表示します。"));
+    EXPECT_EQ(Command(QStringLiteral("actionViewWallList"))->statusTip(),
+              QStringLiteral("全ページの判定を一覧表示します。"));
     m_pFrame->UpdateCommandUI();
-    EXPECT_TRUE(Command(QStringLiteral("壁一覧(&L)"))->isChecked());
+    EXPECT_TRUE(Command(QStringLiteral("actionViewWallList"))->isChecked());
     QStringList headers;
     for (int c = 0; c < kWallColumnCount; ++c) headers.append(List().model()->headerData(c, Qt::Horizontal).toString());
-    EXPECT_EQ(headers, (QStringList{"No.", "符号", "t(mm)", "L(mm)", "H(mm)", "QD(t)", "Q1(t)", "Q2(t)", "検定比", "判定",
-                                    "ｴﾗｰ", "ﾜｰﾆﾝｸﾞ"}));
+    EXPECT_EQ(headers, (QStringList{"No.", "符号", "t(mm)", "L(mm)", "H(mm)", "QD(t)", "Q1(t)", "Q2(t)", "検定比",
+                                    "判定", "ｴﾗｰ", "ﾜｰﾆﾝｸﾞ"}));
     EXPECT_EQ(Column(EWallColumn::verdict), (QStringList{"OK", "NG", "エラー", "-"}));
     EXPECT_EQ(Column(EWallColumn::ratio), (QStringList{"0.730", "7.302", "-", "-"}));
     EXPECT_EQ(Column(EWallColumn::errors), (QStringList{"0", "0", "1", "0"}));
@@ -77,7 +80,7 @@ TEST_F(WallListWindow, OpensFromTheViewMenuWithARowPerPage)
     EXPECT_EQ(pModel->index(1, 9).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     EXPECT_EQ(List().currentIndex().row(), 0) << "the current page's row";
 
-    Run(QStringLiteral("壁一覧(&L)"));   // again: it closes
+    Run(QStringLiteral("actionViewWallList"));  // again: it closes
     EXPECT_FALSE(Dlg().isVisible());
 }
 
@@ -103,7 +106,7 @@ TEST_F(WallListWindow, HeaderClickSortsAndAFilterKeepsOneVerdict)
 
 TEST_F(WallListWindow, EnterAndADoubleClickShowThePage)
 {
-    ClickHeader(EWallColumn::ratio);   // rows 3, 4, 1, 2
+    ClickHeader(EWallColumn::ratio);  // rows 3, 4, 1, 2
     SetCurrentRow(3);
     QTest::keyClick(List().viewport(), Qt::Key_Return);
     QApplication::processEvents();
@@ -128,7 +131,7 @@ TEST_F(WallListWindow, CtrlCCopiesTheSelectedRowsWithTheHeader)
     QApplication::clipboard()->clear();
     QTest::keyClick(List().viewport(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 4);   // the header, two rows, the last line end
+    ASSERT_EQ(lines.size(), 4);  // the header, two rows, the last line end
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("No.\t符号\tt(mm)")));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2\tW2\t150.0\t")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\tエラー\t1\t0")));
@@ -137,21 +140,21 @@ TEST_F(WallListWindow, CtrlCCopiesTheSelectedRowsWithTheHeader)
 TEST_F(WallListWindow, FollowsEveryChangeOfTheProjectAndItsUndo)
 {
     Doc().OnJumpPage(3);
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    Run(QStringLiteral("actionCalcPage"));
     EXPECT_EQ(Column(EWallColumn::verdict), (QStringList{"OK", "NG", "エラー", "OK"}));
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Column(EWallColumn::verdict), (QStringList{"OK", "NG", "エラー", "-"}));
-    Run(QStringLiteral("ﾍﾟｰｼﾞの複写(&P)"));
+    Run(QStringLiteral("actionPageCopy"));
     EXPECT_EQ(Column(EWallColumn::mark), (QStringList{"W1", "W2", "W3", "W1", "W1"}));
     EXPECT_EQ(List().currentIndex().row(), 4);
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("削除(&D)"));
-    Run(QStringLiteral("元に戻す(&U)"));
-    Run(QStringLiteral("元に戻す(&U)"));
+    Run(QStringLiteral("actionPageDelete"));
+    Run(QStringLiteral("actionEditUndo"));
+    Run(QStringLiteral("actionEditUndo"));
     EXPECT_EQ(Column(EWallColumn::number).size(), 4);
     // A new project, the changes not saved: its one page.
     Answer(QMessageBox::No);
-    Run(QStringLiteral("新規作成(&N)"));
+    Run(QStringLiteral("actionFileNew"));
     EXPECT_EQ(Column(EWallColumn::mark), (QStringList{"W"}));
 }
 
@@ -160,7 +163,7 @@ TEST_F(WallListWindow, PlaceAndSizeAreKeptInTheSettings)
     Dlg().setGeometry(120, 140, 640, 300);
     const QSize size = Dlg().size();
     ExitAndReopen();
-    Run(QStringLiteral("壁一覧(&L)"));
+    Run(QStringLiteral("actionViewWallList"));
     EXPECT_EQ(Dlg().size(), size);
     EXPECT_FALSE(m_pProfile->GetProfileString("WallList", "Geometry", "").empty());
 }

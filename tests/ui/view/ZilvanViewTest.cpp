@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "support/FrameFixture.h"
-#include "view/MessageDlg.h"
+#include "ui/support/FrameFixture.h"
+#include "ui/view/MessageDlg.h"
 
 namespace {
 
@@ -44,13 +44,13 @@ TEST_P(Navigation, ShowsThePageAndItsIndicator)
     EXPECT_FALSE(Doc().IsModified()) << "moving between pages changes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Navigation, testing::Values(
-    NavigationCase{"先頭(&T)", 2, "W1", "1/4"},
-    NavigationCase{"前頁(&B)", 2, "W2", "2/4"},
-    NavigationCase{"前頁(&B)", 1, "W1", "1/4"},
-    NavigationCase{"次頁(&N)", 1, "W3", "3/4"},
-    NavigationCase{"次頁(&N)", 2, "W4", "4/4"},
-    NavigationCase{"最後(&E)", 0, "W4", "4/4"}));
+INSTANTIATE_TEST_SUITE_P(Commands, Navigation,
+                         testing::Values(NavigationCase{"actionPageFirst", 2, "W1", "1/4"},
+                                         NavigationCase{"actionPagePrev", 2, "W2", "2/4"},
+                                         NavigationCase{"actionPagePrev", 1, "W1", "1/4"},
+                                         NavigationCase{"actionPageNext", 1, "W3", "3/4"},
+                                         NavigationCase{"actionPageNext", 2, "W4", "4/4"},
+                                         NavigationCase{"actionPageLast", 0, "W4", "4/4"}));
 
 using PageCommands = FrameFixture;
 
@@ -61,7 +61,7 @@ TEST_F(PageCommands, InsertAfterTheCurrentPageTakesOverItsInputs)
     Doc().GetCurrentPage()->m_dThickness = 200;
     m_pFrame->show();
 
-    ClickButton(*m_pFrame, Command(QStringLiteral("挿入(&R)")));
+    ClickButton(*m_pFrame, Command(QStringLiteral("actionPageInsert")));
 
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("3/4"));
     EXPECT_EQ(Marks(), (QStringList{"W1", "W2", "W", "W3"}));
@@ -89,7 +89,7 @@ TEST_P(DeletePage, AsksThenShowsTheNeighbour)
     Doc().OnJumpPage(c.nCurrent);
     Answer(c.answer);
 
-    Run(QStringLiteral("削除(&D)"));
+    Run(QStringLiteral("actionPageDelete"));
 
     EXPECT_EQ(m_shown, QStringList{QStringLiteral("現在のページを削除します。")});
     EXPECT_EQ(Marks(), c.after);
@@ -98,24 +98,26 @@ TEST_P(DeletePage, AsksThenShowsTheNeighbour)
     EXPECT_EQ(Doc().IsModified(), c.bModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DeletePage, testing::Values(
-    DeleteCase{"First", {"W1", "W2", "W3"}, 0, QMessageBox::Ok, {"W2", "W3"}, "W2", "1/2", true},
-    DeleteCase{"Last", {"W1", "W2", "W3"}, 2, QMessageBox::Ok, {"W1", "W2"}, "W2", "2/2", true},
-    DeleteCase{"Middle", {"W1", "W2", "W3"}, 1, QMessageBox::Ok, {"W1", "W3"}, "W1", "1/2", true},
-    DeleteCase{"Only", {"W1"}, 0, QMessageBox::Ok, {}, "", "0/0", true},
-    DeleteCase{"Cancel", {"W1", "W2", "W3"}, 1, QMessageBox::Cancel, {"W1", "W2", "W3"}, "W2", "2/3", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DeletePage,
+    testing::Values(
+        DeleteCase{"First", {"W1", "W2", "W3"}, 0, QMessageBox::Ok, {"W2", "W3"}, "W2", "1/2", true},
+        DeleteCase{"Last", {"W1", "W2", "W3"}, 2, QMessageBox::Ok, {"W1", "W2"}, "W2", "2/2", true},
+        DeleteCase{"Middle", {"W1", "W2", "W3"}, 1, QMessageBox::Ok, {"W1", "W3"}, "W1", "1/2", true},
+        DeleteCase{"Only", {"W1"}, 0, QMessageBox::Ok, {}, "", "0/0", true},
+        DeleteCase{"Cancel", {"W1", "W2", "W3"}, 1, QMessageBox::Cancel, {"W1", "W2", "W3"}, "W2", "2/3", false}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PageCommands, AfterTheLastPageIsGoneOnlyThePolicyIsDrawnAndInsertStartsAgain)
 {
     MakePages({QStringLiteral("W1")});
     Answer(QMessageBox::Ok);
-    Run(QStringLiteral("削除(&D)"));
+    Run(QStringLiteral("actionPageDelete"));
     EXPECT_TRUE(Doc().m_sheet.m_listCells.IsEmpty());
     EXPECT_EQ(View().ScrollExtent(), QSize(100, 100));
-    EXPECT_FALSE(IsEnabled(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)")));
+    EXPECT_FALSE(IsEnabled(QStringLiteral("actionCalcPage")));
 
-    Run(QStringLiteral("挿入(&R)"));
+    Run(QStringLiteral("actionPageInsert"));
     EXPECT_EQ(m_pFrame->PageIndicatorText(), QStringLiteral("1/1"));
     EXPECT_EQ(Marks(), QStringList{QStringLiteral("W")});
     EXPECT_FALSE(Doc().m_sheet.m_listCells.IsEmpty());
@@ -125,10 +127,7 @@ TEST_F(PageCommands, AfterTheLastPageIsGoneOnlyThePolicyIsDrawnAndInsertStartsAg
 // ---- calculating ----
 
 // Inputs that give no error and no warning with the shipped tables.
-void MakeClean(CZilvan& page)
-{
-    page.m_dQs = 50;
-}
+void MakeClean(CZilvan& page) { page.m_dQs = 50; }
 
 class Calculate : public FrameFixture {
 protected:
@@ -147,16 +146,16 @@ TEST_F(Calculate, ThisPageOpensTheMessagesAndACleanPageClosesThem)
 {
     MakePages({QStringLiteral("W1"), QStringLiteral("W2")});
     m_pFrame->show();
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));   // W1 keeps a design shear force of 0
+    Run(QStringLiteral("actionCalcPage"));  // W1 keeps a design shear force of 0
     ASSERT_TRUE(View().HasMessageWindow());
     EXPECT_TRUE(MessageText().startsWith(QStringLiteral("[W1]\n  W:")));
-    EXPECT_TRUE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
+    EXPECT_TRUE(Command(QStringLiteral("actionViewMessage"))->isChecked());
     EXPECT_TRUE(Doc().IsModified());
 
     MakeClean(*Doc().GetCurrentPage());
-    Run(QStringLiteral("このﾍﾟｰｼﾞを計算(&C)"));
+    Run(QStringLiteral("actionCalcPage"));
     EXPECT_FALSE(View().HasMessageWindow());
-    EXPECT_FALSE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
+    EXPECT_FALSE(Command(QStringLiteral("actionViewMessage"))->isChecked());
     EXPECT_NE(Doc().GetCurrentPage()->m_nJudge1, 0) << "the results are in the page";
 }
 
@@ -165,7 +164,7 @@ TEST_F(Calculate, AllPagesListsEveryPageWithMessagesAndStaysOnThePage)
     MakePages({QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")});
     MakeClean(*Doc().m_pCnt->m_listPage.GetAtIndex(1));
     Doc().OnJumpPage(1);
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
 
     ASSERT_TRUE(View().HasMessageWindow());
     const QString text = MessageText();
@@ -177,18 +176,18 @@ TEST_F(Calculate, AllPagesListsEveryPageWithMessagesAndStaysOnThePage)
 
     for (CZilvan* pPage : {Doc().m_pCnt->m_listPage.GetAtIndex(0), Doc().m_pCnt->m_listPage.GetAtIndex(2)})
         MakeClean(*pPage);
-    Run(QStringLiteral("全ﾍﾟｰｼﾞを計算(&A)"));
+    Run(QStringLiteral("actionCalcAll"));
     EXPECT_FALSE(View().HasMessageWindow());
 }
 
 TEST_F(Calculate, MessageCommandOpensAndClosesTheWindow)
 {
     m_pFrame->show();
-    Run(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"));
+    Run(QStringLiteral("actionViewMessage"));
     ASSERT_TRUE(View().HasMessageWindow());
     EXPECT_TRUE(MessageText().isEmpty()) << "nothing calculated yet";
-    EXPECT_TRUE(Command(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"))->isChecked());
-    Run(QStringLiteral("ﾒｯｾｰｼﾞ(&M)"));
+    EXPECT_TRUE(Command(QStringLiteral("actionViewMessage"))->isChecked());
+    Run(QStringLiteral("actionViewMessage"));
     EXPECT_FALSE(View().HasMessageWindow());
 }
 
