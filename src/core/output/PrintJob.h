@@ -94,7 +94,7 @@ public:
     std::string PageNumberText(int nPaper) const;
 
     // Whether the job's papers fit a printable area of the canvas's device
-    // (output/PaperFit.h).
+    // (core/output/PaperFit.h).
     CPaperFit CheckFit(CCanvas& canvas, CSize area) const;
 
 private:

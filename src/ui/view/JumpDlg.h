@@ -1,9 +1,8 @@
 #pragma once
 // The jump dialog: the marks of all pages in page order, each with its
 // verdict, the current one selected, in a list that draws only the marks it
-// shows. OK makes the
-// selected page current; "↑" and "↓" move the selected page within the
-// project at once, and it becomes current.
+// shows. OK makes the selected page current; "↑" and "↓" move the selected
+// page within the project at once, and it becomes current.
 
 #include <QDialog>
 

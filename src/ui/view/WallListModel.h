@@ -1,5 +1,5 @@
 #pragma once
-// The wall list (output/WallList.h) as a table for a view that draws only
+// The wall list (core/output/WallList.h) as a table for a view that draws only
 // the rows it shows: texts read from the pages as they are drawn, marks of
 // more than one page in the warning colour, NG and エラー in red as on the
 // sheet, numbers to the right. Sorting by a column is the list's own.
