@@ -62,6 +62,27 @@ QLabel* Count(QDialog& dlg, std::size_t n, const char* pszName)
     return pLabel;
 }
 
+// The file read against the project, with a progress dialog that lets the
+// user stop a long read (none then). Throws CWallImportException for a file
+// that cannot be read or imported.
+std::optional<CWallImport> ReadWithProgress(const QString& path, const CZilvanDoc& doc, QWidget* pParent)
+{
+    std::string bytes;
+    if (const CFileResult read = ReadFileBytes(NativePath(path), bytes); !read)
+        throw CWallImportException(read.m_strMessage.empty() ? (path + QStringLiteral(" を読めません。")).toStdString()
+                                                             : read.m_strMessage);
+    QProgressDialog progress(QStringLiteral("CSVファイルを読んでいます..."), QStringLiteral("キャンセル"), 0, 1000,
+                             pParent);
+    progress.setWindowTitle(QStringLiteral("Zilvan"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    return ReadWallImport(bytes, *doc.m_pCnt, g_bSIUnit, [&progress](std::size_t nDone, std::size_t nTotal) {
+        progress.setValue(static_cast<int>(nDone * 1000 / std::max<std::size_t>(nTotal, 1)));
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+}
+
 }  // namespace
 
 CWallImportDlg::CWallImportDlg(const CWallImport& import, const QString& fileName, QWidget* pParent)
@@ -101,37 +122,18 @@ void CWallImportDlg::Run(CZilvanDoc& doc, QWidget* pParent)
 {
     const QString path = CFileNameDlg::AskOpenCsv(pParent);
     if (path.isEmpty()) return;
-    std::string bytes;
-    if (const CFileResult read = ReadFileBytes(NativePath(path), bytes); !read) {
-        CMsgBox::Show(pParent, read.m_strMessage.empty() ? path + QStringLiteral(" を読めません。")
-                                                         : QString::fromStdString(read.m_strMessage));
-        return;
-    }
-    // A large file shows how far the read has come, and may be stopped.
-    QProgressDialog progress(QStringLiteral("CSVファイルを読んでいます..."), QStringLiteral("キャンセル"), 0, 1000,
-                             pParent);
-    progress.setWindowTitle(QStringLiteral("Zilvan"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     std::optional<CWallImport> import;
     try {
-        import = ReadWallImport(bytes, *doc.m_pCnt, g_bSIUnit, [&progress](std::size_t nDone, std::size_t nTotal) {
-            progress.setValue(static_cast<int>(nDone * 1000 / std::max<std::size_t>(nTotal, 1)));
-        QApplication::processEvents();
-        return !progress.wasCanceled();
-    });
-}
-catch (const CWallImportException& e)
-{
-    progress.reset();
-    CMsgBox::Show(pParent, QString::fromStdString(e.what()));
-    return;
-}
-progress.reset();
-if (!import) return;
-bytes.clear();
-bytes.shrink_to_fit();
-CWallImportDlg dlg(*import, QFileInfo(path).fileName(), pParent);
-if (dlg.exec() != QDialog::Accepted) return;
-doc.ApplyWallImport(std::move(*import));
+        import = ReadWithProgress(path, doc, pParent);
+    } catch (const CWallImportException& e) {
+        CMsgBox::Show(pParent, QString::fromStdString(e.what()));
+        return;
+    }
+    if (!import) return;
+    CWallImportDlg dlg(*import, QFileInfo(path).fileName(), pParent);
+    const bool bAccepted = dlg.exec() == QDialog::Accepted;
+    // The question over the preview closes just before it: the window
+    // manager may give the focus back to neither.
+    if (pParent) pParent->activateWindow();
+    if (bAccepted) doc.ApplyWallImport(std::move(*import));
 }
