@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <string>
 
@@ -103,16 +101,7 @@ void BM_CliImport(benchmark::State& state)
     const std::string command = bench::Quoted(bench::ProgramDir() / "zilvan-cli") + " import " +
                                 bench::Quoted(project) + " --csv " + bench::Quoted(csv) + " -o " +
                                 bench::Quoted(dir / "out.zlv") + " >/dev/null 2>&1";
-    double dCpu = 0;
-    for (auto _ : state) {
-        const double d = bench::RunTimed(command);
-        if (d < 0) state.SkipWithError("zilvan-cli import failed");
-        dCpu += d;
-    }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
-    state.counters["peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+    bench::TimeCommand(state, command, "zilvan-cli import failed");
     state.counters["file_MiB"] = static_cast<double>(CsvFile().size()) / (1024.0 * 1024.0);
     state.counters["project_MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
     state.SetItemsProcessed(state.iterations() * kRows);

@@ -9,7 +9,7 @@
 // with or without its byte order mark, or cp932 (core/platform/Csv.h).
 //
 // A row is refused, and changes nothing, for an empty mark, a mark that
-// several pages hold or that an earlier row has, a field count other than
+// several pages hold or that a row taken before has, a field count other than
 // the header's, or a value its cell would refuse. A name the tables lack is
 // taken as given, with a warning.
 

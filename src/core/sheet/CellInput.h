@@ -20,8 +20,8 @@ using CCellInput = std::variant<int, double, std::string>;
 
 // The four fields of the wall reinforcement, as its dialog hands them over.
 struct CWallBarInput {
-    std::string m_strWallBar1;
-    std::string m_strWallBar2;
+    CSharedString m_strWallBar1;
+    CSharedString m_strWallBar2;
     int m_nArrangement = 0;
     int m_nWallBarPitch = 0;
 

@@ -159,7 +159,7 @@ ddx::CRead<CColumnValue> ReadWallBar(std::string_view text)
                     nDot == std::string_view::npos ? std::string_view() : sizes.substr(nDot + kDot.size())}}) {
         ddx::CRead<std::string> read = ddx::ReadText(name, ddx::kListMaxChars);
         if (!read) return Refused(read.m_strMessage);
-        *pName = std::move(*read.m_value);
+        *pName = *read.m_value;
     }
     return {std::move(bars), {}};
 }
@@ -225,8 +225,8 @@ std::vector<std::string_view> ColumnNames(const CSheetColumn& column, const CCol
 {
     std::vector<std::string_view> names;
     if (const auto* pBars = std::get_if<CWallBarInput>(&value)) {
-        for (const std::string* pName : {&pBars->m_strWallBar1, &pBars->m_strWallBar2})
-            if (!pName->empty()) names.push_back(*pName);
+        for (const CSharedString* pName : {&pBars->m_strWallBar1, &pBars->m_strWallBar2})
+            if (!pName->empty()) names.push_back(pName->str());
     } else if (column.eEdit == E::Concrete || column.eEdit == E::BarMaterial || column.eEdit == E::BarShape) {
         names.push_back(std::get<std::string>(value));
     }
