@@ -57,7 +57,7 @@ CHeader ReadHeader(const std::vector<std::string>& fields, int bSI, std::vector<
         }
         if (seen[nColumn]) throw CWallImportException("見出しの行に" + Quoted(name) + "の列が2つあります。");
         seen[nColumn] = true;
-        if (nColumn == 0) {
+        if (nColumn == kMarkColumn) {
             bMark = true;
             header.m_nMarkField = nField;
         } else {

@@ -45,6 +45,8 @@ struct CSheetColumn {
 
 // Every column, in the order of the CSV of the results.
 std::span<const CSheetColumn> SheetColumns();
+// The place of the mark among them, the first.
+constexpr std::size_t kMarkColumn = 0;
 
 // The label with its unit in the unit system bSI: "壁厚 t(mm)", "Qs(kN)".
 std::string ColumnHeader(const CSheetColumn& column, int bSI);
