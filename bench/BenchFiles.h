@@ -65,6 +65,23 @@ inline double RunTimed(const std::string& command)
     return seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
 }
 
+// Runs the command once an iteration: its processor time is the counter
+// cpu_s, the peak memory of the programs run so far peak_MiB. A run that
+// fails stops the benchmark with what.
+inline void TimeCommand(benchmark::State& state, const std::string& command, const char* what)
+{
+    double dCpu = 0;
+    for (auto _ : state) {
+        const double d = RunTimed(command);
+        if (d < 0) state.SkipWithError(what);
+        dCpu += d;
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
+    state.counters["peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+}
+
 // A path quoted for the shell (the bench's own paths hold no quote).
 inline std::string Quoted(const std::filesystem::path& path)
 {

@@ -7,8 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -86,16 +84,7 @@ void BM_CliTablesImport(benchmark::State& state)
     WriteFileAtomically(dir / "ConcRaw.csv", CsvOf(kCliRows));
     const std::string command = bench::Quoted(bench::ProgramDir() / "zilvan-cli") + " tables import " +
                                 bench::Quoted(dir) + " --csv --data-dir " + bench::Quoted(prog) + " >/dev/null 2>&1";
-    double dCpu = 0;
-    for (auto _ : state) {
-        const double d = bench::RunTimed(command);
-        if (d < 0) state.SkipWithError("zilvan-cli tables import failed");
-        dCpu += d;
-    }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    state.counters["cpu_s"] = benchmark::Counter(dCpu, benchmark::Counter::kAvgIterations);
-    state.counters["peak_MiB"] = static_cast<double>(children.ru_maxrss) / 1024.0;
+    bench::TimeCommand(state, command, "zilvan-cli tables import failed");
     state.SetItemsProcessed(state.iterations() * kCliRows);
 }
 BENCHMARK(BM_CliTablesImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -1,6 +1,7 @@
 // Writes the seed files of the fuzz targets: documents and default files as
 // the program itself writes them, and the shipped material tables.
-// usage: zilvan_fuzz_seeds DIR   (makes DIR/document, DIR/table, DIR/table_text and DIR/table_csv)
+// usage: zilvan_fuzz_seeds DIR   (makes DIR/document, DIR/table, DIR/table_text, DIR/table_csv
+// and DIR/wall_import)
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "core/document/TableFile.h"
 #include "core/document/TableText.h"
 #include "core/document/ZilvanDoc.h"
+#include "core/output/ResultCsv.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +45,7 @@ void SaveDocuments(const fs::path& progDir, const fs::path& out)
     doc.GetCurrentPage()->m_dQs = 80;
     doc.OnCalcAll();
     doc.OnSaveDocument(out / "calculated.zlv");
+    WriteFileAtomically(out.parent_path() / "wall_import" / "calculated.csv", MakeResultCsv(*doc.m_pCnt));
     SaveBlockRecords(out / "calculated.zlv", out / "block-records");
 
     doc.SwitchToSI();
@@ -82,7 +85,7 @@ int main(int argc, char** argv)
     }
     fs::path root = argv[1];
     fs::path progDir = root / "program";
-    for (const char* sub : {"document", "table", "table_text", "table_csv", "program"})
+    for (const char* sub : {"document", "table", "table_text", "table_csv", "wall_import", "program"})
         fs::create_directories(root / sub);
     SaveDocuments(progDir, root / "document");
     SaveTables(root);

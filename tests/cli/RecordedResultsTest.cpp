@@ -6,7 +6,8 @@
 //
 // The records hold a digest of the whole output, one digest a page and the
 // full output of a page of each kind (judgements, errors, warnings), the
-// wall's verdict and ratio included. They
+// wall's verdict and ratio included; and a digest of the bytes of calc
+// --csv, which must stay the same byte for byte. They
 // were made with the test DISABLED_Record, run with ZILVAN_RECORD_CLI set to
 // the zilvan-cli of the build to record:
 //   ZILVAN_RECORD_CLI=/path/to/zilvan-cli zilvan_core_tests
@@ -59,6 +60,7 @@ std::string Hex(std::uint64_t n)
 // What a record holds.
 struct CRecord {
     std::string strDocument;
+    std::string strCsv;  // the digest of calc --csv
     std::vector<std::string> arrPages;
     std::map<std::size_t, std::string> samples;  // page index -> its JSON text
 };
@@ -75,6 +77,8 @@ std::optional<CRecord> ReadRecord(const fs::path& path)
         words >> what;
         if (what == "document") {
             words >> record.strDocument;
+        } else if (what == "csv") {
+            words >> record.strCsv;
         } else if (what == "page") {
             record.arrPages.emplace_back();
             words >> record.arrPages.back();
@@ -88,10 +92,18 @@ std::optional<CRecord> ReadRecord(const fs::path& path)
     return record;
 }
 
-// The first page of each kind: judgements, with or without errors and warnings.
-std::string MakeRecord(const CJsonTree& output, std::string_view text)
+// FNV-1a over the bytes.
+std::uint64_t BytesDigest(std::string_view bytes)
 {
-    std::string record = "document " + Hex(output.Digest()) + "\n";
+    std::uint64_t h = 14695981039346656037ULL;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+// The first page of each kind: judgements, with or without errors and warnings.
+std::string MakeRecord(const CJsonTree& output, std::string_view text, std::string_view csv)
+{
+    std::string record = "document " + Hex(output.Digest()) + "\ncsv " + Hex(BytesDigest(csv)) + "\n";
     const CJsonTree* pPages = output.Find("pages");
     std::map<std::tuple<double, double, bool, bool>, std::size_t> firstOfKind;
     for (std::size_t i = 0; pPages && i < pPages->m_items.size(); ++i) {
@@ -177,6 +189,18 @@ TEST_F(RecordedResults, CalcGivesTheRecordedNumbers)
     }
 }
 
+TEST_F(RecordedResults, CalcCsvGivesTheRecordedBytes)
+{
+    for (const CProject& project : kProjects) {
+        SCOPED_TRACE(project.name);
+        const std::optional<CRecord> record = ReadRecord(RecordPath(project));
+        ASSERT_TRUE(record) << RecordPath(project);
+        const CliResult r = RunCli("calc " + Q(ProjectFile(project)) + DataDir() + " --csv");
+        ASSERT_EQ(r.nExit, 0) << r.err;
+        EXPECT_EQ(Hex(BytesDigest(r.out)), record->strCsv);
+    }
+}
+
 TEST_F(RecordedResults, DISABLED_Record)
 {
     const char* cli = std::getenv("ZILVAN_RECORD_CLI");
@@ -187,8 +211,10 @@ TEST_F(RecordedResults, DISABLED_Record)
         const std::string& text = run.out;
         const std::optional<CJsonTree> output = CJsonReader::Read(text);
         ASSERT_TRUE(output) << project.name;
+        const CProcessResult csv = RunProcess(Q(cli) + " calc " + Q(ProjectFile(project)) + DataDir() + " --csv");
+        ASSERT_EQ(csv.nExit, 0) << project.name;
         fs::create_directories(RecordPath(project).parent_path());
-        std::ofstream(RecordPath(project)) << MakeRecord(*output, text);
+        std::ofstream(RecordPath(project)) << MakeRecord(*output, text, csv.out);
     }
 }
 

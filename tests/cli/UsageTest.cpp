@@ -22,7 +22,8 @@ TEST_F(Usage, SaysWhatWasWrongBeforeTheUsage)
         "  zilvan-cli sheet FILE.zlv [--data-dir DIR] [--page N] [--values-only] [--output-units gravity|si] "
         "[--calc]\n"
         "  zilvan-cli print FILE.zlv -o OUT.pdf [--data-dir DIR] [--calc] [--set KEY=VALUE]... "
-        "[--paper A4|A3|B4|B5|Letter] [--landscape] [--force]\n";
+        "[--paper A4|A3|B4|B5|Letter] [--landscape] [--force]\n"
+        "  zilvan-cli import FILE.zlv --csv WALLS.csv -o OUT.zlv [--data-dir DIR] [--skip-bad]\n";
     const struct {
         const char* args;
         std::string err;
@@ -34,6 +35,8 @@ TEST_F(Usage, SaysWhatWasWrongBeforeTheUsage)
         {"tables copy d", "copy: export か import を指定してください。\n\n"
                           "usage:\n  zilvan-cli tables export|import DIR [--csv] [--data-dir PROGDIR]\n"},
         {"policy extra", "extra は余分です。\n\nusage:\n  zilvan-cli policy [--data-dir DIR] [--output]\n"},
+        {"import a.zlv -o b.zlv", "--csv WALLS.csv を指定してください。\n\nusage:\n  zilvan-cli import FILE.zlv --csv "
+                                  "WALLS.csv -o OUT.zlv [--data-dir DIR] [--skip-bad]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -131,6 +131,54 @@ bool CDeletePageCommand::Do(CZilvanDoc& doc)
     return Take(doc);
 }
 
+// ---- an import from a CSV file ----
+
+CWallImportCommand::CWallImportCommand(std::vector<CFieldChange> changes, CPageList added)
+    : m_changes(std::move(changes)), m_added(std::move(added)), m_nAdded(m_added.GetCount())
+{
+}
+
+void CWallImportCommand::Exchange(CZilvanDoc& doc)
+{
+    CPageList& pages = Pages(doc);
+    for (CFieldChange& change : m_changes)
+        ExchangeColumnValue(SheetColumns()[change.m_nColumn], *pages.GetAtIndex(change.m_nPage), change.m_value);
+}
+
+bool CWallImportCommand::Do(CZilvanDoc& doc)
+{
+    CPageList& pages = Pages(doc);
+    Exchange(doc);
+    m_marked.clear();
+    for (const CFieldChange& change : m_changes) {
+        CZilvan& page = *pages.GetAtIndex(change.m_nPage);
+        if (!page.m_bUncalculated) m_marked.push_back(change.m_nPage);
+        page.m_bUncalculated = true;
+    }
+    pages.Append(std::move(m_added));
+    if (!doc.GetCurrentPage() && !pages.IsEmpty()) doc.RestoreCurrentPlace({0, true});
+    return true;
+}
+
+bool CWallImportCommand::Undo(CZilvanDoc& doc)
+{
+    CPageList& pages = Pages(doc);
+    std::vector<std::unique_ptr<CZilvan>> added(m_nAdded);
+    for (std::size_t i = m_nAdded; i > 0; --i) added[i - 1] = doc.DetachPage(static_cast<int>(pages.GetCount() - 1));
+    for (std::unique_ptr<CZilvan>& pPage : added) m_added.AddTail(std::move(pPage));
+    Exchange(doc);
+    for (std::uint32_t nPage : m_marked) pages.GetAtIndex(nPage)->m_bUncalculated = false;
+    return true;
+}
+
+std::size_t CWallImportCommand::GetSize() const
+{
+    std::size_t n =
+        sizeof *this + m_changes.capacity() * sizeof(CFieldChange) + m_marked.capacity() * sizeof(std::uint32_t);
+    for (const CZilvan& page : m_added) n += PageBytes(page);
+    return n + m_nAdded * sizeof(void*);
+}
+
 bool CMovePageCommand::Move(CZilvanDoc& doc, int nIndex, int nDelta)
 {
     const int nTarget = nIndex + nDelta;

@@ -4,6 +4,7 @@
 // by their index in the page list. They change the data only: the document
 // shows the result, sets the modified flag and restores the current page.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/calc/MessageLines.h"
 #include "core/document/EditCommand.h"
 #include "core/document/PageResults.h"
+#include "core/document/WallImport.h"
 
 class CZilvan;
 
@@ -124,6 +126,25 @@ private:
     // The pages the calculation changed, by index, with the results they do not have now.
     std::vector<std::pair<int, CPageResults>> m_changed;
     CMessageLines m_arrMessageText;
+};
+
+// The accepted rows of a CSV import (core/document/WallImport.h): the
+// values they change, in their pages, which become uncalculated, and the
+// new pages at the end. Undo and redo trade each value with the page's.
+class CWallImportCommand : public CEditCommand {
+public:
+    CWallImportCommand(std::vector<CFieldChange> changes, CPageList added);
+    bool Do(CZilvanDoc& doc) override;
+    bool Undo(CZilvanDoc& doc) override;
+    std::size_t GetSize() const override;
+
+private:
+    void Exchange(CZilvanDoc& doc);
+
+    std::vector<CFieldChange> m_changes;  // the values not in the pages now
+    CPageList m_added;                    // while they are not in the project
+    std::size_t m_nAdded;
+    std::vector<std::uint32_t> m_marked;  // the pages calculated before the import
 };
 
 // The building name, date and comment.

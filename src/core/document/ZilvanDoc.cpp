@@ -120,8 +120,7 @@ bool CZilvanDoc::AppendPageMessages(const CZilvan& page) { return ::AppendPageMe
 
 std::unique_ptr<CZilvan> CZilvanDoc::MakeNewPage() const
 {
-    auto pPage = std::make_unique<CZilvan>();
-    if (g_bSIUnit) pPage->m_strConcrete = "Fc21";
+    auto pPage = std::make_unique<CZilvan>(g_bSIUnit);
     if (const CZilvan* pCurrent = GetCurrentPage()) pPage->InheritInputsFrom(*pCurrent);
     return pPage;
 }
@@ -414,6 +413,15 @@ bool CZilvanDoc::SwitchUnits(int nSI)
     LoadPolicyText(kScreen);
     m_pHost->UpdateAllViews();
     SetModifiedFlag();
+    return true;
+}
+
+bool CZilvanDoc::ApplyWallImport(CWallImport&& import)
+{
+    if (import.m_changes.empty() && import.m_added.IsEmpty()) return false;
+    Execute(std::make_unique<CWallImportCommand>(std::move(import.m_changes), std::move(import.m_added)),
+            "CSVからの取込");
+    ShowCurrentPage();
     return true;
 }
 

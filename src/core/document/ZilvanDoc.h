@@ -20,6 +20,7 @@
 #include "core/document/ProgramFiles.h"
 #include "core/document/ProjectFile.h"
 #include "core/document/UndoHistory.h"
+#include "core/document/WallImport.h"
 #include "core/model/ZilvanCnt.h"
 #include "core/platform/FileStamp.h"
 #include "core/print/PrintFont.h"
@@ -276,6 +277,10 @@ public:
     // bSwitchToSI the switch to SI units follows, the two one change of the
     // history, made whole or not at all.
     void ApplyUnitConversion(double dFactor, bool bRename, bool bSwitchToSI = false);
+    // The accepted rows of a CSV import read against this project (and not
+    // changed since), as one change of the history; then shows the current
+    // page. False when they change nothing: nothing is kept.
+    bool ApplyWallImport(CWallImport&& import);
 
     // ---- fields ----
 

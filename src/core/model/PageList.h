@@ -19,6 +19,9 @@ public:
     CPageList() = default;
     CPageList(const CPageList&) = delete;
     CPageList& operator=(const CPageList&) = delete;
+    // The pages keep their addresses.
+    CPageList(CPageList&&) noexcept = default;
+    CPageList& operator=(CPageList&&) noexcept = default;
 
     std::size_t GetCount() const { return m_pages.size(); }
     bool IsEmpty() const { return m_pages.empty(); }

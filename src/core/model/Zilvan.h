@@ -20,6 +20,7 @@ enum EJudge : int { kNotJudged = 0, kJudgeOK = 1, kJudgeNG = 2 };
 // looking them up.
 struct CDefaultNames {
     CSharedString m_strConcrete{"Fc210"};
+    CSharedString m_strConcreteSI{"Fc21"};  // the concrete of a new page in SI units
     CSharedString m_strSteel{"SD295"};
     CSharedString m_strD10{"D10"};
     CSharedString m_strD13{"D13"};
@@ -30,6 +31,11 @@ class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
 public:
     CZilvan() = default;
+    // A page with the defaults of a new page in unit system bSI.
+    explicit CZilvan(int bSI)
+    {
+        if (bSI) m_strConcrete = DefaultNames().m_strConcreteSI;
+    }
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.

@@ -17,21 +17,25 @@ bool NeedsQuotes(std::string_view field)
 
 }  // namespace
 
+void AppendField(std::string& out, std::string_view field)
+{
+    if (!NeedsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 void AppendLine(std::string& out, const std::vector<std::string>& fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += ',';
-        const std::string& field = fields[i];
-        if (!NeedsQuotes(field)) {
-            out += field;
-            continue;
-        }
-        out += '"';
-        for (char c : field) {
-            if (c == '"') out += '"';
-            out += c;
-        }
-        out += '"';
+        AppendField(out, fields[i]);
     }
     out += "\r\n";
 }

@@ -18,6 +18,8 @@ inline constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Appends one line: the fields, each quoted when it holds a comma, a quote,
 // a line break or blanks at its ends; then CR LF.
 void AppendLine(std::string& out, const std::vector<std::string>& fields);
+// Appends one field, quoted when it must be, without a separator.
+void AppendField(std::string& out, std::string_view field);
 
 // A file that cannot be read: the line (1-based) it fails on, 0 for the
 // whole file.
@@ -50,6 +52,8 @@ public:
     // The next row; false at the end of the text. Throws CCsvException for
     // a quote that is never closed.
     bool Next(CRecord& record);
+    // How far into the text the rows read so far reach, in bytes.
+    std::size_t Position() const { return m_nPos; }
 
 private:
     std::string_view m_text;

@@ -164,11 +164,23 @@ std::string FormatReal(double d)
 
 std::string FormatRealExactly(double d)
 {
-    std::string text = FormatReal(d);
-    if (ReadReal(text).m_value == d) return text;
+    std::string text;
+    AppendRealExactly(text, d);
+    return text;
+}
+
+void AppendRealExactly(std::string& out, double d)
+{
+    // What "%.*g" with 15 writes is plain ASCII: it reads back under the
+    // number rule as from_chars reads it, except a zero with a sign ("-0"),
+    // which the rule refuses, and inf and nan, which it never takes.
     char sz[64];
-    auto [p, ec] = std::to_chars(sz, sz + sizeof sz, d);
-    return std::string(sz, ec == std::errc() ? p : sz);
+    auto [p, ec] = std::to_chars(sz, sz + sizeof sz, d, std::chars_format::general, 15);
+    double dBack = 0;
+    const bool bExact = ec == std::errc() && std::isfinite(d) && !(d == 0 && std::signbit(d)) &&
+                        std::from_chars(sz, p, dBack).ec == std::errc() && dBack == d;
+    if (!bExact) p = std::to_chars(sz, sz + sizeof sz, d).ptr;
+    out.append(sz, p);
 }
 
 std::string FormatInt(long n) { return std::to_string(n); }

@@ -46,6 +46,8 @@ std::string FormatReal(double d);
 // else the shortest text that does (up to 17 digits): for files that must
 // give back every bit.
 std::string FormatRealExactly(double d);
+// The same, appended to out.
+void AppendRealExactly(std::string& out, double d);
 std::string FormatInt(long n);
 
 // Full-width digits, signs, points, exponent letters and blanks typed with

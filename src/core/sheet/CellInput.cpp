@@ -38,8 +38,13 @@ ddx::CRead<CCellInput> ReadCellInput(const CSheetCell& cell, std::string_view te
         default: return {std::string(text), {}};
         }
     }
+    return ReadInputText(cell.m_nEdit, cell.GetValueKind(), text);
+}
+
+ddx::CRead<CCellInput> ReadInputText(CellEdit eEdit, CellValue eKind, std::string_view text)
+{
     auto refused = [](std::string strMessage) { return ddx::CRead<CCellInput>::Refused(std::move(strMessage)); };
-    switch (cell.GetValueKind()) {
+    switch (eKind) {
     case CellValue::Int: {
         const ddx::CRead<long> read = ddx::ReadInt(text, ddx::kWordMin, ddx::kWordMax);
         if (!read) return refused(read.m_strMessage);
@@ -51,7 +56,7 @@ ddx::CRead<CCellInput> ReadCellInput(const CSheetCell& cell, std::string_view te
         return {*read.m_value, {}};
     }
     default: {
-        const bool bList = cell.m_nEdit != CellEdit::Edit;
+        const bool bList = eEdit != CellEdit::Edit;
         ddx::CRead<std::string> read = bList ? ddx::ReadText(text, ddx::kListMaxChars) : ddx::ReadFileText(text);
         if (!read) return refused(read.m_strMessage);
         return {std::move(*read.m_value), {}};

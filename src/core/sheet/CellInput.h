@@ -20,8 +20,8 @@ using CCellInput = std::variant<int, double, std::string>;
 
 // The four fields of the wall reinforcement, as its dialog hands them over.
 struct CWallBarInput {
-    std::string m_strWallBar1;
-    std::string m_strWallBar2;
+    CSharedString m_strWallBar1;
+    CSharedString m_strWallBar2;
     int m_nArrangement = 0;
     int m_nWallBarPitch = 0;
 
@@ -36,6 +36,9 @@ std::string CellEditText(const CSheetCell& cell);
 // value kind, or the refusal with its message. A list's choice is a text of
 // at most 128 bytes.
 ddx::CRead<CCellInput> ReadCellInput(const CSheetCell& cell, std::string_view text);
+// The same rule for a cell of that editor and value kind, for a text that
+// is not what the cell shows now.
+ddx::CRead<CCellInput> ReadInputText(CellEdit eEdit, CellValue eKind, std::string_view text);
 
 // The change of the cell's value as the undo and redo prompts name it:
 // "壁厚の変更".

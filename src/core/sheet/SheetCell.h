@@ -35,10 +35,12 @@ public:
 
     CSheetCell(int nX, int nY, int nWidth, CellEdit nEdit, int nId, std::string strFormat, Value value);
 
-    CellValue GetValueKind() const
+    CellValue GetValueKind() const { return KindOf(m_value); }
+    // The value kind of a bound value.
+    static CellValue KindOf(const Value& value)
     {
-        return m_value.index() > static_cast<std::size_t>(CellValue::String) ? CellValue::String
-                                                                             : static_cast<CellValue>(m_value.index());
+        return value.index() > static_cast<std::size_t>(CellValue::String) ? CellValue::String
+                                                                           : static_cast<CellValue>(value.index());
     }
     // Every kind but None and Judge is edited by the user.
     static bool IsEditable(CellEdit nEdit) { return nEdit != CellEdit::None && nEdit != CellEdit::Judge; }

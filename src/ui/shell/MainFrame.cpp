@@ -34,6 +34,7 @@
 #include "ui/dialogs/BuildingNameDlg.h"
 #include "ui/dialogs/ConcreteRawDlg.h"
 #include "ui/dialogs/SIConvertDlg.h"
+#include "ui/dialogs/WallImportDlg.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CommandTable.h"
@@ -143,6 +144,8 @@ void CMainFrame::CreateMenus()
          [&print] { print.OnFilePdf(); }},
         {kFile, "actionFileCsv", "CSVに出力(&E)...", "計算結果をCSVファイルに出力します。", "CSV出力", kNoKey, nullptr,
          [&print] { print.OnFileCsv(); }},
+        {kFile, "actionFileImportCsv", "CSVから入力を取込(&I)...", "CSVファイルから壁の入力値を取り込みます。", "入力取込",
+         kNoKey, nullptr, [this] { CWallImportDlg::Run(*m_pDoc, this); }},
         {kFile},
         // The place of the recent files, shown while there are none.
         {kFile, "actionNoRecentFile", "最新のﾌｧｲﾙ", "", "", kNoKey, nullptr, nullptr, [] { return false; }},

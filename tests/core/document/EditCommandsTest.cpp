@@ -108,6 +108,16 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
         {"basic conditions", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyRateFormula(1); }},
         {"switch to SI units", [](CZilvanDoc& d, CRecorderHost&) { EXPECT_TRUE(d.SwitchToSI()); }},
         {"unit conversion", [](CZilvanDoc& d, CRecorderHost&) { d.ApplyUnitConversion(9.80665, true); }},
+        {"import from CSV",
+         [](CZilvanDoc& d, CRecorderHost&) {
+             // P1 calculated and changed, P3 calculated and as it was, P9 new.
+             EXPECT_TRUE(d.ApplyWallImport(
+                 *ReadWallImport("符号,壁厚 t(mm),壁配筋\r\nP1,250,D13@100(T)\r\nP3,150,D10@200(D)\r\nP9,300,D10@200(D)\r\n",
+                                 *d.m_pCnt, 0)));
+             EXPECT_TRUE(d.m_pCnt->m_listPage.GetAtIndex(0)->m_bUncalculated);
+             EXPECT_FALSE(d.m_pCnt->m_listPage.GetAtIndex(2)->m_bUncalculated);
+             EXPECT_EQ(d.GetPageCount(), 4);
+         }},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

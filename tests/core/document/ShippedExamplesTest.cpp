@@ -1,11 +1,16 @@
 // The example projects beside the program open with the shipped tables and
-// calculate without errors; the worked example gives its known numbers.
+// calculate without errors; the worked example gives its known numbers; the
+// CSV of their results imports back, and the sample CSV updates the office
+// building.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/document/WallImport.h"
+#include "core/output/ResultCsv.h"
 #include "support/DocTestSupport.h"
+#include "support/PageInputs.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +81,52 @@ TEST_F(ShippedExamples, WorkedExampleWithTheShippedTables)
     EXPECT_EQ(p.m_nBarCountD, 0);
     EXPECT_TRUE(p.m_arrWarnings.empty());
     EXPECT_TRUE(doc.m_arrMessageText.empty());
+}
+
+// Into a copy whose inputs are all the defaults of a new page, the CSV of
+// the results gives every input back, bit for bit.
+TEST_F(ShippedExamples, TheResultCsvImportsBackIntoACopy)
+{
+    for (const char* name : {"worked-example.zlv", "office-building.zlv", "office-building-si.zlv"}) {
+        SCOPED_TRACE(name);
+        CZilvanDoc& doc = OpenAndCalculate(name);
+        const std::string csv = MakeResultCsv(*doc.m_pCnt);
+        std::vector<std::string> inputs;
+        for (CZilvan& page : doc.m_pCnt->m_listPage) {
+            inputs.push_back(InputBits(page));
+            CZilvan blank(g_bSIUnit);
+            blank.m_strMark = page.m_strMark;
+            blank.m_nWallBarPitch = 9999;
+            page = blank;
+        }
+        std::optional<CWallImport> import = ReadWallImport(csv, *doc.m_pCnt, g_bSIUnit);
+        ASSERT_TRUE(import);
+        EXPECT_TRUE(import->m_refused.empty());
+        EXPECT_TRUE(import->m_warnings.empty());
+        EXPECT_EQ(import->m_nUpdated, inputs.size());
+        EXPECT_TRUE(doc.ApplyWallImport(std::move(*import)));
+        std::size_t i = 0;
+        for (const CZilvan& page : doc.m_pCnt->m_listPage) EXPECT_EQ(InputBits(page), inputs[i++]) << page.m_strMark;
+    }
+}
+
+TEST_F(ShippedExamples, TheSampleCsvUpdatesTheShearsOfTheOfficeBuilding)
+{
+    CZilvanDoc& doc = OpenAndCalculate("office-building.zlv");
+    const std::string csv = ReadBytes(fs::path(ZILVAN_DATA_SOURCE_DIR) / "examples" / "walls-import.csv");
+    std::optional<CWallImport> import = ReadWallImport(csv, *doc.m_pCnt, g_bSIUnit);
+    ASSERT_TRUE(import);
+    EXPECT_TRUE(import->m_refused.empty());
+    EXPECT_TRUE(import->m_warnings.empty());
+    EXPECT_TRUE(import->m_ignored.empty());
+    EXPECT_EQ(import->m_nUpdated, 6u);
+    EXPECT_TRUE(doc.ApplyWallImport(std::move(*import)));
+    std::vector<double> qs;
+    for (const CZilvan& page : doc.m_pCnt->m_listPage) {
+        qs.push_back(page.m_dQs);
+        EXPECT_TRUE(page.m_bUncalculated) << page.m_strMark;
+    }
+    EXPECT_EQ(qs, (std::vector<double>{33.5, 49, 64.5, 76, 128, 46}));
 }
 
 }  // namespace

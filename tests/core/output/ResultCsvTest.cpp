@@ -90,9 +90,9 @@ TEST_F(ResultCsv, NumbersAsNumbersAndEmptyWhereTheSheetShowsADash)
     };
     const Case cases[] = {
         {"符号", "W1, 通り芯A", "W2", "W3", "W4"},
-        {"壁厚 t(mm)", "150.0", "150.0", "150.0", "150.0"},
-        {"lo (1)(mm)", "1000.0", "0.0", "1000.0", "1000.0"},  // an input shows its 0
-        {"Qs(t)", "50.00", "0.00", "200.00", "50.00"},
+        {"壁厚 t(mm)", "150", "150", "150", "150"},   // inputs in the shortest form that reads back
+        {"lo (1)(mm)", "1000", "0", "1000", "1000"},  // an input shows its 0
+        {"Qs(t)", "50", "0", "200", "50"},
         {"QD(t)", "100.00", "", "100.00", ""},  // a result of 0: empty
         {"Q1(t)", "73.50", "", "73.50", ""},
         {"Q1 判定", "NG", "", "NG", ""},
@@ -131,7 +131,7 @@ TEST_F(ResultCsv, SiValuesAndTheMessagesJoined)
     const auto lines = Lines();
     EXPECT_EQ(Field(lines, 1, "ｴﾗｰ"), "E one / E two");
     EXPECT_EQ(Field(lines, 1, "ﾜｰﾆﾝｸﾞ"), "W one");
-    EXPECT_EQ(Field(lines, 1, "Qs(kN)"), "490.0");
+    EXPECT_EQ(Field(lines, 1, "Qs(kN)"), "490");
     EXPECT_EQ(Field(lines, 1, "判定"), "エラー");
     EXPECT_EQ(Field(lines, 1, "fs(N/mm2)"), "") << "messages not its own: no trace";
 }
