@@ -238,22 +238,24 @@ EPdfResult WritePrintJobPdf(CPrintJob& job, const std::filesystem::path& target,
     QTemporaryDir folder;
     if (!folder.isValid()) return EPdfResult::kFailed;
 
-    std::vector<CPdfPages> order;  // the papers in the parts
     std::vector<std::string> parts;
     {
+        // Each thread draws a range of papers of its own, in batches, each
+        // batch prepared while the threads wait.
+        const std::vector<PaperRange> ranges = ShareOut(1, nPapers, nUsed);
         CPdfThreads threads(job, paper, folder.path(), nUsed);
-        std::vector<int> nInPart(static_cast<std::size_t>(nUsed), 0);
         bool bDrawn = true;
-        for (int nFirst = 1; bDrawn && nFirst <= nPapers; nFirst += nUsed * kPapersPerRange) {
-            const int nLast = std::min(nPapers, nFirst + nUsed * kPapersPerRange - 1);
-            const std::vector<PaperRange> ranges = ShareOut(nFirst, nLast, nUsed);
-            const CPaperTraces traces = job.PreparePapers(nFirst, nLast);
-            bDrawn = threads.Draw(ranges, traces, progress);
-            for (std::size_t i = 0; i < ranges.size(); ++i) {
-                const int nCount = ranges[i].second - ranges[i].first + 1;
-                if (nCount > 0) order.push_back({i, nInPart[i], nCount});
-                nInPart[i] += nCount;
+        for (int nStart = 0; bDrawn && nStart < ranges.front().second - ranges.front().first + 1;
+             nStart += kPapersPerRange) {
+            std::vector<PaperRange> batch;
+            CPaperTraces traces;
+            for (const PaperRange& range : ranges) {
+                const PaperRange part{range.first + nStart,
+                                      std::min(range.second, range.first + nStart + kPapersPerRange - 1)};
+                job.PreparePapers(part.first, part.second, traces);
+                batch.push_back(part);
             }
+            bDrawn = threads.Draw(batch, traces, progress);
         }
         const bool bWritten = threads.Finish();
         if (threads.WasCancelled()) return EPdfResult::kCancelled;
@@ -262,12 +264,12 @@ EPdfResult WritePrintJobPdf(CPrintJob& job, const std::filesystem::path& target,
     }
     if (progress) progress(nPapers);
 
-    const FileWriter write = [&parts, &order](int fd) {
+    const FileWriter write = [&parts](int fd) {
         // One part is the whole file as it stands.
         if (parts.size() == 1) return CopyFileTo(parts.front(), fd);
         std::FILE* pOut = ::fdopen(::dup(fd), "wb");
         if (!pOut) return false;
-        const bool bJoined = JoinPdfs(parts, order, pOut);
+        const bool bJoined = JoinPdfs(parts, pOut);
         return std::fclose(pOut) == 0 && bJoined;
     };
     return WriteFileAtomically(target, write) ? EPdfResult::kWritten : EPdfResult::kFailed;

@@ -107,7 +107,9 @@ CPaperFit CPrintJob::CheckFit(CCanvas& canvas, CSize area) const
 
 void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 {
-    m_drawer.PrintPaper(canvas, nPaper, area, PreparePapers(nPaper, nPaper));
+    CPaperTraces traces;
+    PreparePapers(nPaper, nPaper, traces);
+    m_drawer.PrintPaper(canvas, nPaper, area, traces);
 }
 
 CPrintJob::CPaperPages CPrintJob::PagesOnPaper(int nPaper) const
@@ -132,9 +134,8 @@ CPrintJob::CPaperPages CPrintJob::PagesOnPaper(int nPaper) const
     return {};
 }
 
-CPaperTraces CPrintJob::PreparePapers(int nFirst, int nLast)
+void CPrintJob::PreparePapers(int nFirst, int nLast, CPaperTraces& traces)
 {
-    CPaperTraces traces;
     CZilvanCnt& cnt = *m_doc.m_pCnt;
     cnt.BeginCalculation();
     for (int n = std::max(nFirst, 1); n <= std::min(nLast, GetPaperCount()); ++n) {
@@ -145,7 +146,6 @@ CPaperTraces CPrintJob::PreparePapers(int nFirst, int nLast)
             if (pages.bTraced) traces.m_traces.try_emplace(i, OutputTrace(page));
         }
     }
-    return traces;
 }
 
 std::optional<CWallTrace> CPrintJob::OutputTrace(const CZilvan& page)

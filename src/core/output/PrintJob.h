@@ -141,10 +141,10 @@ public:
 
     // What papers nFirst to nLast need before drawers on other threads draw
     // them: the traces of their pages (the calculation runs again on a
-    // scratch page) and the written wall reinforcement of those pages, so
-    // that drawing them only reads the project. Only on the thread that
-    // owns the project, while no drawer draws.
-    CPaperTraces PreparePapers(int nFirst, int nLast);
+    // scratch page), added to traces, and the written wall reinforcement of
+    // those pages, so that drawing them only reads the project. Only on the
+    // thread that owns the project, while no drawer draws.
+    void PreparePapers(int nFirst, int nLast, CPaperTraces& traces);
 
     // The page number of paper nPaper as printed; empty when it has none.
     std::string PageNumberText(int nPaper) const;
