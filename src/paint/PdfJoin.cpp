@@ -46,6 +46,11 @@ public:
     CMappedFile& operator=(const CMappedFile&) = delete;
     // Nothing (a null view) when the file could not be mapped.
     std::string_view Bytes() const { return m_bytes; }
+    // Lets go of the pages read so far; they are read again when needed.
+    void Forget() const
+    {
+        if (m_bytes.data()) ::madvise(const_cast<char*>(m_bytes.data()), m_bytes.size(), MADV_DONTNEED);
+    }
 
 private:
     std::string_view m_bytes;
@@ -59,9 +64,10 @@ public:
 
     void Begin(const std::string& version) { Write("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n"); }
 
-    // Copies every page of the part (its bytes), and everything its pages use.
-    void CopyPart(std::string_view part, bool bFirst)
+    // Copies every page of the part, and everything its pages use.
+    void CopyPart(const CMappedFile& mapped, bool bFirst)
     {
+        const std::string_view part = mapped.Bytes();
         m_map.clear();
         m_written.clear();
         for (int nFirst = 0, nPages = 1; nFirst < nPages; nFirst += kPagesPerReading) {
@@ -78,6 +84,7 @@ public:
                 m_pages.push_back(Number(page));
                 WritePending();
             }
+            mapped.Forget();
         }
     }
 
@@ -219,7 +226,7 @@ bool JoinPdfs(const std::vector<std::string>& parts, std::FILE* out)
                 first.processMemoryFile("part", mapped.Bytes().data(), mapped.Bytes().size());
                 joiner.Begin(first.getPDFVersion());
             }
-            joiner.CopyPart(mapped.Bytes(), i == 0);
+            joiner.CopyPart(mapped, i == 0);
         }
         joiner.End();
         return !joiner.Failed() && std::fflush(out) == 0;
