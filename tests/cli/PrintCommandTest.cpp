@@ -116,7 +116,8 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
 }
 
 // The papers drawn are counted on standard error when that is a terminal
-// (here one that script(1) gives it), and only then.
+// (here one that script(1), which every Debian system has, gives it), and
+// only then.
 TEST_F(PrintCommand, ProgressIsShownOnATerminalOnly)
 {
     if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";

@@ -32,8 +32,7 @@ public:
     CZilvan() = default;
     void Serialize(CArchive& ar) override;
 
-    // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch;
-    // a text that stands as it is is only read, never written.
+    // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.
     void FormatWallBarText();
     // The same text, appended to out (the page is not changed).
     void AppendWallBarText(std::string& out) const;
