@@ -3,17 +3,16 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "core/output/PrintJob.h"
 #include "paint/QtCanvas.h"
 
-bool PaintPapers(CPrintJob& job, QPagedPaintDevice& device, QPainter& painter, int nFirst, int nLast,
+bool PaintPapers(const PaperDraw& draw, QPagedPaintDevice& device, QPainter& painter, int nFirst, int nLast,
                  const PaperProgress& progress)
 {
     const CSize area{device.width(), device.height()};
     CQtCanvas canvas(device, &painter, QFont());
     for (int n = nFirst; n <= nLast; ++n) {
         if (n > nFirst && !device.newPage()) return false;
-        job.PrintPaper(canvas, n, area);
+        draw(canvas, n, area);
         if (progress && !progress(n - nFirst + 1)) return false;
     }
     return true;

@@ -43,9 +43,10 @@ private:
     std::unordered_map<std::string, QStaticText> m_texts;
 };
 
+// One for each thread that draws: texts laid out on one are drawn there.
 CStaticTextCache& StaticTexts()
 {
-    static CStaticTextCache cache;
+    thread_local CStaticTextCache cache;
     return cache;
 }
 }  // namespace

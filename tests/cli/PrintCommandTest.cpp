@@ -115,6 +115,25 @@ TEST_F(PrintCommand, WritesThePapersAsRealText)
         EXPECT_TRUE(Has(messages, part)) << part << "\n" << messages;
 }
 
+// The papers drawn are counted on standard error when that is a terminal
+// (here one that script(1), which every Debian system has, gives it), and
+// only then.
+TEST_F(PrintCommand, ProgressIsShownOnATerminalOnly)
+{
+    if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";
+    const fs::path pdf = m_docDir / "walls.pdf";
+    const std::string args = " print " + Q(Project()) + " -o " + Q(pdf) + DataDir();
+    const CProcessResult onTerminal =
+        RunProcess("timeout 60 script -qec \"env -u ZILVAN_HOME " + std::string(ZILVAN_CLI) + args + "\" /dev/null");
+    ASSERT_EQ(onTerminal.nExit, 0) << onTerminal.out;
+    EXPECT_TRUE(Has(onTerminal.out, "\rPDFファイルに出力しています... 2 / 2")) << onTerminal.out;
+    EXPECT_TRUE(Has(PdfInfo(pdf), "Pages:           2")) << "policy and sheets";
+
+    const CliResult r = Print(Q(Project()) + " -o " + Q(pdf) + DataDir());
+    ASSERT_EQ(r.nExit, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "not on a terminal";
+}
+
 TEST_F(PrintCommand, AConcreteTheTablesLackIsToldAndServes)
 {
     if (!HasPdfOutput()) GTEST_SKIP() << "built without the PDF output";

@@ -1,9 +1,12 @@
 // zilvan-cli-print: what zilvan-cli print hands over to. Opens the project
 // as the program does, calculates it with --calc (nothing is saved), and
-// writes the print job as a PDF: the program's own papers at 600 dpi. What
+// writes the print job as a PDF: the program's own papers at 600 dpi, drawn
+// on every processor, with their progress on standard error when that is a
+// terminal. What
 // does not fit the paper is said on standard error; a job whose papers
 // would carry nothing but page numbers is refused (exit 2).
 
+#include <unistd.h>
 #include <QGuiApplication>
 
 #include <clocale>
@@ -16,7 +19,6 @@
 #include "core/document/ZilvanDoc.h"
 #include "core/output/OutputFile.h"
 #include "core/output/PrintJob.h"
-#include "core/platform/FileLayer.h"
 #include "paint/FontSubstitutes.h"
 #include "paint/PdfOutput.h"
 
@@ -32,6 +34,16 @@ QPageSize PageSize(CliPaper paper)
     case CliPaper::A4: break;
     }
     return QPageSize(QPageSize::A4);
+}
+
+// The papers drawn so far, on one line of the terminal.
+PaperProgress TerminalProgress(int nPapers)
+{
+    return [nPapers](int nPainted) {
+        std::fprintf(stderr, "\rPDFファイルに出力しています... %d / %d", nPainted, nPapers);
+        std::fflush(stderr);
+        return true;
+    };
 }
 
 // Qt's own notes are not for the command line's user.
@@ -66,10 +78,13 @@ int PrintPdf(const CPrintOptions& opts, CZilvanDoc& doc)
     }
     // What does not fit is said; the papers print all the same.
     for (const std::string& overflow : fit.m_arrOverflows) std::fprintf(stderr, "%s\n", overflow.c_str());
-    const std::optional<QByteArray> pdf =
-        MakePrintJobPdf(job, paper, orientation, QString::fromStdString(doc.GetTitle()));
     const std::filesystem::path out = *opts.out;
-    if (!pdf || !WriteFileAtomically(out, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))) {
+    const CPdfPaper pdfPaper{paper, orientation, QString::fromStdString(doc.GetTitle())};
+    const bool bProgress = ::isatty(STDERR_FILENO) != 0;
+    const EPdfResult result =
+        WritePrintJobPdf(job, out, pdfPaper, bProgress ? TerminalProgress(job.GetPaperCount()) : PaperProgress());
+    if (bProgress) std::fputc('\n', stderr);
+    if (result != EPdfResult::kWritten) {
         std::fprintf(stderr, "%s\n", OutputWriteFailedMessage(out).c_str());
         return 1;
     }

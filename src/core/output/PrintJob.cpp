@@ -72,6 +72,13 @@ CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int n
     return CPoint{ToInt(x), ToInt(y)};
 }
 
+const std::optional<CWallTrace>& CPaperTraces::Get(std::size_t nPage) const
+{
+    static const std::optional<CWallTrace> kNone;
+    const auto it = m_traces.find(nPage);
+    return it == m_traces.end() ? kNone : it->second;
+}
+
 CPrintJob::CPrintJob(CZilvanDoc& doc, const CPrintSettings& settings, const CPrintFont& font)
     : m_doc(doc), m_settings(settings), m_lfPrint(font)
 {
@@ -100,86 +107,45 @@ CPaperFit CPrintJob::CheckFit(CCanvas& canvas, CSize area) const
 
 void CPrintJob::PrintPaper(CCanvas& canvas, int nPaper, CSize area)
 {
-    if (m_doc.GetPageCount() == 0 || nPaper < 1 || nPaper > GetPaperCount()) return;
-    canvas.SelectFont(MakeFontForDevice(m_lfPrint, canvas.GetLogPixelsY()));
-    canvas.SetTextColor(kBlack);
-    const CTextMetrics tm = canvas.GetTextMetrics();
-    int w = tm.nAveCharWidth;
-    int h = tm.LineHeight();
-    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), m_settings.m_nLeftWhite));
-    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), m_settings.m_nTopWhite));
+    CPaperTraces traces;
+    PreparePapers(nPaper, nPaper, traces);
+    m_drawer.PrintPaper(canvas, nPaper, area, traces);
+}
 
-    const int d = nPaper - 1;
-    const int nSheetsEnd = m_counts.nPolicy + m_counts.nSheets;
-    const int nSummaryEnd = nSheetsEnd + m_counts.nSummary;
-    int nBottom = ym;
-    if (d < m_counts.nPolicy) {
-        nBottom = PrintLines(canvas, m_arrPolicyText, d, xm, ym, w, h);
-    } else if (d < nSheetsEnd) {
-        w = EnlargeGrid(w);
-        h = EnlargeGrid(h);
-        nBottom = PrintSheets(canvas, d - m_counts.nPolicy, xm, ym, w, h);
-    } else if (d < nSummaryEnd) {
-        nBottom = PrintSummary(canvas, d - nSheetsEnd, xm, ym, w, h);
-    } else {
-        nBottom = PrintLines(canvas, m_doc.m_arrMessageText, d - nSummaryEnd, xm, ym, w, h);
+CPrintJob::CPaperPages CPrintJob::PagesOnPaper(int nPaper) const
+{
+    const std::size_t nPages = static_cast<std::size_t>(m_doc.GetPageCount());
+    const int d = nPaper - 1 - m_counts.nPolicy;
+    auto range = [nPages](std::size_t nPerPaper, int nPaperOfSection) {
+        const std::size_t nFirst = std::min(nPages, static_cast<std::size_t>(nPaperOfSection) * nPerPaper);
+        return std::pair{nFirst, std::min(nPages, nFirst + nPerPaper)};
+    };
+    if (d >= 0 && d < m_counts.nSheets) {
+        const std::size_t nPerPaper =
+            static_cast<std::size_t>(AtLeastOne(m_settings.m_nOutputColm)) * AtLeastOne(m_settings.m_nOutputRow);
+        const auto [nFirst, nEnd] = range(nPerPaper, d);
+        return {nFirst, nEnd, true, m_settings.m_bIsDetail != 0};
     }
-    if (m_settings.m_bIsHeader) PrintHeader(canvas, area, xm, ym, tm.nAveCharWidth, tm.LineHeight());
-
-    const std::string strNumber = PageNumberText(nPaper);
-    if (!strNumber.empty()) {
-        CPoint pt = PageNumberPosition(m_settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
-                                       static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
-        // Never over what the paper holds: below it instead.
-        if (pt.y < nBottom && pt.y + h > ym) pt.y = nBottom + h / 2;
-        canvas.DrawText(pt.x, pt.y, strNumber);
+    if (d >= m_counts.nSheets && d < m_counts.nSheets + m_counts.nSummary) {
+        const auto [nFirst, nEnd] =
+            range(static_cast<std::size_t>(SummaryLinesPerPaper(m_settings)), d - m_counts.nSheets);
+        return {nFirst, nEnd, false, true};
     }
-    canvas.SelectDefaultFont();
+    return {};
 }
 
-void CPrintJob::PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const
+void CPrintJob::PreparePapers(int nFirst, int nLast, CPaperTraces& traces)
 {
-    const int y = y0 - h;
-    if (y < 0) return;
-    const std::int64_t nDateX = std::int64_t{area.cx} - x0 - std::int64_t(cp932::ByteLength(m_doc.m_strDate)) * w;
-    DrawFixedPitchText(canvas, ToInt(std::max<std::int64_t>(nDateX, x0)), y, w, m_doc.m_strDate);
-    // The name ends a character before the date.
-    const std::int64_t nNameBytes = (nDateX - x0) / std::max(w, 1) - 1;
-    if (nNameBytes > 0)
-        DrawFixedPitchText(canvas, x0, y, w,
-                           cp932::CutToBytes(m_doc.m_strBuilding, static_cast<std::size_t>(nNameBytes)));
-}
-
-template <class Lines>
-int CPrintJob::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const
-{
-    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_settings.m_nLineMax));
-    const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
-    std::size_t k = 0;
-    for (; k < nPerPaper && nFirst + k < lines.size(); ++k)
-        DrawFixedPitchText(canvas, x0, ToInt(y0 + std::int64_t(k) * h), w, lines[nFirst + k]);
-    return ToInt(y0 + std::int64_t(k) * h);
-}
-
-int CPrintJob::PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h)
-{
-    const CZilvanCnt& cnt = *m_doc.m_pCnt;
-    const std::size_t nPages = cnt.m_listPage.GetCount();
-    const CSummaryTable table(nPages, m_settings.m_nOutputUnits);
-    const std::size_t nPerPaper = static_cast<std::size_t>(SummaryLinesPerPaper(m_settings));
-    const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
+    CZilvanCnt& cnt = *m_doc.m_pCnt;
     cnt.BeginCalculation();
-    DrawFixedPitchText(canvas, x0, y0, w, table.Header());
-    int y = y0 + h;
-    for (std::size_t i = nFirst; i < nFirst + nPerPaper && i <= nPages; ++i, y += h) {
-        if (i == nPages) {
-            DrawFixedPitchText(canvas, x0, y, w, CSummaryTable::TotalsLine(cnt.m_listPage));
-        } else {
-            const CZilvan& page = *cnt.m_listPage.GetAtIndex(static_cast<std::ptrdiff_t>(i));
-            DrawFixedPitchText(canvas, x0, y, w, table.PageLine(i, page, OutputTrace(page)));
+    for (int n = std::max(nFirst, 1); n <= std::min(nLast, GetPaperCount()); ++n) {
+        const CPaperPages pages = PagesOnPaper(n);
+        for (std::size_t i = pages.nFirst; i < pages.nEnd; ++i) {
+            CZilvan& page = *cnt.m_listPage.GetAtIndex(static_cast<std::ptrdiff_t>(i));
+            if (pages.bSheets) page.FormatWallBarText();
+            if (pages.bTraced) traces.m_traces.try_emplace(i, OutputTrace(page));
         }
     }
-    return y;
 }
 
 std::optional<CWallTrace> CPrintJob::OutputTrace(const CZilvan& page)
@@ -189,13 +155,102 @@ std::optional<CWallTrace> CPrintJob::OutputTrace(const CZilvan& page)
     return TraceInOutputUnits(*trace, g_bSIUnit, m_settings.m_nOutputUnits);
 }
 
-int CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch)
+void CPaperDrawer::PrintPaper(CCanvas& canvas, int nPaper, CSize area, const CPaperTraces& traces)
 {
-    const bool bDetail = m_settings.m_bIsDetail != 0;
-    const int nColumns = AtLeastOne(m_settings.m_nOutputColm);
-    const int nRows = AtLeastOne(m_settings.m_nOutputRow);
-    CZilvanCnt& cnt = *m_doc.m_pCnt;
-    if (bDetail) cnt.BeginCalculation();
+    const CPrintSettings& settings = m_job.m_settings;
+    const CPaperCounts& counts = m_job.m_counts;
+    if (m_job.m_doc.GetPageCount() == 0 || nPaper < 1 || nPaper > counts.Total()) return;
+    canvas.SelectFont(MakeFontForDevice(m_job.m_lfPrint, canvas.GetLogPixelsY()));
+    canvas.SetTextColor(kBlack);
+    const CTextMetrics tm = canvas.GetTextMetrics();
+    int w = tm.nAveCharWidth;
+    int h = tm.LineHeight();
+    const int xm = ToInt(MillimetresToPixels(canvas.GetLogPixelsX(), settings.m_nLeftWhite));
+    const int ym = ToInt(MillimetresToPixels(canvas.GetLogPixelsY(), settings.m_nTopWhite));
+
+    const int d = nPaper - 1;
+    const int nSheetsEnd = counts.nPolicy + counts.nSheets;
+    const int nSummaryEnd = nSheetsEnd + counts.nSummary;
+    int nBottom = ym;
+    if (d < counts.nPolicy) {
+        nBottom = PrintLines(canvas, m_job.m_arrPolicyText, d, xm, ym, w, h);
+    } else if (d < nSheetsEnd) {
+        w = EnlargeGrid(w);
+        h = EnlargeGrid(h);
+        nBottom = PrintSheets(canvas, d - counts.nPolicy, xm, ym, w, h, traces);
+    } else if (d < nSummaryEnd) {
+        nBottom = PrintSummary(canvas, d - nSheetsEnd, xm, ym, w, h, traces);
+    } else {
+        nBottom = PrintLines(canvas, m_job.m_doc.m_arrMessageText, d - nSummaryEnd, xm, ym, w, h);
+    }
+    if (settings.m_bIsHeader) PrintHeader(canvas, area, xm, ym, tm.nAveCharWidth, tm.LineHeight());
+
+    const std::string strNumber = m_job.PageNumberText(nPaper);
+    if (!strNumber.empty()) {
+        CPoint pt = PageNumberPosition(settings, canvas.GetLogPixelsX(), canvas.GetLogPixelsY(), area,
+                                       static_cast<std::int64_t>(cp932::ByteLength(strNumber)), w, h);
+        // Never over what the paper holds: below it instead.
+        if (pt.y < nBottom && pt.y + h > ym) pt.y = nBottom + h / 2;
+        canvas.DrawText(pt.x, pt.y, strNumber);
+    }
+    canvas.SelectDefaultFont();
+}
+
+void CPaperDrawer::PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const
+{
+    const CZilvanDoc& doc = m_job.m_doc;
+    const int y = y0 - h;
+    if (y < 0) return;
+    const std::int64_t nDateX = std::int64_t{area.cx} - x0 - std::int64_t(cp932::ByteLength(doc.m_strDate)) * w;
+    DrawFixedPitchText(canvas, ToInt(std::max<std::int64_t>(nDateX, x0)), y, w, doc.m_strDate);
+    // The name ends a character before the date.
+    const std::int64_t nNameBytes = (nDateX - x0) / std::max(w, 1) - 1;
+    if (nNameBytes > 0)
+        DrawFixedPitchText(canvas, x0, y, w,
+                           cp932::CutToBytes(doc.m_strBuilding, static_cast<std::size_t>(nNameBytes)));
+}
+
+template <class Lines>
+int CPaperDrawer::PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w,
+                             int h) const
+{
+    const std::size_t nPerPaper = static_cast<std::size_t>(AtLeastOne(m_job.m_settings.m_nLineMax));
+    const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
+    std::size_t k = 0;
+    for (; k < nPerPaper && nFirst + k < lines.size(); ++k)
+        DrawFixedPitchText(canvas, x0, ToInt(y0 + std::int64_t(k) * h), w, lines[nFirst + k]);
+    return ToInt(y0 + std::int64_t(k) * h);
+}
+
+int CPaperDrawer::PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h,
+                               const CPaperTraces& traces) const
+{
+    const CZilvanCnt& cnt = *m_job.m_doc.m_pCnt;
+    const std::size_t nPages = cnt.m_listPage.GetCount();
+    const CSummaryTable table(nPages, m_job.m_settings.m_nOutputUnits);
+    const std::size_t nPerPaper = static_cast<std::size_t>(SummaryLinesPerPaper(m_job.m_settings));
+    const std::size_t nFirst = static_cast<std::size_t>(nPaperOfSection) * nPerPaper;
+    DrawFixedPitchText(canvas, x0, y0, w, table.Header());
+    int y = y0 + h;
+    for (std::size_t i = nFirst; i < nFirst + nPerPaper && i <= nPages; ++i, y += h) {
+        if (i == nPages) {
+            DrawFixedPitchText(canvas, x0, y, w, CSummaryTable::TotalsLine(cnt.m_listPage));
+        } else {
+            const CZilvan& page = *cnt.m_listPage.GetAtIndex(static_cast<std::ptrdiff_t>(i));
+            DrawFixedPitchText(canvas, x0, y, w, table.PageLine(i, page, traces.Get(i)));
+        }
+    }
+    return y;
+}
+
+int CPaperDrawer::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch,
+                              const CPaperTraces& traces)
+{
+    const CPrintSettings& settings = m_job.m_settings;
+    const bool bDetail = settings.m_bIsDetail != 0;
+    const int nColumns = AtLeastOne(settings.m_nOutputColm);
+    const int nRows = AtLeastOne(settings.m_nOutputRow);
+    const CZilvanCnt& cnt = *m_job.m_doc.m_pCnt;
     std::ptrdiff_t nPage = std::ptrdiff_t{nPaperOfSection} * nColumns * nRows;
     int y = y0;
     int nBottom = y0;
@@ -203,13 +258,13 @@ int CPrintJob::PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0,
         // The next row starts below the tallest sheet of this one.
         int x = x0;
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            const std::size_t nIndex = static_cast<std::size_t>(nPage);
             CZilvan* pPage = cnt.m_listPage.GetAtIndex(nPage++);
             if (!pPage) break;
             const ESheetLabels eLabels = nColumn > 0 ? kValuesOnly : kWithLabels;
-            m_sheet.BuildSheet(pPage, cnt, eLabels, kOutputUnits, m_settings.m_nOutputUnits);
+            m_sheet.BuildSheet(pPage, cnt, eLabels, kOutputUnits, settings.m_nOutputUnits);
             const CPoint edge = DrawSheetAt(canvas, m_sheet.m_listCells, x, y, cw, ch, false);
-            const std::optional<CWallTrace> trace = bDetail ? OutputTrace(*pPage) : std::nullopt;
-            m_detail.Build(*pPage, trace, m_settings.m_nOutputUnits, bDetail, eLabels, (edge.y - y) / ch);
+            m_detail.Build(*pPage, traces.Get(nIndex), settings.m_nOutputUnits, bDetail, eLabels, (edge.y - y) / ch);
             const CPoint under = DrawSheetAt(canvas, m_detail.m_listCells, x, y, cw, ch, false);
             x = edge.x;
             nBottom = std::max({nBottom, edge.y, under.y});

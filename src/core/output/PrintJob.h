@@ -8,7 +8,8 @@
 // number, which goes below what the paper holds when its place would be
 // over it. Printing, the preview, PDF output and zilvan-cli draw the papers
 // through this one job on a canvas. What goes on which paper follows from
-// the settings and the project alone, so papers may be drawn in any order.
+// the settings and the project alone, so papers may be drawn in any order,
+// and ranges of them on several threads at once (CPaperDrawer).
 //
 // The job builds each printed sheet in a sheet of its own, in the output
 // unit system, and reads the policy text of that system for itself: the
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/calc/WallTrace.h"
@@ -65,6 +67,53 @@ int EnlargeGrid(int n);
 CPoint PageNumberPosition(const CPrintSettings& settings, int nLogPixelsX, int nLogPixelsY, CSize area,
                           std::int64_t nTextBytes, int w, int h);
 
+// The traces (in the output units) that the rows under the sheets and the
+// summary lines of some papers show, by page index; made by
+// CPrintJob::PreparePapers for those papers.
+class CPaperTraces {
+public:
+    // The trace of page nPage; none when its results do not stand or it
+    // was not prepared.
+    const std::optional<CWallTrace>& Get(std::size_t nPage) const;
+
+private:
+    friend class CPrintJob;
+    std::unordered_map<std::size_t, std::optional<CWallTrace>> m_traces;
+};
+
+class CPrintJob;
+
+// What draws papers of a job on one thread: the sheet and the rows under it
+// of the paper in hand. Several drawers of one job may draw at once, each
+// on its own thread and canvas: they only read the job and the project.
+class CPaperDrawer {
+public:
+    explicit CPaperDrawer(const CPrintJob& job) : m_job(job) {}
+
+    // Draws paper nPaper (from 1 to the job's paper count) on the canvas,
+    // whose printable area is area pixels with its top left at (0, 0), with
+    // the traces prepared for it. A project without pages gives blank
+    // papers. Leaves the canvas in its default font.
+    void PrintPaper(CCanvas& canvas, int nPaper, CSize area, const CPaperTraces& traces);
+
+private:
+    // Each draws its part of a paper and returns the bottom edge of what it
+    // drew (y0 when nothing). Lines: the policy text or the message lines.
+    template <class Lines>
+    int PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const;
+    int PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch, const CPaperTraces& traces);
+    int PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h,
+                     const CPaperTraces& traces) const;
+    // The building name at the left margin, the date ending at the right
+    // one (as far from the right edge as the left margin is from the left),
+    // one line above y0; nothing when the top margin cannot hold the line.
+    void PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const;
+
+    const CPrintJob& m_job;
+    CSheet m_sheet;        // the sheet last printed
+    CDetailRows m_detail;  // the rows under it
+};
+
 class CPrintJob {
 public:
     // Prepares the job for the document as it stands, printed with the
@@ -90,6 +139,13 @@ public:
     // papers. Leaves the canvas in its default font.
     void PrintPaper(CCanvas& canvas, int nPaper, CSize area);
 
+    // What papers nFirst to nLast need before drawers on other threads draw
+    // them: the traces of their pages (the calculation runs again on a
+    // scratch page), added to traces, and the written wall reinforcement of
+    // those pages, so that drawing them only reads the project. Only on the
+    // thread that owns the project, while no drawer draws.
+    void PreparePapers(int nFirst, int nLast, CPaperTraces& traces);
+
     // The page number of paper nPaper as printed; empty when it has none.
     std::string PageNumberText(int nPaper) const;
 
@@ -98,16 +154,16 @@ public:
     CPaperFit CheckFit(CCanvas& canvas, CSize area) const;
 
 private:
-    // Each draws its part of a paper and returns the bottom edge of what it
-    // drew (y0 when nothing). Lines: the policy text or the message lines.
-    template <class Lines>
-    int PrintLines(CCanvas& canvas, const Lines& lines, int nPaperOfSection, int x0, int y0, int w, int h) const;
-    int PrintSheets(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int cw, int ch);
-    int PrintSummary(CCanvas& canvas, int nPaperOfSection, int x0, int y0, int w, int h);
-    // The building name at the left margin, the date ending at the right
-    // one (as far from the right edge as the left margin is from the left),
-    // one line above y0; nothing when the top margin cannot hold the line.
-    void PrintHeader(CCanvas& canvas, CSize area, int x0, int y0, int w, int h) const;
+    friend class CPaperDrawer;
+    // The pages paper nPaper shows, by index [nFirst, nEnd): in sheets, or
+    // as summary lines; whether it shows their traces.
+    struct CPaperPages {
+        std::size_t nFirst = 0;
+        std::size_t nEnd = 0;
+        bool bSheets = false;
+        bool bTraced = false;
+    };
+    CPaperPages PagesOnPaper(int nPaper) const;
     // The trace of the stored results of the page, in the output units.
     std::optional<CWallTrace> OutputTrace(const CZilvan& page);
 
@@ -116,7 +172,6 @@ private:
     const CPrintFont& m_lfPrint;
     std::vector<std::string> m_arrPolicyText;  // in the output unit system; only when printed
     CPaperCounts m_counts;
-    CSheet m_sheet;        // the sheet last printed
-    CDetailRows m_detail;  // the rows under it
-    CZilvan m_scratch;     // where the check runs again for a trace
+    CZilvan m_scratch;             // where the check runs again for a trace
+    CPaperDrawer m_drawer{*this};  // the papers of PrintPaper
 };

@@ -108,15 +108,17 @@ struct CTempFile {
 };
 
 // Writes the temporary file of one target; on failure nothing is left.
-CFileResult WriteTemp(const fs::path& target, std::string_view bytes, EFileAccess access, CTempFile& temp)
+CFileResult WriteTemp(const CFileWrite& file, CTempFile& temp)
 {
+    const fs::path& target = file.m_target;
     if (int nErr = ResolveTarget(target, temp.m_target)) return Failure(target, nErr, true);
     temp.m_strPath = temp.m_target.native() + std::string(kTempMark) + std::string(kTempSuffix, 'X');
     int fd = ::mkstemp(temp.m_strPath.data());
     if (fd < 0) return Failure(target, errno, true);
-    ::fchmod(fd, access == EFileAccess::kOwnerOnly ? S_IRUSR | S_IWUSR : TargetMode(temp.m_target));
+    ::fchmod(fd, file.m_access == EFileAccess::kOwnerOnly ? S_IRUSR | S_IWUSR : TargetMode(temp.m_target));
     int nErr = 0;
-    if (!WriteAll(fd, bytes)) nErr = errno ? errno : EIO;
+    errno = 0;
+    if (!(file.m_write ? file.m_write(fd) : WriteAll(fd, file.m_bytes))) nErr = errno ? errno : EIO;
     if (!nErr && (g_faults.m_bFailFlush || ::fsync(fd) != 0)) nErr = g_faults.m_bFailFlush ? EIO : errno;
     if (::close(fd) != 0 && !nErr) nErr = errno;
     if (!nErr) return {};
@@ -280,7 +282,7 @@ CFileResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
     };
     for (const CFileWrite& file : files) {
         CTempFile temp;
-        CFileResult result = WriteTemp(file.m_target, file.m_bytes, file.m_access, temp);
+        CFileResult result = WriteTemp(file, temp);
         if (!result) {
             removeTemps(0);
             return result;
@@ -305,4 +307,9 @@ CFileResult WriteFilesAtomically(const std::vector<CFileWrite>& files)
 CFileResult WriteFileAtomically(const fs::path& target, std::string_view bytes, EFileAccess access)
 {
     return WriteFilesAtomically({{target, bytes, access}});
+}
+
+CFileResult WriteFileAtomically(const fs::path& target, const FileWriter& write, EFileAccess access)
+{
+    return WriteFilesAtomically({{target, {}, access, write}});
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,11 +92,21 @@ enum class EFileAccess { kAsBefore, kOwnerOnly };
 CFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                 EFileAccess access = EFileAccess::kAsBefore);
 
-// A file to write and its contents.
+// What writes a file too large to hold in memory: given the open temporary
+// file, it writes the whole of it and says whether it could (errno then
+// says why, or 0 for an input/output error).
+using FileWriter = std::function<bool(int nFd)>;
+
+// The same as above with the file written by write.
+CFileResult WriteFileAtomically(const std::filesystem::path& target, const FileWriter& write,
+                                EFileAccess access = EFileAccess::kAsBefore);
+
+// A file to write and its contents: the bytes, or what writes them.
 struct CFileWrite {
     std::filesystem::path m_target;
     std::string_view m_bytes;  // kept alive by the caller
     EFileAccess m_access = EFileAccess::kAsBefore;
+    FileWriter m_write = {};  // when set, writes the file instead of m_bytes
 };
 
 // Writes every file or none: all temporary files first, then all renames.

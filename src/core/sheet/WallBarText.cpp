@@ -33,5 +33,7 @@ void CZilvan::FormatWallBarText()
 {
     std::string strText;
     AppendWallBarText(strText);
-    m_strWallBarText = strText;
+    // Unchanged, the text is only read: the print job's threads build sheets
+    // of pages whose texts were formatted before they started.
+    if (m_strWallBarText.str() != strText) m_strWallBarText = strText;
 }

@@ -125,7 +125,8 @@ bool CPrintCommands::PrintOn(QPrinter& printer, CPrintJob& job, bool bShowProgre
         pProgress = MakeProgressDialog(QStringLiteral("印刷しています..."), std::max(0, nLast - nFirst + 1), m_pWindow);
         progress = ProgressOf(*pProgress);
     }
-    const bool bDone = PaintPapers(job, printer, painter, nFirst, nLast, progress);
+    const PaperDraw draw = [&job](CCanvas& canvas, int nPaper, CSize area) { job.PrintPaper(canvas, nPaper, area); };
+    const bool bDone = PaintPapers(draw, printer, painter, nFirst, nLast, progress);
     if (!bDone) printer.abort();
     painter.end();
     return bDone;
@@ -204,11 +205,12 @@ void CPrintCommands::OnFilePdf()
     const std::unique_ptr<QProgressDialog> pProgress =
         MakeProgressDialog(QStringLiteral("PDFファイルに出力しています..."), job.GetPaperCount(), m_pWindow);
     const QPageLayout layout = Printer().pageLayout();
-    const std::optional<QByteArray> pdf =
-        MakePrintJobPdf(job, layout.pageSize(), layout.orientation(), QString::fromStdString(m_doc.GetTitle()),
-                        ProgressOf(*pProgress));
+    const CPdfPaper paper{layout.pageSize(), layout.orientation(), QString::fromStdString(m_doc.GetTitle())};
+    const std::filesystem::path native = NativePath(path);
+    const EPdfResult result = WritePrintJobPdf(job, native, paper, ProgressOf(*pProgress));
     pProgress->reset();
-    if (pdf) WriteOutput(path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
+    if (result == EPdfResult::kFailed)
+        CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(native)));
 }
 
 void CPrintCommands::OnFileCsv()

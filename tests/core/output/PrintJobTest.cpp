@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -359,6 +360,62 @@ TEST_F(PrintJob, PaperDrawnAgainIsDrawnTheSame)
         for (int other = job.GetPaperCount(); other >= 1; --other) Paper(job, other);
         EXPECT_EQ(Paper(job, n), first) << "paper " << n;
     }
+}
+
+// Drawers on threads of their own, each with papers taken in turn, after the
+// papers were prepared on this thread: every paper as the job draws it,
+// the rows under the sheets and the summary with the traces of calculated
+// pages and without those of pages changed since.
+TEST_F(PrintJob, DrawersOnSeveralThreadsDrawWhatTheJobDraws)
+{
+    CZilvanDoc& doc = WorkedExample();
+    CPageList pages;
+    for (int i = 0; i < 30; ++i) {
+        auto pPage = std::make_unique<CZilvan>(*doc.GetCurrentPage());
+        pPage->m_strMark = "W" + std::to_string(i + 1);
+        pPage->m_dQs = 20 + 7 * i;
+        pPage->m_dOpeningWidth = 500 + 100 * (i % 7);
+        pages.AddTail(std::move(pPage));
+    }
+    doc.ReplacePages(std::move(pages));
+    doc.OnCalcAll();
+    for (int i : {4, 17}) doc.m_pCnt->m_listPage.GetAtIndex(i)->m_dQs += 1;  // changed since
+    CPrintSettings& settings = doc.m_printSettings;
+    settings.m_bIsHeader = settings.m_bIsSummary = settings.m_bIsDetail = 1;
+    settings.m_nOutputColm = settings.m_nOutputRow = 2;
+    settings.m_nLineMax = 12;
+
+    CPrintJob job(doc);
+    const int nPapers = job.GetPaperCount();
+    ASSERT_GT(job.GetCounts().nSummary, 1);
+    std::vector<std::vector<std::string>> expected;
+    for (int n = 1; n <= nPapers; ++n) expected.push_back(Paper(job, n));
+
+    constexpr int kThreads = 3;
+    CPaperTraces traces;
+    job.PreparePapers(1, nPapers / 2, traces);
+    job.PreparePapers(nPapers / 2 + 1, nPapers, traces);
+    std::vector<std::vector<std::string>> drawn(static_cast<std::size_t>(nPapers));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            CPaperDrawer drawer(job);
+            for (int n = t + 1; n <= nPapers; n += kThreads) {
+                CRecordingCanvas canvas(600);
+                drawer.PrintPaper(canvas, n, kA4, traces);
+                drawn[static_cast<std::size_t>(n - 1)] = canvas.m_calls;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int n = 1; n <= nPapers; ++n) EXPECT_EQ(drawn[n - 1], expected[n - 1]) << "paper " << n;
+    const auto all = [&](const std::string& part) {
+        std::size_t nFound = 0;
+        for (const std::vector<std::string>& calls : drawn) nFound += Count(calls, part);
+        return nFound;
+    };
+    EXPECT_EQ(all("再計算と不一致"), 2u) << "under the sheets of the two pages changed since";
+    EXPECT_GT(all("QD/Qa"), 0u);
 }
 
 TEST_F(PrintJob, ProjectWithoutPagesPrintsBlankPolicyPapers)

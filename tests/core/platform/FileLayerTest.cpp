@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <set>
@@ -145,6 +146,42 @@ TEST_F(FileLayer, FaultsFailTheWriteAndLeaveThePreviousFile)
     const CFileFaultScope faults(CFileFaults::AfterBytes(1000));
     EXPECT_TRUE(WriteFileAtomically(m_dir / "f", bytes));
     EXPECT_EQ(ReadBytes(m_dir / "f"), bytes);
+}
+
+// A file written by a writer of its own, as the joined PDF is: in place
+// when all of it was written, otherwise the previous file as it was.
+TEST_F(FileLayer, FileOfAWriterReplacesTheTargetOnlyWhenAllWasWritten)
+{
+    auto writeAll = [](int fd) { return ::write(fd, "new", 3) == 3; };
+    auto writeHalf = [](int fd) {
+        errno = ENOSPC;
+        return ::write(fd, "ne", 2) == 3;
+    };
+    auto failQuietly = [](int) {
+        errno = 0;
+        return false;
+    };
+    struct Case {
+        const char* what;
+        FileWriter write;
+        CFileFaults faults;
+        int nErrno;  // 0: written
+    } cases[] = {
+        {"written", writeAll, {}, 0},
+        {"disk full", writeHalf, {}, ENOSPC},
+        {"failed without a cause", failQuietly, {}, EIO},
+        {"on flush", writeAll, CFileFaults::OnFlush(), EIO},
+        {"on rename", writeAll, CFileFaults::OnRename(), EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(m_dir / "f", "old");
+        const CFileFaultScope faults(c.faults);
+        const CFileResult result = WriteFileAtomically(m_dir / "f", c.write);
+        EXPECT_EQ(result.m_nErrno, c.nErrno);
+        EXPECT_EQ(ReadBytes(m_dir / "f"), c.nErrno ? "old" : "new");
+        EXPECT_EQ(Entries(), std::set<std::string>{"f"});
+    }
 }
 
 TEST_F(FileLayer, FaultsLastAsLongAsTheirScope)
