@@ -42,8 +42,6 @@ struct CProjectFile {
 // is read; a damaged one never fails the read (see m_strExtrasFailure), and
 // other bytes there are ignored.
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project);
-// The same, read from the source a piece at a time.
-CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project);
 
 // The bytes of a document file, always of the newest format; the extension
 // block only when the extras hold anything, so that a project with nothing

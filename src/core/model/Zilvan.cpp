@@ -5,6 +5,8 @@
 
 IMPLEMENT_SERIAL(CZilvan, 0)
 
+CZilvan::CZilvan() = default;
+
 const CDefaultNames& DefaultNames()
 {
     static const CDefaultNames names;

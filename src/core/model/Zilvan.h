@@ -29,7 +29,9 @@ const CDefaultNames& DefaultNames();
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
 public:
-    CZilvan() = default;
+    // Every field from its initializer below (defined out of line, so that
+    // making a page for a file does not zero it first).
+    CZilvan();
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.
