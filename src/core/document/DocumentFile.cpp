@@ -42,7 +42,7 @@ bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
             CFileBytes bytes;
             // A file that could not be read is no damaged file: nothing is reset.
             if (!bytes.Open(file)) return CFormatResult{CFormatResult::refused, kOpenFailed};
-            return ReadProjectFile(bytes.View(), project);
+            return ReadProjectFile(bytes.View(), project, [&bytes](const char* p) { bytes.ReleaseBefore(p); });
         },
         path, false, StampOfFile(file.m_fp.get()));
 }

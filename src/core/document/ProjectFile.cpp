@@ -31,8 +31,13 @@ std::string SplitFileTag(std::string_view strTag)
 
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project)
 {
+    return ReadProjectFile(bytes, project, nullptr);
+}
+
+CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed)
+{
     return RunFormat([&] {
-        CArchive ar(bytes, ZilvanClasses());
+        CArchive ar(bytes, ZilvanClasses(), std::move(passed));
         ReadTag(ar);
         project.m_bTagAccepted = true;
         project.m_bHasHeader = g_strFileVersion >= "1.01";

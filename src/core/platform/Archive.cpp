@@ -14,6 +14,8 @@ constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::size_t kMaxClassName = 63;
+// How far reading goes on before it tells what it passed.
+constexpr std::ptrdiff_t kPassedStep = std::ptrdiff_t{32} << 20;
 
 }  // namespace
 
@@ -42,6 +44,12 @@ CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
       m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size())
 {
     m_arrLoadMap.push_back(nullptr);
+}
+
+CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed) : CArchive(bytes, registry)
+{
+    m_passed = std::move(passed);
+    if (m_passed) m_nPassedAtLeft = (m_pEnd - m_pCur) - kPassedStep;
 }
 
 CArchive::~CArchive() = default;
@@ -217,6 +225,10 @@ CArchive::Tag CArchive::ReadTag()
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass& expected)
 {
+    if (m_pEnd - m_pCur <= m_nPassedAtLeft) {
+        m_passed(reinterpret_cast<const char*>(m_pCur));
+        m_nPassedAtLeft = (m_pEnd - m_pCur) - kPassedStep;
+    }
     Tag tag = ReadTag();
     const CRuntimeClass* pClass = nullptr;
     if (!tag.bClass) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,10 @@ public:
     CArchive();
     // Loading from bytes in memory (not copied: they must outlive the archive).
     CArchive(std::string_view bytes, const CClassRegistry& registry);
+    // The same; as reading goes on past large steps of the bytes, passed(p)
+    // is told that those before p are not needed again.
+    using CPassed = std::function<void(const char* p)>;
+    CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();
@@ -177,6 +182,9 @@ private:
     // Loading: the bytes [m_pCur, m_pEnd) not yet read.
     const std::uint8_t* m_pCur = nullptr;
     const std::uint8_t* m_pEnd = nullptr;
+    // Whom to tell about the bytes passed, and at how many bytes left to tell it next.
+    CPassed m_passed;
+    std::ptrdiff_t m_nPassedAtLeft = -1;
     // The texts read last, by a hash of their bytes in the file: the names
     // and the messages of a file's pages repeat, and are found here without
     // converting them or looking them up in the pool.

@@ -254,6 +254,16 @@ CFileBytes::~CFileBytes()
     if (m_pMap) ::munmap(m_pMap, m_view.size());
 }
 
+void CFileBytes::ReleaseBefore(const char* p)
+{
+    if (!m_pMap) return;
+    static const std::size_t nPageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t nUpTo = static_cast<std::size_t>(p - m_view.data()) / nPageSize * nPageSize;
+    if (nUpTo <= m_nReleased) return;
+    ::madvise(static_cast<char*>(m_pMap) + m_nReleased, nUpTo - m_nReleased, MADV_DONTNEED);
+    m_nReleased = nUpTo;
+}
+
 CFileResult CFileBytes::Open(const CInputFile& file)
 {
     const std::size_t nSize = static_cast<std::size_t>(file.m_nSize);
@@ -265,7 +275,7 @@ CFileResult CFileBytes::Open(const CInputFile& file)
         return Failure(file.m_result.m_path, EIO, false);
     void* pMap = ::mmap(nullptr, nSize, PROT_READ, MAP_PRIVATE, fd, 0);
     if (pMap != MAP_FAILED) {
-        // Read ahead of the reader, and let the pages it has passed go.
+        // Read ahead of the reader.
         ::madvise(pMap, nSize, MADV_SEQUENTIAL);
         m_pMap = pMap;
         m_view = std::string_view(static_cast<const char*>(pMap), nSize);

@@ -68,10 +68,14 @@ public:
     // View() is empty. std::bad_alloc passes through.
     CFileResult Open(const CInputFile& file);
     std::string_view View() const { return m_view; }
+    // The bytes of View() before p will not be read again: a mapped file
+    // gives their memory back (reading them again would read the file).
+    void ReleaseBefore(const char* p);
 
 private:
-    void* m_pMap = nullptr;  // the mapping, if the file is mapped
-    std::string m_read;      // the bytes, if it was read instead
+    void* m_pMap = nullptr;       // the mapping, if the file is mapped
+    std::size_t m_nReleased = 0;  // the bytes at its start given back
+    std::string m_read;           // the bytes, if it was read instead
     std::string_view m_view;
 };
 
