@@ -189,7 +189,7 @@ private:
         std::string_view mark;
         if (!Text(mark)) return false;
         p.m_strMark = cp932::IsAscii(mark) ? std::string(mark) : cp932::ToUtf8(mark);
-        CSharedString* const names[] = {&p.m_strConcrete, &p.m_strWallBarMaterial, &p.m_strHoopMaterial,
+        CSharedString* const names[] = {&p.m_strConcrete,  &p.m_strWallBarMaterial, &p.m_strHoopMaterial,
                                         &p.m_strWallBar1,  &p.m_strWallBar2,        &p.m_strVertBar,
                                         &p.m_strHorzBar,   &p.m_strDiagBar,         &p.m_strHoopBar[0],
                                         &p.m_strHoopBar[1]};
@@ -197,8 +197,8 @@ private:
             if (!Name(*names[i], m_lastNames[i])) return false;
         // The numbers: 34 doubles and 11 words.
         if (!Need(34 * 8 + 11 * 2)) return false;
-        Doubles({&p.m_dThickness, &p.m_dLength, &p.m_dHeight, &p.m_dClearLength, &p.m_dClearHeight,
-                 &p.m_dOpeningWidth, &p.m_dOpeningHeight, &p.m_dR1, &p.m_dR2, &p.m_dR3});
+        Doubles({&p.m_dThickness, &p.m_dLength, &p.m_dHeight, &p.m_dClearLength, &p.m_dClearHeight, &p.m_dOpeningWidth,
+                 &p.m_dOpeningHeight, &p.m_dR1, &p.m_dR2, &p.m_dR3});
         Words({&p.m_nArrangement, &p.m_nWallBarPitch});
         Doubles({&p.m_dPs, &p.m_dQs, &p.m_dFactorN, &p.m_dQD, &p.m_dQ1});
         Words({&p.m_nJudge1});
