@@ -37,10 +37,10 @@ std::size_t RoomOf(std::size_t nSize, std::size_t nAlign)
 struct CSlabPool::CSlab {
     CSlab* m_pPrev = nullptr;  // in the list of slabs with room
     CSlab* m_pNext = nullptr;
-    bool m_bOpen = false;      // in that list
-    void* m_pFree = nullptr;   // objects given back, each holding the next
-    std::size_t m_nCut = 0;    // objects cut from the slab so far
-    std::size_t m_nLive = 0;   // objects in use
+    bool m_bOpen = false;     // in that list
+    void* m_pFree = nullptr;  // objects given back, each holding the next
+    std::size_t m_nCut = 0;   // objects cut from the slab so far
+    std::size_t m_nLive = 0;  // objects in use
 
     char* Objects() { return reinterpret_cast<char*>(this) + ObjectsOffset(); }
     static constexpr std::size_t ObjectsOffset() { return (sizeof(CSlab) + 63) / 64 * 64; }
