@@ -21,25 +21,25 @@ CMessageLines::CData::CData(const CData& other)
     m_nLines = other.m_nLines;
     m_textBlocks = other.m_textBlocks;
     for (std::size_t i = 0; i < m_nLines; ++i)
-        if (Line(i) >> kKindShift != text) CSharedString::AddRef(static_cast<std::uint32_t>(Line(i) & kPayload));
+        if (Line(i) >> kKindShift != text) CSharedString::AddRef(Line(i) & kPayload);
 }
 
 CMessageLines::CData::~CData()
 {
     for (std::size_t i = 0; i < m_nLines; ++i)
-        if (Line(i) >> kKindShift != text) CSharedString::Release(static_cast<std::uint32_t>(Line(i) & kPayload));
+        if (Line(i) >> kKindShift != text) CSharedString::Release(Line(i) & kPayload);
 }
 
 void CMessageLines::CData::RoomFor(std::size_t n)
 {
     while (m_lineBlocks.size() * kLinesPerBlock < m_nLines + n)
-        m_lineBlocks.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(kLinesPerBlock));
+        m_lineBlocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kLinesPerBlock));
 }
 
-std::string_view CMessageLines::CData::Text(std::uint64_t nPayload) const
+std::string_view CMessageLines::CData::Text(std::uint32_t nPayload) const
 {
-    const std::string& block = m_textBlocks[static_cast<std::size_t>(nPayload >> 32)];
-    const std::size_t nOffset = static_cast<std::size_t>(nPayload & 0xFFFFFFFF);
+    const std::string& block = m_textBlocks[nPayload >> kOffsetBits];
+    const std::size_t nOffset = nPayload & ((std::uint32_t{1} << kOffsetBits) - 1);
     std::uint32_t nLength;
     std::memcpy(&nLength, block.data() + nOffset, sizeof nLength);
     return std::string_view(block).substr(nOffset + sizeof nLength, nLength);
@@ -65,13 +65,14 @@ void CMessageLines::PushText(CData& data, std::string_view prefix, std::string_v
     if (nLength != prefix.size() + body.size() + suffix.size()) throw std::length_error("message line");
     const std::size_t nBytes = sizeof nLength + nLength;
     data.RoomFor(1);
-    if (data.m_textBlocks.empty() || data.m_textBlocks.back().capacity() - data.m_textBlocks.back().size() < nBytes) {
+    if (data.m_textBlocks.empty() || data.m_textBlocks.back().size() + nBytes > kTextBlockBytes) {
+        if (data.m_textBlocks.size() >> (kKindShift - kOffsetBits)) throw std::length_error("message lines");
         std::string block;
         block.reserve(std::max(nBytes, kTextBlockBytes));
         data.m_textBlocks.push_back(std::move(block));
     }
     std::string& block = data.m_textBlocks.back();
-    const std::uint64_t nPayload = std::uint64_t{data.m_textBlocks.size() - 1} << 32 | block.size();
+    const auto nPayload = static_cast<std::uint32_t>((data.m_textBlocks.size() - 1) << kOffsetBits | block.size());
     block.append(reinterpret_cast<const char*>(&nLength), sizeof nLength);
     block.append(prefix).append(body).append(suffix);
     data.Line(data.m_nLines++) = nPayload;
@@ -79,7 +80,8 @@ void CMessageLines::PushText(CData& data, std::string_view prefix, std::string_v
 
 void CMessageLines::PushMessage(CData& data, Kind kind, std::uint32_t nId)
 {
-    data.Line(data.m_nLines++) = std::uint64_t{kind} << kKindShift | nId;
+    if (nId > kPayload) throw std::length_error("message lines");
+    data.Line(data.m_nLines++) = std::uint32_t{kind} << kKindShift | nId;
     CSharedString::AddRef(nId);
 }
 
@@ -102,12 +104,12 @@ bool CMessageLines::AppendPage(const CZilvan& page)
 
 void CMessageLines::AppendLine(std::size_t i, std::string& out) const
 {
-    const std::uint64_t line = m_pData->Line(i);
-    const std::uint64_t nPayload = line & kPayload;
+    const std::uint32_t line = m_pData->Line(i);
+    const std::uint32_t nPayload = line & kPayload;
     switch (line >> kKindShift) {
     case text: out.append(m_pData->Text(nPayload)); break;
-    case error: out.append(kErrorPrefix).append(CSharedString::Text(static_cast<std::uint32_t>(nPayload))); break;
-    default: out.append(kWarningPrefix).append(CSharedString::Text(static_cast<std::uint32_t>(nPayload))); break;
+    case error: out.append(kErrorPrefix).append(CSharedString::Text(nPayload)); break;
+    default: out.append(kWarningPrefix).append(CSharedString::Text(nPayload)); break;
     }
 }
 
@@ -130,13 +132,13 @@ std::size_t CMessageLines::WidestLineBytes() const
     std::unordered_map<std::uint32_t, std::size_t> messageBytes;
     std::size_t nWidest = 0;
     for (std::size_t i = 0; i < m_pData->m_nLines; ++i) {
-        const std::uint64_t line = m_pData->Line(i);
-        const std::uint64_t nPayload = line & kPayload;
+        const std::uint32_t line = m_pData->Line(i);
+        const std::uint32_t nPayload = line & kPayload;
         std::size_t nBytes;
         if (line >> kKindShift == text) {
             nBytes = cp932::ByteLength(m_pData->Text(nPayload));
         } else {
-            const auto [it, bNew] = messageBytes.try_emplace(static_cast<std::uint32_t>(nPayload), 0);
+            const auto [it, bNew] = messageBytes.try_emplace(nPayload, 0);
             if (bNew) it->second = kErrorPrefix.size() + cp932::ByteLength(CSharedString::Text(it->first));
             nBytes = it->second;
         }
@@ -149,7 +151,7 @@ std::size_t CMessageLines::GetSize() const
 {
     if (!m_pData) return 0;
     std::size_t n = sizeof(CData) + m_pData->m_lineBlocks.capacity() * sizeof(m_pData->m_lineBlocks[0]) +
-                    m_pData->m_lineBlocks.size() * kLinesPerBlock * sizeof(std::uint64_t) +
+                    m_pData->m_lineBlocks.size() * kLinesPerBlock * sizeof(std::uint32_t) +
                     m_pData->m_textBlocks.capacity() * sizeof(std::string);
     for (const std::string& block : m_pData->m_textBlocks) n += block.capacity();
     return n;
