@@ -47,7 +47,7 @@ struct CSlabPool::CSlab {
 };
 
 CSlabPool::CSlabPool(std::size_t nSize, std::size_t nAlign)
-    : m_nSize(RoomOf(nSize, nAlign)), m_nPerSlab((kSlabBytes - CSlab::ObjectsOffset()) / m_nSize)
+    : m_nSize(RoomOf(nSize, nAlign)), m_nAlign(nAlign), m_nPerSlab((kSlabBytes - CSlab::ObjectsOffset()) / m_nSize)
 {
 }
 
@@ -93,7 +93,7 @@ void CSlabPool::Close(CSlab* pSlab) noexcept
 
 void* CSlabPool::Allocate()
 {
-    if constexpr (!kSlabs) return ::operator new(m_nSize);
+    if constexpr (!kSlabs) return ::operator new (m_nSize, std::align_val_t{m_nAlign});
     Lock();
     if (!m_pOpen) {
         try {
@@ -120,7 +120,7 @@ void CSlabPool::Free(void* p) noexcept
 {
     if (!p) return;
     if constexpr (!kSlabs) {
-        ::operator delete(p);
+        ::operator delete (p, std::align_val_t{m_nAlign});
         return;
     }
     CSlab* pSlab = reinterpret_cast<CSlab*>(reinterpret_cast<std::uintptr_t>(p) & ~(kSlabBytes - 1));

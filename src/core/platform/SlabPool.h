@@ -34,6 +34,7 @@ private:
     void Close(CSlab* pSlab) noexcept;
 
     std::size_t m_nSize;
+    std::size_t m_nAlign;
     std::size_t m_nPerSlab;
     std::atomic_flag m_lock = ATOMIC_FLAG_INIT;
     CSlab* m_pOpen = nullptr;  // the slabs with room, most recent first
