@@ -12,25 +12,37 @@ namespace {
 constexpr std::string_view kErrorPrefix = "  E:";
 constexpr std::string_view kWarningPrefix = "  W:";
 
-// Room for n more lines, growing by half at least, so that appending many
-// lines stays linear and a line once given room is appended without fail.
-void RoomFor(std::vector<std::uint64_t>& lines, std::size_t n)
-{
-    if (lines.capacity() - lines.size() < n) lines.reserve(lines.size() + std::max(n, lines.size() / 2 + 16));
-}
-
 }  // namespace
 
-CMessageLines::CData::CData(const CData& other) : m_lines(other.m_lines), m_texts(other.m_texts)
+CMessageLines::CData::CData(const CData& other)
 {
-    for (std::uint64_t line : m_lines)
-        if (line >> kKindShift != text) CSharedString::AddRef(static_cast<std::uint32_t>(line & kPayload));
+    RoomFor(other.m_nLines);
+    for (std::size_t i = 0; i < other.m_nLines; ++i) Line(i) = other.Line(i);
+    m_nLines = other.m_nLines;
+    m_textBlocks = other.m_textBlocks;
+    for (std::size_t i = 0; i < m_nLines; ++i)
+        if (Line(i) >> kKindShift != text) CSharedString::AddRef(Line(i) & kPayload);
 }
 
 CMessageLines::CData::~CData()
 {
-    for (std::uint64_t line : m_lines)
-        if (line >> kKindShift != text) CSharedString::Release(static_cast<std::uint32_t>(line & kPayload));
+    for (std::size_t i = 0; i < m_nLines; ++i)
+        if (Line(i) >> kKindShift != text) CSharedString::Release(Line(i) & kPayload);
+}
+
+void CMessageLines::CData::RoomFor(std::size_t n)
+{
+    while (m_lineBlocks.size() * kLinesPerBlock < m_nLines + n)
+        m_lineBlocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kLinesPerBlock));
+}
+
+std::string_view CMessageLines::CData::Text(std::uint32_t nPayload) const
+{
+    const std::string& block = m_textBlocks[nPayload >> kOffsetBits];
+    const std::size_t nOffset = nPayload & ((std::uint32_t{1} << kOffsetBits) - 1);
+    std::uint32_t nLength;
+    std::memcpy(&nLength, block.data() + nOffset, sizeof nLength);
+    return std::string_view(block).substr(nOffset + sizeof nLength, nLength);
 }
 
 CMessageLines::CMessageLines(std::initializer_list<std::string_view> lines)
@@ -51,16 +63,25 @@ void CMessageLines::PushText(CData& data, std::string_view prefix, std::string_v
 {
     const std::uint32_t nLength = static_cast<std::uint32_t>(prefix.size() + body.size() + suffix.size());
     if (nLength != prefix.size() + body.size() + suffix.size()) throw std::length_error("message line");
-    const std::size_t nStart = data.m_texts.size();
-    RoomFor(data.m_lines, 1);
-    data.m_texts.append(reinterpret_cast<const char*>(&nLength), sizeof nLength);
-    data.m_texts.append(prefix).append(body).append(suffix);
-    data.m_lines.push_back(nStart);
+    const std::size_t nBytes = sizeof nLength + nLength;
+    data.RoomFor(1);
+    if (data.m_textBlocks.empty() || data.m_textBlocks.back().size() + nBytes > kTextBlockBytes) {
+        if (data.m_textBlocks.size() >> (kKindShift - kOffsetBits)) throw std::length_error("message lines");
+        std::string block;
+        block.reserve(std::max(nBytes, kTextBlockBytes));
+        data.m_textBlocks.push_back(std::move(block));
+    }
+    std::string& block = data.m_textBlocks.back();
+    const auto nPayload = static_cast<std::uint32_t>((data.m_textBlocks.size() - 1) << kOffsetBits | block.size());
+    block.append(reinterpret_cast<const char*>(&nLength), sizeof nLength);
+    block.append(prefix).append(body).append(suffix);
+    data.Line(data.m_nLines++) = nPayload;
 }
 
 void CMessageLines::PushMessage(CData& data, Kind kind, std::uint32_t nId)
 {
-    data.m_lines.push_back(std::uint64_t{kind} << kKindShift | nId);
+    if (nId > kPayload) throw std::length_error("message lines");
+    data.Line(data.m_nLines++) = std::uint32_t{kind} << kKindShift | nId;
     CSharedString::AddRef(nId);
 }
 
@@ -74,7 +95,7 @@ bool CMessageLines::AppendPage(const CZilvan& page)
 {
     if (page.m_arrErrors.empty() && page.m_arrWarnings.empty()) return false;
     CData& data = Own();
-    RoomFor(data.m_lines, 1 + page.m_arrErrors.size() + page.m_arrWarnings.size());
+    data.RoomFor(1 + page.m_arrErrors.size() + page.m_arrWarnings.size());
     PushText(data, "[", page.m_strMark, "]");
     for (std::size_t i = 0; i < page.m_arrErrors.size(); ++i) PushMessage(data, error, page.m_arrErrors.IdAt(i));
     for (std::size_t i = 0; i < page.m_arrWarnings.size(); ++i) PushMessage(data, warning, page.m_arrWarnings.IdAt(i));
@@ -83,17 +104,12 @@ bool CMessageLines::AppendPage(const CZilvan& page)
 
 void CMessageLines::AppendLine(std::size_t i, std::string& out) const
 {
-    const std::uint64_t line = m_pData->m_lines[i];
-    const std::uint64_t nPayload = line & kPayload;
+    const std::uint32_t line = m_pData->Line(i);
+    const std::uint32_t nPayload = line & kPayload;
     switch (line >> kKindShift) {
-    case text: {
-        std::uint32_t nLength;
-        std::memcpy(&nLength, m_pData->m_texts.data() + nPayload, sizeof nLength);
-        out.append(m_pData->m_texts, static_cast<std::size_t>(nPayload) + sizeof nLength, nLength);
-        break;
-    }
-    case error: out.append(kErrorPrefix).append(CSharedString::Text(static_cast<std::uint32_t>(nPayload))); break;
-    default: out.append(kWarningPrefix).append(CSharedString::Text(static_cast<std::uint32_t>(nPayload))); break;
+    case text: out.append(m_pData->Text(nPayload)); break;
+    case error: out.append(kErrorPrefix).append(CSharedString::Text(nPayload)); break;
+    default: out.append(kWarningPrefix).append(CSharedString::Text(nPayload)); break;
     }
 }
 
@@ -115,15 +131,14 @@ std::size_t CMessageLines::WidestLineBytes() const
     if (!m_pData) return 0;
     std::unordered_map<std::uint32_t, std::size_t> messageBytes;
     std::size_t nWidest = 0;
-    for (std::uint64_t line : m_pData->m_lines) {
-        const std::uint64_t nPayload = line & kPayload;
+    for (std::size_t i = 0; i < m_pData->m_nLines; ++i) {
+        const std::uint32_t line = m_pData->Line(i);
+        const std::uint32_t nPayload = line & kPayload;
         std::size_t nBytes;
         if (line >> kKindShift == text) {
-            std::uint32_t nLength;
-            std::memcpy(&nLength, m_pData->m_texts.data() + nPayload, sizeof nLength);
-            nBytes = cp932::ByteLength(std::string_view(m_pData->m_texts).substr(nPayload + sizeof nLength, nLength));
+            nBytes = cp932::ByteLength(m_pData->Text(nPayload));
         } else {
-            const auto [it, bNew] = messageBytes.try_emplace(static_cast<std::uint32_t>(nPayload), 0);
+            const auto [it, bNew] = messageBytes.try_emplace(nPayload, 0);
             if (bNew) it->second = kErrorPrefix.size() + cp932::ByteLength(CSharedString::Text(it->first));
             nBytes = it->second;
         }
@@ -134,8 +149,12 @@ std::size_t CMessageLines::WidestLineBytes() const
 
 std::size_t CMessageLines::GetSize() const
 {
-    return m_pData ? sizeof(CData) + m_pData->m_lines.capacity() * sizeof(std::uint64_t) + m_pData->m_texts.capacity()
-                   : 0;
+    if (!m_pData) return 0;
+    std::size_t n = sizeof(CData) + m_pData->m_lineBlocks.capacity() * sizeof(m_pData->m_lineBlocks[0]) +
+                    m_pData->m_lineBlocks.size() * kLinesPerBlock * sizeof(std::uint32_t) +
+                    m_pData->m_textBlocks.capacity() * sizeof(std::string);
+    for (const std::string& block : m_pData->m_textBlocks) n += block.capacity();
+    return n;
 }
 
 bool operator==(const CMessageLines& a, const CMessageLines& b)

@@ -63,7 +63,7 @@ public:
     // Lines as they are.
     CMessageLines(std::initializer_list<std::string_view> lines);
 
-    std::size_t size() const noexcept { return m_pData ? m_pData->m_lines.size() : 0; }
+    std::size_t size() const noexcept { return m_pData ? m_pData->m_nLines : 0; }
     bool empty() const noexcept { return size() == 0; }
     // The text of line i (i < size()).
     std::string operator[](std::size_t i) const;
@@ -92,19 +92,36 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const CMessageLines& lines);
 
 private:
-    // A line: its kind in the top two bits; below them the id of a
-    // message's shared text, or where a text line's length and bytes begin.
-    enum Kind : std::uint64_t { text = 0, error = 1, warning = 2 };
-    static constexpr int kKindShift = 62;
-    static constexpr std::uint64_t kPayload = (std::uint64_t{1} << kKindShift) - 1;
+    // A line, four bytes: its kind in the top two bits; below them the id of
+    // a message's shared text, or where a text line's length and bytes begin
+    // (the text block's index times 2^16 plus the offset in it).
+    enum Kind : std::uint32_t { text = 0, error = 1, warning = 2 };
+    static constexpr int kKindShift = 30;
+    static constexpr std::uint32_t kPayload = (std::uint32_t{1} << kKindShift) - 1;
+    static constexpr int kOffsetBits = 16;
 
+    // The lines and the texts are kept in blocks of a fixed size that never
+    // move, so that a million lines grow without copying them and leave no
+    // large holes behind in memory.
+    static constexpr std::size_t kLinesPerBlock = 8192;
+    static constexpr std::size_t kTextBlockBytes = std::size_t{1} << kOffsetBits;
     struct CData {
         CData() = default;
         CData(const CData& other);
         CData& operator=(const CData&) = delete;
         ~CData();
-        std::vector<std::uint64_t> m_lines;
-        std::string m_texts;
+        std::uint32_t& Line(std::size_t i) { return m_lineBlocks[i / kLinesPerBlock][i % kLinesPerBlock]; }
+        std::uint32_t Line(std::size_t i) const { return m_lineBlocks[i / kLinesPerBlock][i % kLinesPerBlock]; }
+        // The bytes of a text line.
+        std::string_view Text(std::uint32_t nPayload) const;
+        // Room for n more lines, so that appending them cannot fail.
+        void RoomFor(std::size_t n);
+
+        std::vector<std::unique_ptr<std::uint32_t[]>> m_lineBlocks;
+        std::size_t m_nLines = 0;
+        // Each block holds texts up to kTextBlockBytes (a longer text has a
+        // block of its own); a text never spans two.
+        std::vector<std::string> m_textBlocks;
     };
     // The lines to change: made, or copied when shared.
     CData& Own();

@@ -36,14 +36,13 @@ bool CZilvanDoc::OnOpenDocument(const std::filesystem::path& path)
         m_pHost->ShowMessage(file.m_result.Message(kOpenFailed));
         return false;
     }
-    // Read a piece at a time: the file is never in memory whole.
-    CFileSource source(file);
     return OpenProject(
-        [&source](CProjectFile& project) {
-            CFormatResult result = ReadProjectFile(source, project);
+        [&file](CProjectFile& project) {
+            // Parsed in place where the file is mapped.
+            CFileBytes bytes;
             // A file that could not be read is no damaged file: nothing is reset.
-            if (source.Failed()) return CFormatResult{CFormatResult::refused, kOpenFailed};
-            return result;
+            if (!bytes.Open(file)) return CFormatResult{CFormatResult::refused, kOpenFailed};
+            return ReadProjectFile(bytes.View(), project, [&bytes](const char* p) { bytes.ReleaseBefore(p); });
         },
         path, false, StampOfFile(file.m_fp.get()));
 }

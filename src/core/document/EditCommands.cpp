@@ -205,7 +205,11 @@ bool CCalcCommand::Do(CZilvanDoc& doc)
         CPageResults before = CPageResults::Take(page);
         cnt.CheckPage(page);
         doc.AppendPageMessages(page);
-        if (!before.Matches(page)) m_changed.emplace_back(nIndex, std::move(before));
+        if (before.Matches(page)) return;
+        if (before.IsOfNewPage())
+            AddNewPage(nIndex, before.IsUncalculated());
+        else
+            m_changed.emplace_back(nIndex, std::move(before));
     };
     if (m_bAllPages) {
         int nIndex = 0;
@@ -217,7 +221,21 @@ bool CCalcCommand::Do(CZilvanDoc& doc)
         calculate(*pOne, doc.GetCurrentIndex());
     }
     m_changed.shrink_to_fit();
+    m_newPages.shrink_to_fit();
+    m_bDone = true;
     return true;
+}
+
+void CCalcCommand::AddNewPage(int nIndex, bool bUncalculated)
+{
+    if (!m_newPages.empty()) {
+        CNewPageRun& last = m_newPages.back();
+        if (last.m_nTo == nIndex && last.m_bUncalculated == bUncalculated) {
+            last.m_nTo = nIndex + 1;
+            return;
+        }
+    }
+    m_newPages.push_back({nIndex, nIndex + 1, bUncalculated});
 }
 
 bool CCalcCommand::Swap(CZilvanDoc& doc)
@@ -227,13 +245,37 @@ bool CCalcCommand::Swap(CZilvanDoc& doc)
         if (!pPage) return false;
         results.SwapWith(*pPage);
     }
+    // The pages that had a new page's results get them back, their own kept
+    // aside; or get their own back.
+    std::size_t nTaken = 0;
+    if (m_bDone) {
+        for (const CNewPageRun& run : m_newPages) nTaken += static_cast<std::size_t>(run.m_nTo - run.m_nFrom);
+        m_newPageResults.reserve(nTaken);
+        nTaken = 0;
+    }
+    for (const CNewPageRun& run : m_newPages)
+        for (int nIndex = run.m_nFrom; nIndex < run.m_nTo; ++nIndex) {
+            CZilvan* pPage = Pages(doc).GetAtIndex(nIndex);
+            if (!pPage) return false;
+            if (m_bDone) {
+                CPageResults results = CPageResults::OfNewPage(run.m_bUncalculated);
+                results.SwapWith(*pPage);
+                m_newPageResults.push_back(std::move(results));
+            } else {
+                m_newPageResults[nTaken++].SwapWith(*pPage);
+            }
+        }
+    if (!m_bDone) std::vector<CPageResults>().swap(m_newPageResults);
+    m_bDone = !m_bDone;
     std::swap(doc.m_arrMessageText, m_arrMessageText);
     return true;
 }
 
 std::size_t CCalcCommand::GetSize() const
 {
-    std::size_t n = sizeof *this + m_changed.capacity() * sizeof(m_changed[0]) + m_arrMessageText.GetSize();
+    std::size_t n = sizeof *this + m_changed.capacity() * sizeof(m_changed[0]) +
+                    m_newPages.capacity() * sizeof(m_newPages[0]) + ResultsBytes(m_newPageResults) +
+                    m_arrMessageText.GetSize();
     for (const auto& changed : m_changed) n += changed.second.GetSize() - sizeof changed.second;
     return n;
 }

@@ -110,7 +110,9 @@ private:
 // The current page, or every page, calculated; the message lines then hold
 // the messages of the pages calculated. Undo gives back each page's results
 // and the message lines as they were. Only the pages whose results the
-// calculation changed are kept.
+// calculation changed are kept, and those that had the results of a new page
+// (as every page of a project never calculated has) only as runs of
+// indices, so that calculating a new project of a million pages keeps a few bytes.
 class CCalcCommand : public CEditCommand {
 public:
     explicit CCalcCommand(bool bAllPages) : m_bAllPages(bAllPages) {}
@@ -122,9 +124,21 @@ public:
 private:
     bool Swap(CZilvanDoc& doc);
 
+    // Pages [m_nFrom, m_nTo) that had the results of a new page before the
+    // calculation, all uncalculated or all not.
+    struct CNewPageRun {
+        int m_nFrom, m_nTo;
+        bool m_bUncalculated;
+    };
+    void AddNewPage(int nIndex, bool bUncalculated);
+
     bool m_bAllPages;
+    bool m_bDone = false;  // the pages have the calculation's results
     // The pages the calculation changed, by index, with the results they do not have now.
     std::vector<std::pair<int, CPageResults>> m_changed;
+    std::vector<CNewPageRun> m_newPages;
+    // While undone: the calculation's results of the pages of m_newPages, in their order.
+    std::vector<CPageResults> m_newPageResults;
     CMessageLines m_arrMessageText;
 };
 

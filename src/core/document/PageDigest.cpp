@@ -8,6 +8,7 @@
 #include "core/model/MaterialNames.h"
 #include "core/model/RecordMembers.h"
 #include "core/model/ZilvanCnt.h"
+#include "core/platform/RunInParts.h"
 
 namespace {
 
@@ -31,7 +32,14 @@ public:
     void Add(std::string_view s)
     {
         Add(std::uint64_t{s.size()});
-        for (std::size_t i = 0; i < s.size(); i += 8) {
+        std::size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little)
+            for (; i + 8 <= s.size(); i += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, s.data() + i, 8);
+                Add(w);
+            }
+        for (; i < s.size(); i += 8) {
             std::uint64_t w = 0;
             for (std::size_t k = 0; k < 8 && i + k < s.size(); ++k)
                 w |= std::uint64_t{static_cast<unsigned char>(s[i + k])} << (8 * k);
@@ -129,10 +137,14 @@ std::vector<std::uint64_t> CalculatedDigests(const CZilvanCnt& cnt)
 void MarkChangedPages(CZilvanCnt& cnt, const std::vector<std::uint64_t>& digests)
 {
     const bool bOnePerPage = digests.size() == cnt.m_listPage.GetCount();
-    CPageDigester digester(cnt);
-    std::size_t i = 0;
-    for (CZilvan& page : cnt.m_listPage) {
-        const std::uint64_t nSaved = bOnePerPage ? digests[i++] : 0;
-        page.m_bUncalculated = nSaved == 0 || nSaved != digester.Digest(page);
-    }
+    // Each page is checked on its own, so the pages are split among a few
+    // threads, each with a digester (and its record cache) of its own.
+    RunInParts(cnt.m_listPage.GetCount(), [&](std::size_t nFrom, std::size_t nTo) {
+        CPageDigester digester(cnt);
+        for (std::size_t i = nFrom; i < nTo; ++i) {
+            CZilvan& page = *cnt.m_listPage.GetAtIndex(static_cast<std::ptrdiff_t>(i));
+            const std::uint64_t nSaved = bOnePerPage ? digests[i] : 0;
+            page.m_bUncalculated = nSaved == 0 || nSaved != digester.Digest(page);
+        }
+    });
 }

@@ -51,6 +51,13 @@ CPageResults::CPageResults(const CZilvan& page) : CPageResults(Of(page)) {}
 
 CPageResults CPageResults::Take(CZilvan& page) { return Of(page); }
 
+CPageResults CPageResults::OfNewPage(bool bUncalculated)
+{
+    CPageResults results;
+    results.m_bUncalculated = bUncalculated;
+    return results;
+}
+
 void CPageResults::MoveInto(CZilvan& page)
 {
     const CValues none;

@@ -20,6 +20,12 @@ public:
     explicit CPageResults(const CZilvan& page);
     // The page's results, its messages moved out (its lists are left empty).
     static CPageResults Take(CZilvan& page);
+    // The results of a new page, never calculated, uncalculated or not.
+    static CPageResults OfNewPage(bool bUncalculated);
+
+    // Whether these are the results of a new page (see OfNewPage).
+    bool IsOfNewPage() const { return !m_pValues; }
+    bool IsUncalculated() const { return m_bUncalculated; }
 
     // Trades these results with the page's.
     void SwapWith(CZilvan& page);

@@ -29,11 +29,15 @@ std::string SplitFileTag(std::string_view strTag)
     return tag.substr(0, p);
 }
 
-namespace {
+CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project)
+{
+    return ReadProjectFile(bytes, project, nullptr);
+}
 
-CFormatResult ReadProject(CArchive& ar, CProjectFile& project)
+CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed)
 {
     return RunFormat([&] {
+        CArchive ar(bytes, ZilvanClasses(), std::move(passed));
         ReadTag(ar);
         project.m_bTagAccepted = true;
         project.m_bHasHeader = g_strFileVersion >= "1.01";
@@ -44,23 +48,9 @@ CFormatResult ReadProject(CArchive& ar, CProjectFile& project)
         }
         project.m_bSIUnit = g_strFileVersion >= "1.02" ? (ar.ReadWord() != 0) : 0;
         project.m_cnt.Serialize(ar);
-        CFormatResult extras = ReadProjectExtras(ar.ReadRaw(ar.BytesLeft()), project.m_extras);
+        CFormatResult extras = ReadProjectExtras(ar.ReadRest(), project.m_extras);
         if (!extras) project.m_strExtrasFailure = extras.m_strMessage;
     });
-}
-
-}  // namespace
-
-CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project)
-{
-    CArchive ar(bytes, ZilvanClasses());
-    return ReadProject(ar, project);
-}
-
-CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project)
-{
-    CArchive ar(source, ZilvanClasses());
-    return ReadProject(ar, project);
 }
 
 CFormatResult ProjectFileBytes(std::string_view strBuilding, std::string_view strDate, std::string_view strComment,

@@ -10,6 +10,7 @@
 
 #include "core/document/ProjectExtras.h"
 #include "core/model/ZilvanCnt.h"
+#include "core/platform/Archive.h"
 #include "core/platform/FormatResult.h"
 
 // The signature and version this program writes; its last four characters
@@ -42,8 +43,8 @@ struct CProjectFile {
 // is read; a damaged one never fails the read (see m_strExtrasFailure), and
 // other bytes there are ignored.
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project);
-// The same, read from the source a piece at a time.
-CFormatResult ReadProjectFile(CByteSource& source, CProjectFile& project);
+// The same, telling passed (see CArchive) which bytes it has read past.
+CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed);
 
 // The bytes of a document file, always of the newest format; the extension
 // block only when the extras hold anything, so that a project with nothing

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 CMessageList::CMessageList(std::initializer_list<std::string_view> texts) : CMessageList()
 {
@@ -15,14 +16,14 @@ CMessageList::CMessageList(const CMessageList& other) : CMessageList()
 {
     reserve(other.m_nSize);
     std::copy_n(other.Ids(), other.m_nSize, Ids());
-    for (std::uint32_t i = 0; i < other.m_nSize; ++i) CSharedString::AddRef(Ids()[i]);
+    for (std::size_t i = 0; i < other.m_nSize; ++i) CSharedString::AddRef(Ids()[i]);
     m_nSize = other.m_nSize;
 }
 
 CMessageList::CMessageList(CMessageList&& other) noexcept
     : m_nSize(other.m_nSize), m_nCapacity(other.m_nCapacity), m_inline{}
 {
-    std::memcpy(m_inline, other.m_inline, kUnionBytes);
+    std::memcpy(m_inline, other.m_inline, kInlineBytes);
     other.m_nSize = 0;
     other.m_nCapacity = kInline;
 }
@@ -38,17 +39,17 @@ CMessageList& CMessageList::operator=(CMessageList&& other) noexcept
     CMessageList taken(std::move(other));
     std::swap(m_nSize, taken.m_nSize);
     std::swap(m_nCapacity, taken.m_nCapacity);
-    char storage[kUnionBytes];
-    std::memcpy(storage, m_inline, kUnionBytes);
-    std::memcpy(m_inline, taken.m_inline, kUnionBytes);
-    std::memcpy(taken.m_inline, storage, kUnionBytes);
+    char storage[kInlineBytes];
+    std::memcpy(storage, m_inline, kInlineBytes);
+    std::memcpy(m_inline, taken.m_inline, kInlineBytes);
+    std::memcpy(taken.m_inline, storage, kInlineBytes);
     return *this;
 }
 
 CMessageList::~CMessageList()
 {
     Truncate(0);
-    if (m_nCapacity > kInline) delete[] m_pHeap;
+    if (m_nCapacity > kInline) delete[] HeapIds();
 }
 
 void CMessageList::PutId(std::size_t i, std::uint32_t nId)
@@ -63,7 +64,7 @@ void CMessageList::PutId(std::size_t i, std::uint32_t nId)
     }
     if (m_nSize == m_nCapacity) {
         try {
-            Grow(2 * static_cast<std::size_t>(m_nCapacity));
+            Grow(2 * std::size_t{m_nCapacity});
         } catch (...) {
             CSharedString::Release(nId);
             throw;
@@ -90,12 +91,12 @@ void CMessageList::reserve(std::size_t n)
 
 void CMessageList::Grow(std::size_t n)
 {
-    if (n > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    if (n > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("message list");
     auto* pIds = new std::uint32_t[n];
     std::copy_n(Ids(), m_nSize, pIds);
-    if (m_nCapacity > kInline) delete[] m_pHeap;
-    m_pHeap = pIds;
-    m_nCapacity = static_cast<std::uint32_t>(n);
+    if (m_nCapacity > kInline) delete[] HeapIds();
+    SetHeapIds(pIds);
+    m_nCapacity = static_cast<std::uint16_t>(n);
 }
 
 bool operator==(const CMessageList& a, const CMessageList& b) noexcept

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <ostream>
@@ -116,8 +117,18 @@ public:
 
 private:
     static constexpr std::uint32_t kInline = 2;
-    std::uint32_t* Ids() noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
-    const std::uint32_t* Ids() const noexcept { return m_nCapacity > kInline ? m_pHeap : m_inline; }
+    // The ids: inline, or at the address kept in the inline room (copied in
+    // and out, so that the list needs no more than four-byte alignment and
+    // a page's two lists take 24 bytes).
+    std::uint32_t* HeapIds() const noexcept
+    {
+        std::uint32_t* p;
+        std::memcpy(&p, m_inline, sizeof p);
+        return p;
+    }
+    void SetHeapIds(std::uint32_t* p) noexcept { std::memcpy(m_inline, &p, sizeof p); }
+    std::uint32_t* Ids() noexcept { return m_nCapacity > kInline ? HeapIds() : m_inline; }
+    const std::uint32_t* Ids() const noexcept { return m_nCapacity > kInline ? HeapIds() : m_inline; }
     void Grow(std::size_t n);
     // Message i becomes the shared text nId; i may be the size, which appends it.
     void PutId(std::size_t i, std::uint32_t nId);
@@ -128,15 +139,12 @@ private:
             if (pA[i] != pB[i]) return false;
         return true;
     }
-    static constexpr std::size_t kUnionBytes = sizeof(std::uint32_t) * kInline > sizeof(std::uint32_t*)
-                                                   ? sizeof(std::uint32_t) * kInline
-                                                   : sizeof(std::uint32_t*);
+    static constexpr std::size_t kInlineBytes = sizeof(std::uint32_t) * kInline;
+    static_assert(kInlineBytes >= sizeof(std::uint32_t*));
 
-    std::uint32_t m_nSize = 0;
-    std::uint32_t m_nCapacity = kInline;
-    // The inline ids or the pointer to the allocated ones, whichever is in use.
-    union {
-        std::uint32_t m_inline[kInline];
-        std::uint32_t* m_pHeap;
-    };
+    // A page keeps far fewer messages than 2^15 (see CZilvan::kMaxMessages);
+    // a list that would grow past it throws std::length_error.
+    std::uint16_t m_nSize = 0;
+    std::uint16_t m_nCapacity = kInline;
+    std::uint32_t m_inline[kInline];
 };

@@ -2,8 +2,35 @@
 
 #include "core/model/ResultFields.h"
 #include "core/platform/Archive.h"
+#include "core/platform/SlabPool.h"
 
 IMPLEMENT_SERIAL(CZilvan, 0)
+
+CZilvan::CZilvan() = default;
+
+namespace {
+
+CSlabPool& PagePool()
+{
+    // Never destroyed: pages of objects of static duration outlive any order of destruction.
+    static CSlabPool* const pPool = new CSlabPool(sizeof(CZilvan), alignof(CZilvan));
+    return *pPool;
+}
+
+}  // namespace
+
+void* CZilvan::operator new(std::size_t nSize)
+{
+    return nSize == sizeof(CZilvan) ? PagePool().Allocate() : ::operator new(nSize);
+}
+
+void CZilvan::operator delete(void* p, std::size_t nSize) noexcept
+{
+    if (nSize == sizeof(CZilvan))
+        PagePool().Free(p);
+    else
+        ::operator delete(p);
+}
 
 const CDefaultNames& DefaultNames()
 {

@@ -30,12 +30,18 @@ const CDefaultNames& DefaultNames();
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
 public:
-    CZilvan() = default;
+    // Every field from its initializer below (defined out of line, so that
+    // making a page for a file does not zero it first).
+    CZilvan();
     // A page with the defaults of a new page in unit system bSI.
     explicit CZilvan(int bSI)
     {
         if (bSI) m_strConcrete = DefaultNames().m_strConcreteSI;
     }
+    // Pages are cut from slabs (see CSlabPool): a million of them are many
+    // allocations of one size.
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p, std::size_t nSize) noexcept;
     void Serialize(CArchive& ar) override;
 
     // Rebuilds m_strWallBarText from the wall bars, arrangement and pitch.

@@ -14,10 +14,26 @@ constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::size_t kMaxClassName = 63;
-
-[[noreturn]] void Fail(CArchiveException::Cause cause) { throw CArchiveException(cause, "予期しないﾌｧｲﾙ形式です。"); }
+// How far reading goes on before it tells what it passed.
+constexpr std::ptrdiff_t kPassedStep = std::ptrdiff_t{32} << 20;
 
 }  // namespace
+
+void CArchive::Fail(CArchiveException::Cause cause) { throw CArchiveException(cause, "予期しないﾌｧｲﾙ形式です。"); }
+
+CArchive::CRecentKey CArchive::RecentKey(std::string_view raw)
+{
+    CRecentKey key{0, 0, raw.size()};
+    if (raw.size() >= 8) {
+        std::memcpy(&key.m_nHead, raw.data(), 8);
+        std::memcpy(&key.m_nTail, raw.data() + raw.size() - 8, 8);
+    } else {
+        // Byte by byte: a short copy into the word would stall its load.
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            key.m_nHead |= std::uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
+    }
+    return key;
+}
 
 CArchive::CArchive() : m_mode(store) {}
 
@@ -30,10 +46,10 @@ CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
     m_arrLoadMap.push_back(nullptr);
 }
 
-CArchive::CArchive(CByteSource& source, const CClassRegistry& registry)
-    : m_mode(load), m_pRegistry(&registry), m_pSource(&source)
+CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed) : CArchive(bytes, registry)
 {
-    m_arrLoadMap.push_back(nullptr);
+    m_passed = std::move(passed);
+    if (m_passed) m_nPassedAtLeft = (m_pEnd - m_pCur) - kPassedStep;
 }
 
 CArchive::~CArchive() = default;
@@ -96,37 +112,7 @@ void CArchive::WriteObject(const CObject& obj)
 
 // ---- loading ----
 
-std::uint64_t CArchive::BytesLeft() const
-{
-    return static_cast<std::uint64_t>(m_pEnd - m_pCur) + (m_pSource ? m_pSource->Remaining() : 0);
-}
-
-void CArchive::ReadOn(std::size_t n)
-{
-    // The source is read a megabyte at a time (or as much as one string
-    // needs), a small file in one piece of its own size.
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    const std::size_t nHave = static_cast<std::size_t>(m_pEnd - m_pCur);
-    if (!m_pSource || n - nHave > m_pSource->Remaining()) Fail(CArchiveException::endOfFile);
-    const std::size_t nLeft = nHave + static_cast<std::size_t>(std::min<std::uint64_t>(m_pSource->Remaining(), kPiece));
-    const std::size_t nSize = std::max(n, std::min(kPiece, nLeft));
-    if (m_piece.size() < nSize) {
-        std::vector<std::uint8_t> piece(nSize);
-        if (nHave) std::memcpy(piece.data(), m_pCur, nHave);  // nothing read yet: no pointer at all
-        m_piece.swap(piece);
-    } else {
-        std::memmove(m_piece.data(), m_pCur, nHave);
-    }
-    std::size_t nRead = nHave;
-    while (nRead < n) {
-        const std::size_t nGot = m_pSource->Read(m_piece.data() + nRead, m_piece.size() - nRead);
-        if (nGot == 0) break;
-        nRead += nGot;
-    }
-    m_pCur = m_piece.data();
-    m_pEnd = m_pCur + nRead;
-    if (nRead < n) Fail(CArchiveException::endOfFile);
-}
+std::uint64_t CArchive::BytesLeft() const { return static_cast<std::uint64_t>(m_pEnd - m_pCur); }
 
 void CArchive::ReadBytes(void* p, std::size_t n)
 {
@@ -160,7 +146,6 @@ std::string_view CArchive::ReadStringBytes(bool& bWide)
     std::uint64_t nBytes = bWide ? 2 * n : n;
     if (nBytes > BytesLeft()) Fail(CArchiveException::endOfFile);
     std::size_t len = static_cast<std::size_t>(nBytes);
-    Need(len);
     std::string_view raw(reinterpret_cast<const char*>(m_pCur), len);
     m_pCur += len;
     return raw;
@@ -175,20 +160,23 @@ std::string CArchive::ReadString()
 
 CSharedString CArchive::ReadSharedString()
 {
-    constexpr std::size_t kRecent = 64;
+    constexpr std::size_t kRecent = 128;
     bool bWide;
     std::string_view raw = ReadStringBytes(bWide);
-    if (bWide || !cp932::IsAscii(raw)) return CSharedString(bWide ? cp932::WideToUtf8(raw) : cp932::ToUtf8(raw));
-    // Plain ASCII, as most names are, is the same in both code pages.
-    if (raw.size() > sizeof CRecentText::m_bytes) return CSharedString(raw);
-    std::uint32_t h = static_cast<std::uint32_t>(raw.size());
-    for (char c : raw) h = h * 31 + static_cast<unsigned char>(c);
+    if (bWide) return CSharedString(cp932::WideToUtf8(raw));
+    auto text = [raw] { return CSharedString(cp932::IsAscii(raw) ? std::string(raw) : cp932::ToUtf8(raw)); };
+    if (raw.size() > CRecentText::kMaxBytes) return text();
     if (!m_pRecent) m_pRecent = std::make_unique<CRecentText[]>(kRecent);
-    CRecentText& recent = m_pRecent[h % kRecent];
-    if (recent.m_nLength != raw.size() || std::memcmp(recent.m_bytes, raw.data(), raw.size()) != 0) {
-        recent.m_text = CSharedString(raw);
-        recent.m_nLength = static_cast<std::uint8_t>(raw.size());
-        std::memcpy(recent.m_bytes, raw.data(), raw.size());
+    const CRecentKey key = RecentKey(raw);
+    const std::uint64_t h = (key.m_nHead * 0x9E3779B97F4A7C15ull ^ key.m_nTail) * 0xBF58476D1CE4E5B9ull + key.m_nLength;
+    CRecentText& recent = m_pRecent[(h >> 40) % kRecent];
+    // Texts of up to 16 bytes are their key; longer ones are compared between.
+    const bool bSame =
+        recent.m_key == key && (raw.size() <= 16 || std::memcmp(recent.m_middle, raw.data() + 8, raw.size() - 16) == 0);
+    if (!bSame) {
+        recent.m_text = text();
+        recent.m_key = key;
+        if (raw.size() > 16) std::memcpy(recent.m_middle, raw.data() + 8, raw.size() - 16);
     }
     return recent.m_text;
 }
@@ -199,6 +187,13 @@ std::string CArchive::ReadRaw(std::uint64_t n)
     std::string bytes(static_cast<std::size_t>(n), '\0');
     ReadBytes(bytes.data(), bytes.size());
     return bytes;
+}
+
+std::string_view CArchive::ReadRest()
+{
+    std::string_view rest(reinterpret_cast<const char*>(m_pCur), static_cast<std::size_t>(m_pEnd - m_pCur));
+    m_pCur = m_pEnd;
+    return rest;
 }
 
 std::uint64_t CArchive::ReadCount()
@@ -230,6 +225,10 @@ CArchive::Tag CArchive::ReadTag()
 
 std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass& expected)
 {
+    if (m_pEnd - m_pCur <= m_nPassedAtLeft) {
+        m_passed(reinterpret_cast<const char*>(m_pCur));
+        m_nPassedAtLeft = (m_pEnd - m_pCur) - kPassedStep;
+    }
     Tag tag = ReadTag();
     const CRuntimeClass* pClass = nullptr;
     if (!tag.bClass) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/platform/ByteSource.h"
 #include "core/platform/Object.h"
 #include "core/platform/SharedString.h"
 
@@ -45,8 +45,10 @@ public:
     CArchive();
     // Loading from bytes in memory (not copied: they must outlive the archive).
     CArchive(std::string_view bytes, const CClassRegistry& registry);
-    // Loading from a source read a piece at a time (it must outlive the archive).
-    CArchive(CByteSource& source, const CClassRegistry& registry);
+    // The same; as reading goes on past large steps of the bytes, passed(p)
+    // is told that those before p are not needed again.
+    using CPassed = std::function<void(const char* p)>;
+    CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();
@@ -75,6 +77,8 @@ public:
     CSharedString ReadSharedString();  // the same, as a shared text
     // The next n bytes as they are (fewer left: endOfFile).
     std::string ReadRaw(std::uint64_t n);
+    // All bytes not read yet, in place (they live as long as the archive's).
+    std::string_view ReadRest();
     std::uint64_t ReadCount();
     // A count of at most nMax elements; a larger one is an unexpected format.
     std::uint64_t ReadCount(std::uint64_t nMax);
@@ -114,13 +118,12 @@ public:
     }
 
 private:
-    // Makes n bytes readable at m_pCur (reading on from the source); throws
-    // endOfFile when fewer are left.
-    void Need(std::size_t n)
+    // Throws endOfFile when fewer than n bytes are left.
+    void Need(std::size_t n) const
     {
-        if (static_cast<std::size_t>(m_pEnd - m_pCur) < n) ReadOn(n);
+        if (static_cast<std::size_t>(m_pEnd - m_pCur) < n) Fail(CArchiveException::endOfFile);
     }
-    void ReadOn(std::size_t n);
+    [[noreturn]] static void Fail(CArchiveException::Cause cause);
     void ReadBytes(void* p, std::size_t n);
     void WriteBytes(const void* p, std::size_t n) { m_buf.append(static_cast<const char*>(p), n); }
 
@@ -160,6 +163,14 @@ private:
         std::uint32_t nIndex;
     };
     Tag ReadTag();
+    // What the cache of recent texts knows a text by: its length and its
+    // first and last eight bytes.
+    struct CRecentKey {
+        std::uint64_t m_nHead, m_nTail;
+        std::size_t m_nLength;
+        bool operator==(const CRecentKey&) const = default;
+    };
+    static CRecentKey RecentKey(std::string_view raw);
 
     Mode m_mode;
     const CClassRegistry* m_pRegistry = nullptr;
@@ -168,17 +179,19 @@ private:
     std::string m_buf;
     std::unordered_map<const CRuntimeClass*, std::uint32_t> m_mapClassIndex;
 
-    // Loading: the bytes [m_pCur, m_pEnd) not yet read, in memory or in the
-    // piece of the source read last.
+    // Loading: the bytes [m_pCur, m_pEnd) not yet read.
     const std::uint8_t* m_pCur = nullptr;
     const std::uint8_t* m_pEnd = nullptr;
-    CByteSource* m_pSource = nullptr;
-    std::vector<std::uint8_t> m_piece;
-    // The short plain texts read last, by a hash of their bytes: the names
-    // of a file's pages repeat, and are found here without the pool.
+    // Whom to tell about the bytes passed, and at how many bytes left to tell it next.
+    CPassed m_passed;
+    std::ptrdiff_t m_nPassedAtLeft = -1;
+    // The texts read last, by a hash of their bytes in the file: the names
+    // and the messages of a file's pages repeat, and are found here without
+    // converting them or looking them up in the pool.
     struct CRecentText {
-        std::uint8_t m_nLength = 0xFF;  // none
-        char m_bytes[15];
+        static constexpr std::size_t kMaxBytes = 64;
+        CRecentKey m_key{0, 0, kMaxBytes + 1};  // none
+        char m_middle[kMaxBytes - 16];          // the bytes between the first and the last eight
         CSharedString m_text;
     };
     std::unique_ptr<CRecentText[]> m_pRecent;

@@ -1,12 +1,14 @@
 #include "core/platform/FileLayer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -249,15 +251,43 @@ CInputFile OpenFileForReading(const fs::path& path)
     return file;
 }
 
-std::size_t CFileSource::Read(void* p, std::size_t n)
+CFileBytes::~CFileBytes()
 {
-    if (m_bFailed || m_nRemaining == 0) return 0;
-    const std::size_t nWant = static_cast<std::size_t>(std::min<std::uint64_t>(n, m_nRemaining));
-    const std::size_t nGot = std::fread(p, 1, nWant, m_fp);
-    m_nRemaining -= nGot;
-    // The file ended before its size, or could not be read.
-    if (nGot < nWant) m_bFailed = true;
-    return nGot;
+    if (m_pMap) ::munmap(m_pMap, m_view.size());
+}
+
+void CFileBytes::ReleaseBefore(const char* p)
+{
+    if (!m_pMap) return;
+    static const std::size_t nPageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t nUpTo = static_cast<std::size_t>(p - m_view.data()) / nPageSize * nPageSize;
+    if (nUpTo <= m_nReleased) return;
+    ::madvise(static_cast<char*>(m_pMap) + m_nReleased, nUpTo - m_nReleased, MADV_DONTNEED);
+    m_nReleased = nUpTo;
+}
+
+CFileResult CFileBytes::Open(const CInputFile& file)
+{
+    const std::size_t nSize = static_cast<std::size_t>(file.m_nSize);
+    if (nSize == 0) return {};
+    // A file that has shrunk since it was opened would fault past its end.
+    struct stat st {};
+    const int fd = ::fileno(file.m_fp.get());
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) < file.m_nSize)
+        return Failure(file.m_result.m_path, EIO, false);
+    void* pMap = ::mmap(nullptr, nSize, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (pMap != MAP_FAILED) {
+        // Read ahead of the reader.
+        ::madvise(pMap, nSize, MADV_SEQUENTIAL);
+        m_pMap = pMap;
+        m_view = std::string_view(static_cast<const char*>(pMap), nSize);
+        return {};
+    }
+    // Too little address space is no memory; a file system that maps no files is read.
+    if (errno == ENOMEM) throw std::bad_alloc();
+    CFileResult result = ReadFileBytes(file, m_read);
+    if (result) m_view = m_read;
+    return result;
 }
 
 CFileResult ReadFileBytes(const fs::path& path, std::string& bytes)

@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/platform/ByteSource.h"
 
 // What a file operation came to, in one form for every operation of the
 // layer: done, or the cause (errno's code) with the file it failed on and,
@@ -56,19 +55,29 @@ struct CInputFile {
 };
 CInputFile OpenFileForReading(const std::filesystem::path& path);
 
-// An open file read a piece at a time, as far as its size; a read that
-// fails sets Failed().
-class CFileSource : public CByteSource {
+// The whole of a file opened by OpenFileForReading, mapped into memory
+// read-only for as long as this object lives, so that a reader parses it in
+// place; a file that cannot be mapped is read in whole instead.
+class CFileBytes {
 public:
-    explicit CFileSource(const CInputFile& file) : m_fp(file.m_fp.get()), m_nRemaining(file.m_nSize) {}
-    std::size_t Read(void* p, std::size_t n) override;
-    std::uint64_t Remaining() const override { return m_nRemaining; }
-    bool Failed() const override { return m_bFailed; }
+    CFileBytes() = default;
+    CFileBytes(const CFileBytes&) = delete;
+    CFileBytes& operator=(const CFileBytes&) = delete;
+    ~CFileBytes();
+
+    // Maps (or reads) the file; on failure (EIO: it ended before its size)
+    // View() is empty. std::bad_alloc passes through.
+    CFileResult Open(const CInputFile& file);
+    std::string_view View() const { return m_view; }
+    // The bytes of View() before p will not be read again: a mapped file
+    // gives their memory back (reading them again would read the file).
+    void ReleaseBefore(const char* p);
 
 private:
-    std::FILE* m_fp;
-    std::uint64_t m_nRemaining;
-    bool m_bFailed = false;
+    void* m_pMap = nullptr;       // the mapping, if the file is mapped
+    std::size_t m_nReleased = 0;  // the bytes at its start given back
+    std::string m_read;           // the bytes, if it was read instead
+    std::string_view m_view;
 };
 
 // The whole of a regular file, or why it cannot be opened or read.

@@ -7,7 +7,8 @@
 // compare by their ids.
 //
 // The pool belongs to the program's one thread: texts are made, copied
-// and dropped there only.
+// and dropped there only. Other threads may read texts while that thread
+// waits for them (see RunInParts).
 
 #include <cstdint>
 #include <deque>

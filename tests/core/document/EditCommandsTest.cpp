@@ -145,6 +145,50 @@ TEST_F(EditCommands, UndoGivesBackTheProjectAndRedoTheChange)
     }
 }
 
+TEST_F(EditCommands, CalculatingNewPagesAmongCalculatedOnesUndoesAndRedoes)
+{
+    // Which pages are new (never calculated), in page order: runs of them
+    // at the start, between and at the end of calculated ones, and one
+    // that counts as calculated although it holds a new page's results.
+    struct Case {
+        const char* name;
+        const char* pages;  // N new, n new but not uncalculated, C calculated
+    };
+    const Case cases[] = {
+        {"all new", "NNNN"},
+        {"runs between", "NNCNNCN"},
+        {"one of each", "CNC"},
+        {"flag differs", "NnNCn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessGlobals();
+        CZilvanDoc& doc = StartProject();
+        const CZilvan calculated = *doc.m_pCnt->m_listPage.GetHead();
+        CPageList pages;
+        for (std::size_t i = 0; c.pages[i]; ++i) {
+            auto pPage = std::make_unique<CZilvan>();
+            if (c.pages[i] == 'C') *pPage = calculated;
+            pPage->m_strMark = "P" + std::to_string(i);
+            pPage->m_dQs = 30.0 + 20.0 * static_cast<double>(i);
+            pPage->m_bUncalculated = c.pages[i] != 'n';
+            pages.AddTail(std::move(pPage));
+        }
+        doc.ReplacePages(std::move(pages));
+        const CProjectState before = StateOf(doc);
+
+        doc.OnCalcAll();
+        const CProjectState after = StateOf(doc);
+        ASSERT_FALSE(after == before);
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            ASSERT_TRUE(doc.OnEditUndo());
+            EXPECT_TRUE(StateOf(doc) == before) << "undo, round " << nRound;
+            ASSERT_TRUE(doc.OnEditRedo());
+            EXPECT_TRUE(StateOf(doc) == after) << "redo, round " << nRound;
+        }
+    }
+}
+
 TEST_F(EditCommands, ChangesThatChangeNothingMarkTheDocumentButAddNoStep)
 {
     const ChangeCase cases[] = {

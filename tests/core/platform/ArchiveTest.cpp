@@ -48,6 +48,40 @@ TEST(ArchiveString, JapaneseTextTravelsAsCp932)
     EXPECT_EQ(in.ReadString(), "壁ｺﾝｸﾘｰﾄ");
 }
 
+TEST(ArchiveString, SharedTextsReadInAnyOrderAreTheirOwn)
+{
+    // Texts that repeat are found among those read last: each must still
+    // come back as itself, however near it is to another (the same first
+    // and last eight bytes, the same length, one byte apart in the middle),
+    // whatever its code page and length.
+    const std::string longA = "abcdefgh" + std::string(40, 'x') + "12345678";
+    std::string longB = longA;
+    longB[20] = 'y';
+    const std::string texts[] = {
+        "D13",
+        "D10",
+        "",
+        "Fc210",
+        "柱Pwが0.2%未満です",
+        "開口補強筋が不足しています",
+        "abcdefgh12345678",
+        "abcdefgh12345679",
+        longA,
+        longB,
+        std::string(60, 'z'),
+        std::string(100, 'w') + "壁",
+        "D13",
+        longA,
+    };
+    std::string bytes;
+    for (int nRound = 0; nRound < 3; ++nRound)
+        for (const std::string& text : texts) bytes += StoredString(text);
+    CArchive in(bytes, ZilvanClasses());
+    for (int nRound = 0; nRound < 3; ++nRound)
+        for (const std::string& text : texts) EXPECT_EQ(in.ReadSharedString(), text) << nRound;
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
 TEST(ArchiveString, TextWithoutCp932FormIsRefused)
 {
     CArchive ar;
