@@ -7,10 +7,10 @@
 // The records hold a digest of the whole output, one digest a page and the
 // full output of a page of each kind (judgements, errors, warnings), the
 // wall's verdict and ratio included; and a digest of the bytes of calc
-// --csv, which must stay the same byte for byte. They
-// were made with the test DISABLED_Record, run with ZILVAN_RECORD_CLI set to
-// the zilvan-cli of the build to record:
-//   ZILVAN_RECORD_CLI=/path/to/zilvan-cli zilvan_core_tests
+// --csv, which must stay the same byte for byte. They were made with the
+// test DISABLED_Record, run with ZILVAN_RECORD_CLI set to the zilvan-cli of
+// the build to record:
+//   ZILVAN_RECORD_CLI=/path/to/zilvan-cli zilvan_cli_tests
 //       --gtest_also_run_disabled_tests --gtest_filter=RecordedResults.DISABLED_Record
 
 #include <cinttypes>
