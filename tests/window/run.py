@@ -10,8 +10,8 @@ of the screen of each failed test. NAMEs choose tests by part of their name.
 Ends on "window: N passed, N failed"; the exit code is 1 when one failed.
 """
 
-import importlib.util
 import os
+import runpy
 import sys
 import time
 import traceback
@@ -22,10 +22,7 @@ import zwin
 def tests_beside():
     here = os.path.dirname(os.path.abspath(__file__))
     for file in sorted(f for f in os.listdir(here) if f.startswith("test_") and f.endswith(".py")):
-        spec = importlib.util.spec_from_file_location(file[:-3], os.path.join(here, file))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        for name, test in vars(module).items():
+        for name, test in runpy.run_path(os.path.join(here, file)).items():
             if name.startswith("test_") and callable(test):
                 yield "%s.%s" % (file[:-3], name), test
 
