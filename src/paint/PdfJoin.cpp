@@ -62,8 +62,6 @@ class CPdfJoiner {
 public:
     explicit CPdfJoiner(std::FILE* out) : m_out(out), m_offsets(kFirstCopied, 0) {}
 
-    void Begin(const std::string& version) { Write("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n"); }
-
     // Copies every page of the part, and everything its pages use.
     void CopyPart(const CMappedFile& mapped, bool bFirst)
     {
@@ -76,7 +74,10 @@ public:
             // The trailer's /Size is one more than the greatest object number.
             m_map.resize(static_cast<std::size_t>(pdf.getTrailer().getKey("/Size").getIntValueAsInt()), 0);
             m_written.resize(m_map.size(), false);
-            if (bFirst && nFirst == 0) CopyInfo(pdf);
+            if (bFirst && nFirst == 0) {
+                Begin(pdf.getPDFVersion());
+                CopyInfo(pdf);
+            }
             QPDFObjectHandle kids = pdf.getRoot().getKey("/Pages").getKey("/Kids");
             nPages = kids.getArrayNItems();
             for (int i = nFirst; i < nPages && i < nFirst + kPagesPerReading; ++i) {
@@ -116,6 +117,9 @@ public:
 
 private:
     static std::string Ref(int n) { return std::to_string(n) + " 0 R"; }
+
+    // The header, of the first part's version.
+    void Begin(const std::string& version) { Write("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n"); }
 
     void Write(std::string_view text)
     {
@@ -221,11 +225,6 @@ bool JoinPdfs(const std::vector<std::string>& parts, std::FILE* out)
             // Read from memory: far fewer calls than from the file.
             const CMappedFile mapped(parts[i]);
             if (!mapped.Bytes().data()) return false;
-            if (i == 0) {
-                QPDF first;
-                first.processMemoryFile("part", mapped.Bytes().data(), mapped.Bytes().size());
-                joiner.Begin(first.getPDFVersion());
-            }
             joiner.CopyPart(mapped, i == 0);
         }
         joiner.End();

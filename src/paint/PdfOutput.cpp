@@ -72,10 +72,10 @@ public:
         while (m_nBusy > 0) {
             m_cv.wait_for(lock, kProgressInterval);
             lock.unlock();
-            if (progress && !m_bStop && !progress(m_nPainted)) m_bCancelled = m_bStop = true;
+            if (progress && !Stopped() && !progress(m_nPainted)) m_bCancelled = true;
             lock.lock();
         }
-        return !m_bStop;
+        return !Stopped();
     }
 
     // Ends every thread and its PDF; false when one could not be written.
@@ -100,11 +100,8 @@ public:
     }
 
 private:
-    void Fail()
-    {
-        m_bFailed = true;
-        m_bStop = true;
-    }
+    void Fail() { m_bFailed = true; }
+    bool Stopped() const { return m_bFailed || m_bCancelled; }
 
     // Thread i: its writer, its fonts and its sheets live on it alone.
     void Run(std::size_t i)
@@ -125,7 +122,7 @@ private:
             };
             const PaperProgress painted = [this](int) {
                 ++m_nPainted;
-                return !m_bStop;
+                return !Stopped();
             };
             bool bAnyPaper = false;
             unsigned nSeen = 0;
@@ -139,9 +136,9 @@ private:
                     range = m_ranges[i];
                     pTraces = m_pTraces;
                 }
-                if (range.first <= range.second && !m_bStop) {
+                if (range.first <= range.second && !Stopped()) {
                     if (bAnyPaper && !writer.newPage()) Fail();
-                    if (!m_bStop && !PaintPapers(draw, writer, painter, range.first, range.second, painted) &&
+                    if (!Stopped() && !PaintPapers(draw, writer, painter, range.first, range.second, painted) &&
                         !m_bCancelled)
                         Fail();
                     bAnyPaper = true;
@@ -170,7 +167,6 @@ private:
     bool m_bFinished = false;
 
     std::atomic<int> m_nPainted{0};
-    std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bFailed{false};
     std::atomic<bool> m_bCancelled{false};
 };

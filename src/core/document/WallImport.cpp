@@ -8,17 +8,8 @@
 
 namespace {
 
-// A page index that stands for a mark several pages hold.
-constexpr std::int64_t kSeveralPages = -1;
 // Rows between two reports of the progress.
 constexpr std::size_t kRowsPerProgress = 4096;
-
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
 
@@ -43,7 +34,7 @@ CHeader ReadHeader(const std::vector<std::string>& fields, int bSI, std::vector<
     std::vector<bool> seen(columns.size());
     bool bMark = false;
     for (std::size_t nField = 0; nField < fields.size(); ++nField) {
-        const std::string_view name = Trimmed(fields[nField]);
+        const std::string_view name = ddx::Trim(fields[nField]);
         std::size_t nColumn = 0;
         while (nColumn < columns.size() && ColumnHeader(columns[nColumn], bSI) != name) ++nColumn;
         if (nColumn == columns.size() || !columns[nColumn].IsInput()) {
@@ -68,24 +59,22 @@ CHeader ReadHeader(const std::vector<std::string>& fields, int bSI, std::vector<
     return header;
 }
 
-// The pages of each mark; a mark several pages hold gives kSeveralPages.
-std::unordered_map<std::string_view, std::int64_t> PagesByMark(const CPageList& pages)
+// The page of a mark, and how many pages hold it.
+struct CMarkPages {
+    std::uint32_t m_nPage;
+    std::uint32_t m_nCount;
+};
+
+std::unordered_map<std::string_view, CMarkPages> PagesByMark(const CPageList& pages)
 {
-    std::unordered_map<std::string_view, std::int64_t> byMark;
+    std::unordered_map<std::string_view, CMarkPages> byMark;
     byMark.reserve(pages.GetCount());
-    std::int64_t nIndex = 0;
+    std::uint32_t nIndex = 0;
     for (const CZilvan& page : pages) {
-        auto [it, bNew] = byMark.emplace(page.m_strMark, nIndex++);
-        if (!bNew) it->second = kSeveralPages;
+        auto [it, bNew] = byMark.emplace(page.m_strMark, CMarkPages{nIndex++, 1});
+        if (!bNew) ++it->second.m_nCount;
     }
     return byMark;
-}
-
-std::size_t CountPages(const CPageList& pages, std::string_view mark)
-{
-    std::size_t n = 0;
-    for (const CZilvan& page : pages) n += page.m_strMark == mark;
-    return n;
 }
 
 // Whether the tables (or the project's carried records) hold a name of the
@@ -95,7 +84,7 @@ bool TablesHold(const CZilvanCnt& cnt, CellEdit eEdit, std::string_view name)
     switch (eEdit) {
     case CellEdit::Concrete: return cnt.FindConcrete(name) != nullptr;
     case CellEdit::BarMaterial: return cnt.FindBarMaterial(name) != nullptr;
-    default: return cnt.FindBarShape(name) != nullptr;
+    default: return cnt.FindBarShape(name) != nullptr;  // bar shapes, the wall reinforcement's too
     }
 }
 
@@ -125,8 +114,7 @@ public:
             }
             if (ColumnHolds(column, page, *read.m_value)) continue;
             for (std::string_view name : ColumnNames(column, *read.m_value)) {
-                const CellEdit eEdit = column.eEdit == CellEdit::WallBar ? CellEdit::BarShape : column.eEdit;
-                if (!TablesHold(m_cnt, eEdit, name))
+                if (!TablesHold(m_cnt, column.eEdit, name))
                     m_warnings.push_back({record.m_nLine, Quoted(ColumnHeader(column, m_bSI)) + "の" + Quoted(name) +
                                                               "は表にありません。そのまま取り込みます。"});
             }
@@ -192,13 +180,13 @@ std::optional<CWallImport> ReadWallImport(std::string_view bytes, const CZilvanC
                 continue;
             }
             const auto itPage = byMark.find(mark);
-            if (itPage != byMark.end() && itPage->second == kSeveralPages) {
-                refuse("符号" + Quoted(mark) + "のページが " + std::to_string(CountPages(cnt.m_listPage, mark)) +
+            if (itPage != byMark.end() && itPage->second.m_nCount > 1) {
+                refuse("符号" + Quoted(mark) + "のページが " + std::to_string(itPage->second.m_nCount) +
                        " 枚あります。");
                 continue;
             }
             if (itPage != byMark.end()) {
-                const auto nPage = static_cast<std::uint32_t>(itPage->second);
+                const std::uint32_t nPage = itPage->second.m_nPage;
                 if (!rows.Read(record, *cnt.m_listPage.GetAtIndex(nPage), nPage, result.m_changes, result.m_warnings)) {
                     refuse(rows.m_strRefused);
                     continue;

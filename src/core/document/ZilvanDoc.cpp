@@ -342,19 +342,11 @@ void CZilvanDoc::StoreWallBar(const CWallBarInput& bars)
 {
     CZilvan* pPage = GetCurrentPage();
     if (!pPage) return;
-    if (CWallBarInput{pPage->m_strWallBar1, pPage->m_strWallBar2, pPage->m_nArrangement, pPage->m_nWallBarPitch} ==
-        bars) {
+    if (WallBarOf(*pPage) == bars) {
         SetModifiedFlag();
         return;
     }
-    Execute(std::make_unique<CPageEditCommand>([&bars](CZilvan& page) {
-                page.m_strWallBar1 = bars.m_strWallBar1;
-                page.m_strWallBar2 = bars.m_strWallBar2;
-                page.m_nArrangement = bars.m_nArrangement;
-                page.m_nWallBarPitch = bars.m_nWallBarPitch;
-                page.FormatWallBarText();
-            }),
-            "壁配筋の変更");
+    Execute(std::make_unique<CPageEditCommand>([&bars](CZilvan& page) { SetWallBar(page, bars); }), "壁配筋の変更");
 }
 
 // ---- printing ----

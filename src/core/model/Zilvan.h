@@ -27,6 +27,12 @@ struct CDefaultNames {
 };
 const CDefaultNames& DefaultNames();
 
+// The written form of the wall reinforcement, such as D10･D13@150(T): the
+// sign between two bar sizes, and the suffix of each arrangement.
+inline constexpr const char* kWallBarDot = "･";
+const char* ArrangementSuffix(int nArrangement);
+
+
 class CZilvan : public CObject {
     DECLARE_SERIAL(CZilvan)
 public:

@@ -50,7 +50,7 @@ std::string MakeResultCsv(CZilvanCnt& cnt)
     std::string out(csv::kBom);
     csv::AppendLine(out, ResultCsvHeader());
     const CColumnFormat format{g_bSIUnit, cnt.m_nRateFormula};
-    const char* const F = g_bSIUnit ? "%.1f" : "%.2f";  // forces, as the sheet shows them
+    const char* const F = ForceFormat(g_bSIUnit);
     const char* const S = g_bSIUnit ? "%.3f" : "%.2f";  // stresses
     CZilvan scratch;
     std::string value;

@@ -27,14 +27,6 @@ std::string Fill(std::string_view pattern, const std::string& a1, const std::str
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text without the blanks and tabs around it.
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // The length of the run of digits at s[i].
 std::size_t Digits(std::string_view s, std::size_t i)
 {
@@ -133,6 +125,13 @@ char NarrowForm(char32_t cp)
 }
 
 }  // namespace
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
 
 std::string NotANumberMessage() { return "数字を入力してください。"; }
 std::string NotAnIntegerMessage() { return "整数を入力してください。"; }

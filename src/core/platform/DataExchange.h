@@ -67,6 +67,9 @@ CRead<double> ReadReal(std::string_view text, double dMin, double dMax);
 // lies outside nMin to nMax.
 CRead<long> ReadInt(std::string_view text, long nMin, long nMax);
 
+// The text without the blanks and tabs around it.
+std::string_view Trim(std::string_view s);
+
 // The beginning of a text for a message: at most nMaxBytes bytes of its
 // file form, and "…" when that is not all of it.
 std::string Excerpt(std::string_view text, std::size_t nMaxBytes = 40);

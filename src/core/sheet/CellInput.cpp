@@ -18,6 +18,20 @@ std::vector<std::string> NamesOf(const CObjList<T>& table, const CCarriedMateria
 
 }  // namespace
 
+CWallBarInput WallBarOf(const CZilvan& page)
+{
+    return {page.m_strWallBar1, page.m_strWallBar2, page.m_nArrangement, page.m_nWallBarPitch};
+}
+
+void SetWallBar(CZilvan& page, const CWallBarInput& bars)
+{
+    page.m_strWallBar1 = bars.m_strWallBar1;
+    page.m_strWallBar2 = bars.m_strWallBar2;
+    page.m_nArrangement = bars.m_nArrangement;
+    page.m_nWallBarPitch = bars.m_nWallBarPitch;
+    page.FormatWallBarText();
+}
+
 std::string CellEditText(const CSheetCell& cell)
 {
     switch (cell.GetValueKind()) {

@@ -13,6 +13,7 @@
 #include "core/platform/DataExchange.h"
 #include "core/sheet/SheetCell.h"
 
+class CZilvan;
 class CZilvanCnt;
 
 // A value for a cell, of its value kind: Int, Real or String.
@@ -27,6 +28,11 @@ struct CWallBarInput {
 
     bool operator==(const CWallBarInput&) const = default;
 };
+
+// The wall reinforcement of a page.
+CWallBarInput WallBarOf(const CZilvan& page);
+// Sets it, and the text the sheet shows for it.
+void SetWallBar(CZilvan& page, const CWallBarInput& bars);
 
 // The text the editor of the cell opens with: a real with up to 15
 // significant digits, an integer, or the text itself.

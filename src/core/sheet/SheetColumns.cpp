@@ -126,7 +126,7 @@ void AppendResult(std::string& out, const CSheetColumn& column, const CZilvan& p
     }
     const double d = *std::get<double*>(value);
     if (IsZero(d)) return;
-    const char* pszFormat = column.pszResultFormat ? column.pszResultFormat : format.bSI ? "%.1f" : "%.2f";
+    const char* pszFormat = column.pszResultFormat ? column.pszResultFormat : ForceFormat(format.bSI);
     AppendPrinted(out, pszFormat, d);
 }
 
@@ -139,13 +139,12 @@ ddx::CRead<CColumnValue> Refused(std::string strMessage)
 // first bar, "･" and the second, "@", the pitch, the arrangement's suffix.
 ddx::CRead<CColumnValue> ReadWallBar(std::string_view text)
 {
-    static constexpr std::string_view kSuffixes[] = {"(S)", "(D)", "(T)"};  // by EArrangement
-    static constexpr std::string_view kDot = "･";
+    static constexpr std::string_view kDot = kWallBarDot;
     const std::string strForm = "壁配筋は D10@200(D) や D10･D13@150(T) の形で入力してください。";
     CWallBarInput bars;
     bars.m_nArrangement = -1;
-    for (int n = 0; n < 3; ++n)
-        if (text.ends_with(kSuffixes[n])) bars.m_nArrangement = n;
+    for (int n : {kSingleBars, kDoubleBars, kStaggeredBars})
+        if (text.ends_with(ArrangementSuffix(n))) bars.m_nArrangement = n;
     const std::size_t nAt = text.rfind('@');
     if (bars.m_nArrangement < 0 || nAt == std::string_view::npos) return Refused(strForm);
     const ddx::CRead<long> pitch = ddx::ReadInt(text.substr(nAt + 1, text.size() - 3 - nAt - 1), 1, 9999);
@@ -202,9 +201,7 @@ ddx::CRead<CColumnValue> ReadColumnValue(const CSheetColumn& column, const CZilv
 
 bool ColumnHolds(const CSheetColumn& column, const CZilvan& page, const CColumnValue& value)
 {
-    if (const auto* pBars = std::get_if<CWallBarInput>(&value))
-        return *pBars ==
-               CWallBarInput{page.m_strWallBar1, page.m_strWallBar2, page.m_nArrangement, page.m_nWallBarPitch};
+    if (const auto* pBars = std::get_if<CWallBarInput>(&value)) return *pBars == WallBarOf(page);
     return std::visit(
         [&value](auto* p) {
             using T = std::remove_cv_t<std::remove_pointer_t<decltype(p)>>;
@@ -236,12 +233,8 @@ std::vector<std::string_view> ColumnNames(const CSheetColumn& column, const CCol
 void ExchangeColumnValue(const CSheetColumn& column, CZilvan& page, CColumnValue& value)
 {
     if (auto* pBars = std::get_if<CWallBarInput>(&value)) {
-        CWallBarInput old{page.m_strWallBar1, page.m_strWallBar2, page.m_nArrangement, page.m_nWallBarPitch};
-        page.m_strWallBar1 = pBars->m_strWallBar1;
-        page.m_strWallBar2 = pBars->m_strWallBar2;
-        page.m_nArrangement = pBars->m_nArrangement;
-        page.m_nWallBarPitch = pBars->m_nWallBarPitch;
-        page.FormatWallBarText();
+        CWallBarInput old = WallBarOf(page);
+        SetWallBar(page, *pBars);
         *pBars = std::move(old);
         return;
     }

@@ -59,6 +59,9 @@ struct CColumnFormat {
     int nRateFormula = 0;
 };
 
+// How a force is written, as the sheet shows it.
+inline const char* ForceFormat(int bSI) { return bSI ? "%.1f" : "%.2f"; }
+
 // Appends the column's value of the page (see above).
 void AppendColumnValue(std::string& out, const CSheetColumn& column, const CZilvan& page, const CColumnFormat& format);
 

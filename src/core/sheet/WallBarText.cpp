@@ -5,8 +5,6 @@
 
 #include "core/model/Zilvan.h"
 
-namespace {
-
 const char* ArrangementSuffix(int nArrangement)
 {
     switch (nArrangement) {
@@ -16,13 +14,11 @@ const char* ArrangementSuffix(int nArrangement)
     }
 }
 
-}  // namespace
-
 void CZilvan::AppendWallBarText(std::string& out) const
 {
     out.append(m_strWallBar1.str());
     // A second size equal to the first is written once.
-    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) out.append("･").append(m_strWallBar2.str());
+    if (!m_strWallBar2.empty() && m_strWallBar2 != m_strWallBar1) out.append(kWallBarDot).append(m_strWallBar2.str());
     char sz[16];
     out.append("@")
         .append(sz, std::to_chars(sz, sz + sizeof sz, m_nWallBarPitch).ptr)

@@ -190,8 +190,12 @@ QString CPrintCommands::SuggestedName(const QString& extension) const
 void CPrintCommands::WriteOutput(const QString& path, std::string_view bytes)
 {
     const std::filesystem::path native = NativePath(path);
-    if (!WriteFileAtomically(native, bytes))
-        CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(native)));
+    if (!WriteFileAtomically(native, bytes)) ShowWriteFailed(native);
+}
+
+void CPrintCommands::ShowWriteFailed(const std::filesystem::path& path)
+{
+    CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(path)));
 }
 
 void CPrintCommands::OnFilePdf()
@@ -209,8 +213,7 @@ void CPrintCommands::OnFilePdf()
     const std::filesystem::path native = NativePath(path);
     const EPdfResult result = WritePrintJobPdf(job, native, paper, ProgressOf(*pProgress));
     pProgress->reset();
-    if (result == EPdfResult::kFailed)
-        CMsgBox::Show(m_pWindow, QString::fromStdString(OutputWriteFailedMessage(native)));
+    if (result == EPdfResult::kFailed) ShowWriteFailed(native);
 }
 
 void CPrintCommands::OnFileCsv()

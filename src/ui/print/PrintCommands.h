@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,8 @@ private:
     // The name offered for an output file: the document's, with extension.
     QString SuggestedName(const QString& extension) const;
     void WriteOutput(const QString& path, std::string_view bytes);
+    // Says that the output file could not be written.
+    void ShowWriteFailed(const std::filesystem::path& path);
 
     CZilvanDoc& m_doc;
     CProfileStore& m_profile;
