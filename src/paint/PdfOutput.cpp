@@ -1,6 +1,5 @@
 #include "paint/PdfOutput.h"
 
-#include <sched.h>
 #include <unistd.h>
 #include <QBuffer>
 #include <QFile>
@@ -20,6 +19,7 @@
 
 #include "core/output/PrintJob.h"
 #include "core/platform/FileLayer.h"
+#include "core/platform/RunInParts.h"
 #include "paint/PdfJoin.h"
 #include "paint/QtCanvas.h"
 
@@ -205,14 +205,6 @@ bool CopyFileTo(const std::string& path, int fd)
 }
 
 }  // namespace
-
-int UsableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 CPaperFit CheckPdfFit(const CPrintJob& job, const QPageSize& paper, QPageLayout::Orientation orientation)
 {

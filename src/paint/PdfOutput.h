@@ -28,16 +28,12 @@ struct CPdfPaper {
 // How writing a PDF file ended.
 enum class EPdfResult { kWritten, kCancelled, kFailed };
 
-// The threads a PDF output draws on when not told: one for each processor
-// this program may run on.
-int UsableProcessors();
-
 // Writes the PDF of every paper of the job as target, on at most nThreads
-// threads (0: UsableProcessors()), fewer for a job of few papers; one thread
-// draws the papers in one PDF, as a printer does. progress is told on the
-// calling thread, a few times a second, how many papers are drawn; false
-// stops every thread. Unless written, target is as it was and no part of
-// the output is left anywhere.
+// threads (0: one for each processor this program may run on), fewer for a
+// job of few papers; one thread draws the papers in one PDF, as a printer
+// does. progress is told on the calling thread, a few times a second, how
+// many papers are drawn; false stops every thread. Unless written, target is
+// as it was and no part of the output is left anywhere.
 EPdfResult WritePrintJobPdf(CPrintJob& job, const std::filesystem::path& target, const CPdfPaper& paper,
                             const PaperProgress& progress = {}, int nThreads = 0);
 

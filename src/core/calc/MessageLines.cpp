@@ -17,11 +17,13 @@ constexpr std::string_view kWarningPrefix = "  W:";
 CMessageLines::CData::CData(const CData& other)
 {
     RoomFor(other.m_nLines);
-    for (std::size_t i = 0; i < other.m_nLines; ++i) Line(i) = other.Line(i);
-    m_nLines = other.m_nLines;
     m_textBlocks = other.m_textBlocks;
-    for (std::size_t i = 0; i < m_nLines; ++i)
-        if (Line(i) >> kKindShift != text) CSharedString::AddRef(Line(i) & kPayload);
+    for (std::size_t i = 0; i < other.m_nLines; ++i) {
+        const std::uint32_t nLine = other.Line(i);
+        Line(i) = nLine;
+        if (nLine >> kKindShift != text) CSharedString::AddRef(nLine & kPayload);
+    }
+    m_nLines = other.m_nLines;
 }
 
 CMessageLines::CData::~CData()

@@ -29,11 +29,6 @@ std::string SplitFileTag(std::string_view strTag)
     return tag.substr(0, p);
 }
 
-CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project)
-{
-    return ReadProjectFile(bytes, project, nullptr);
-}
-
 CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed)
 {
     return RunFormat([&] {

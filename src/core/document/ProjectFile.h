@@ -42,9 +42,8 @@ struct CProjectFile {
 // no file of the program holds. After the last page only an extension block
 // is read; a damaged one never fails the read (see m_strExtrasFailure), and
 // other bytes there are ignored.
-CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project);
-// The same, telling passed (see CArchive) which bytes it has read past.
-CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed);
+// passed, if given, is told which bytes it has read past (see CArchive).
+CFormatResult ReadProjectFile(std::string_view bytes, CProjectFile& project, CArchive::CPassed passed = nullptr);
 
 // The bytes of a document file, always of the newest format; the extension
 // block only when the extras hold anything, so that a project with nothing

@@ -37,18 +37,14 @@ CArchive::CRecentKey CArchive::RecentKey(std::string_view raw)
 
 CArchive::CArchive() : m_mode(store) {}
 
-CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry)
+CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed)
     : m_mode(load),
       m_pRegistry(&registry),
       m_pCur(reinterpret_cast<const std::uint8_t*>(bytes.data())),
-      m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size())
+      m_pEnd(reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size()),
+      m_passed(std::move(passed))
 {
     m_arrLoadMap.push_back(nullptr);
-}
-
-CArchive::CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed) : CArchive(bytes, registry)
-{
-    m_passed = std::move(passed);
     if (m_passed) m_nPassedAtLeft = (m_pEnd - m_pCur) - kPassedStep;
 }
 

@@ -43,12 +43,11 @@ public:
 
     // Storing into memory; Bytes() gives the result.
     CArchive();
-    // Loading from bytes in memory (not copied: they must outlive the archive).
-    CArchive(std::string_view bytes, const CClassRegistry& registry);
-    // The same; as reading goes on past large steps of the bytes, passed(p)
-    // is told that those before p are not needed again.
+    // Loading from bytes in memory (not copied: they must outlive the
+    // archive). As reading goes on past large steps of the bytes, passed(p),
+    // if given, is told that those before p are not needed again.
     using CPassed = std::function<void(const char* p)>;
-    CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed);
+    CArchive(std::string_view bytes, const CClassRegistry& registry, CPassed passed = nullptr);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
     ~CArchive();

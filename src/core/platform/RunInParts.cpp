@@ -1,5 +1,7 @@
 #include "core/platform/RunInParts.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -14,9 +16,17 @@ constexpr std::size_t kMaxParts = 4;
 
 }  // namespace
 
+int UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 void RunInParts(std::size_t n, const std::function<void(std::size_t nFrom, std::size_t nTo)>& work)
 {
-    const std::size_t nCores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const auto nCores = static_cast<std::size_t>(UsableProcessors());
     const std::size_t nParts = std::clamp<std::size_t>(n / kMinPart, 1, std::min(kMaxParts, nCores));
     if (nParts == 1) {
         work(0, n);

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <functional>
 
+// The processors this program may run on (at least 1).
+int UsableProcessors();
+
 // Calls work(nFrom, nTo) for consecutive parts that together cover [0, n),
 // and returns when all have ended. Parts run at the same time, so work must
 // only read what they share and write what is its own part's. An exception
